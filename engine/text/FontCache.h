@@ -32,8 +32,18 @@ class FontCache {
     size_t size() const { return fonts_.size(); }
 
   private:
+    // A font file mapped into memory: FreeType then reads glyphs from memory instead
+    // of seeking and reading the file for every glyph it loads, which dominated the
+    // cost of drawing CJK text from the large collection files.
+    struct MappedFile {
+        void* data = nullptr;
+        size_t size = 0;
+    };
+    TTF_Font* open(const FontFace& face, int pointSize);
+
     using Key = std::tuple<std::string, long, int, int>;
     std::map<Key, TTF_Font*> fonts_;
+    std::map<std::string, MappedFile> files_;
     std::set<FontFace> failed_;
     bool ttfReady_ = false;
 };

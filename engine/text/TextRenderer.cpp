@@ -270,9 +270,10 @@ class LayoutPass {
         return end;
     }
 
-    // Greedy filling: the longest run of whole words (or CJK characters) that fits;
-    // a word wider than the limit on its own is cut where it stops fitting. Widths
-    // grow with the end position, so both searches are binary.
+    // Greedy filling: as many whole words (or CJK characters) as fit; a word wider
+    // than the limit on its own is cut where it stops fitting. Each word is measured
+    // once and lines are filled from those widths, then checked against the whole
+    // line's real width, which kerning and shaping across words can change a little.
     void breakParagraph(const Paragraph& p, std::vector<TextLine>& lines) const {
         size_t n = p.size();
         int limit = style_.widthLimit;
@@ -281,46 +282,60 @@ class LayoutPass {
             lines.push_back(makeLine(p, 0, n, rtl));
             return;
         }
-        size_t start = 0;
-        std::vector<size_t> candidates;
-        while (start < n) {
-            candidates.clear();
-            for (size_t b = start + 1; b < n; ++b) {
-                if (canBreakBefore(p, b)) candidates.push_back(b);
+        struct Unit {
+            size_t begin, spaces,
+                end;  // [begin, spaces) the word, [spaces, end) the spaces after it
+            int width, spaceWidth;
+        };
+        std::vector<Unit> units;
+        size_t begin = 0;
+        for (size_t b = 1; b <= n; ++b) {
+            if (b < n && !canBreakBefore(p, b)) continue;
+            Unit u;
+            u.begin = begin;
+            u.end = b;
+            u.spaces = trimSpaces(p, begin, b);
+            u.width = measure(p, u.begin, u.spaces);
+            u.spaceWidth = measure(p, u.spaces, u.end);
+            units.push_back(u);
+            begin = b;
+        }
+        size_t i = 0;
+        while (i < units.size()) {
+            size_t j = i;
+            int width = 0;
+            while (j < units.size()) {
+                int added = (j > i ? units[j - 1].spaceWidth : 0) + units[j].width;
+                if (width + added > limit) break;
+                width += added;
+                ++j;
             }
-            candidates.push_back(n);
-            auto fits = [&](size_t end) {
-                return measure(p, start, trimSpaces(p, start, end)) <= limit;
-            };
-            size_t lo = 0, hi = candidates.size();  // candidates[0, lo) fit
-            while (lo < hi) {
-                size_t mid = (lo + hi) / 2;
-                if (fits(candidates[mid])) {
-                    lo = mid + 1;
+            while (j > i + 1 && measure(p, units[i].begin, units[j - 1].spaces) > limit) --j;
+            if (j > i) {
+                lines.push_back(makeLine(p, units[i].begin, units[j - 1].spaces, rtl));
+                i = j;
+                continue;
+            }
+            // The word alone is too wide: keep the longest head that fits (at least one
+            // character), and go on with the rest of the word on the next line.
+            Unit& u = units[i];
+            size_t good = 1, bad = u.spaces - u.begin + 1;
+            while (bad - good > 1) {
+                size_t mid = (good + bad) / 2;
+                if (measure(p, u.begin, u.begin + mid) <= limit) {
+                    good = mid;
                 } else {
-                    hi = mid;
+                    bad = mid;
                 }
             }
-            size_t end;
-            if (lo > 0) {
-                end = candidates[lo - 1];
-                lines.push_back(makeLine(p, start, trimSpaces(p, start, end), rtl));
-            } else {
-                size_t first = candidates[0];
-                size_t good = 1, bad = first - start + 1;  // good chars fit (at least one)
-                while (bad - good > 1) {
-                    size_t mid = (good + bad) / 2;
-                    if (measure(p, start, start + mid) <= limit) {
-                        good = mid;
-                    } else {
-                        bad = mid;
-                    }
-                }
-                end = start + good;
-                lines.push_back(makeLine(p, start, end, rtl));
+            if (u.begin + good >= u.spaces) {
+                lines.push_back(makeLine(p, u.begin, u.spaces, rtl));
+                ++i;
+                continue;
             }
-            start = end;
-            while (start < n && CharClass::isSpace(p[start].cp)) ++start;
+            lines.push_back(makeLine(p, u.begin, u.begin + good, rtl));
+            u.begin += good;
+            u.width = measure(p, u.begin, u.spaces);
         }
     }
 
