@@ -24,11 +24,6 @@ int64_t steadyMillis() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Key index of a stone; the mask only matters on boards larger than the game's.
-inline int keyIndex(int x, int y, int side) {
-    return (x + 64 * y + 2048 * side) & 4095;
-}
-
 }  // namespace
 
 void AIVazeru::OXCell::update4() {
