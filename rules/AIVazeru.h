@@ -171,6 +171,8 @@ class AIVazeru : public OXPlayer {
     void updateLines(OXCell* q, bool renju);
     template <int SIDE, bool PLACE>
     void touchCell(OXCell& d, int dir, unsigned bit, bool renju);
+    template <int SIDE, bool PLACE>
+    void setLevels(OXCell& d, int dir, unsigned bit, OXCell**& changed);
     int collectNear(OXMove* cand);
 
     uint64_t hashTouched;     // entries below this may have been written since allocation
