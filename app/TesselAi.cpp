@@ -2,13 +2,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ai/TablesCommand.h"
+
 namespace {
 
 int usage() {
     std::fprintf(stderr,
                  "usage: tessel-ai COMMAND [ARGS]\n"
-                 "commands:\n"
-                 "  summary          a short summary of the AI's line tables\n");
+                 "commands:\n%s",
+                 tablesCommandUsage());
     return 2;
 }
 
@@ -16,6 +18,11 @@ int usage() {
 
 int main(int argc, char** argv) {
     if (argc < 2) return usage();
-    (void)argv;
-    return usage();
+    const char* command = argv[1];
+    int rc = 2;
+    if (std::strcmp(command, "tables") == 0)
+        rc = runTablesCommand(argc - 2, argv + 2);
+    else if (std::strcmp(command, "summary") == 0)
+        rc = runSummaryCommand(argc - 2, argv + 2);
+    return rc == 2 ? usage() : rc;
 }
