@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -63,9 +64,9 @@ FileUtils::FileUtils() {
 
 void FileUtils::addSearchPath(const std::string& dir, bool front) {
     std::string path = withSlash(dir.empty() ? "." : dir);
-    for (const std::string& known : _searchPaths) {
-        if (known == path) return;
-    }
+    // A root listed twice would only be searched twice; adding it again moves it.
+    _searchPaths.erase(std::remove(_searchPaths.begin(), _searchPaths.end(), path),
+                       _searchPaths.end());
     if (front) {
         _searchPaths.insert(_searchPaths.begin(), path);
     } else {

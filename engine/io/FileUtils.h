@@ -14,6 +14,7 @@ class FileUtils {
     // Resource roots, searched in order. By default: the cooked resource tree beside the
     // running binary (its directory), then the installed data directory.
     const std::vector<std::string>& searchPaths() const { return _searchPaths; }
+    // Adds a root at the end (or the front); a root already listed moves there.
     void addSearchPath(const std::string& dir, bool front = false);
     void setSearchPaths(const std::vector<std::string>& dirs);
 

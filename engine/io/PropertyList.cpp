@@ -2,6 +2,7 @@
 #include "PropertyList.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <pugixml.hpp>
 
@@ -112,7 +113,9 @@ class Reader {
             if (first != last && *first == '+') ++first;
             double number = 0.0;
             auto result = std::from_chars(first, last, number);
-            if (first == last || result.ec != std::errc() || result.ptr != last) {
+            // Infinities and NaN mean a broken file, not a size or a scale.
+            if (first == last || result.ec != std::errc() || result.ptr != last ||
+                !std::isfinite(number)) {
                 return fail("bad real", text);
             }
             out = Value(number);
@@ -253,8 +256,13 @@ bool writeValue(pugi::xml_node parent, const Value& value) {
             if (!text.empty()) node.append_child(pugi::node_pcdata).set_value(text.c_str());
             return true;
         }
-        case Value::Type::Integer:
-        case Value::Type::Real: {
+        case Value::Type::Real:
+            if (!std::isfinite(value.asReal())) {
+                log("property list: a real is not finite; not written");
+                return false;
+            }
+            [[fallthrough]];
+        case Value::Type::Integer: {
             const char* tag = value.isInteger() ? "integer" : "real";
             std::string text = value.toText();
             parent.append_child(tag).append_child(pugi::node_pcdata).set_value(text.c_str());

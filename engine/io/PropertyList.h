@@ -16,7 +16,8 @@ bool readPropertyList(const std::string& path, ValueMap& out);
 bool parsePropertyList(const std::string& text, ValueMap& out);
 
 // Turns the dictionary into property-list text. Null values are left out (the format has no
-// null). Fails, with a log line, on text holding a NUL character, which the format cannot hold.
+// null). Fails, with a log line, on text holding a NUL character or on an infinite or NaN
+// real, which the format cannot hold.
 bool serializePropertyList(const ValueMap& map, std::string& out);
 
 // Writes the dictionary to a file, replacing it atomically: the text goes to a temporary file
