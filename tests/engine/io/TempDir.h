@@ -1,5 +1,4 @@
-// A scratch directory for one test, removed with everything in it at the end, and a
-// helper that collects the engine's log lines while it lives.
+// A scratch directory for one test, removed with everything in it at the end.
 #pragma once
 
 #include <stdlib.h>
@@ -9,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Log.h"
+#include "LogCapture.h"
 
 class TempDir {
   public:
@@ -40,13 +39,4 @@ class TempDir {
 
   private:
     std::string _path;
-};
-
-class LogCapture {
-  public:
-    LogCapture() {
-        engine::setLogSink([this](const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { engine::setLogSink(nullptr); }
-    std::vector<std::string> lines;
 };
