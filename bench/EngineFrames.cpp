@@ -2,7 +2,7 @@
 // window (CPU per drawn frame), run headless (logic-only frames per second), shot with the
 // software renderer; a static window's CPU use; start-up to first frame; resident memory.
 //
-//   engine-frames window | headless | shot | idle [SECONDS] | startup | memory
+//   engine-frames window [SPRITES] | headless | shot | idle [SECONDS] | startup | memory
 #include <SDL.h>
 #include <sys/resource.h>
 
@@ -76,6 +76,8 @@ Texture* disc(Uint8 r, Uint8 g, Uint8 b) {
 
 // 300 sprites over a background, every one turning, a third also breathing. Sprites of the
 // same picture are drawn together, as an atlas-based screen would be.
+int g_sprites = 300;
+
 Scene* busyScene() {
     Scene* scene = Scene::create();
     Size vs = Director::getInstance()->getVisibleSize();
@@ -83,7 +85,7 @@ Scene* busyScene() {
     Texture* pictures[3] = {disc(230, 80, 60), disc(60, 200, 90), disc(70, 110, 240)};
     std::mt19937 rng(1);
     std::uniform_real_distribution<float> ux(0, vs.width), uy(0, vs.height), ua(0, 360);
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < g_sprites; ++i) {
         Sprite* s = Sprite::createWithTexture(pictures[i % 3]);
         s->setPosition(ux(rng), uy(rng));
         s->setRotation(ua(rng));
@@ -259,7 +261,10 @@ int memory() {
 
 int main(int argc, char** argv) {
     std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "window") return windowFrames();
+    if (mode == "window") {
+        if (argc > 2) g_sprites = std::atoi(argv[2]);
+        return windowFrames();
+    }
     if (mode == "headless") return headlessFrames();
     if (mode == "shot") return shotCost();
     if (mode == "idle") return idleCpu(argc > 2 ? std::atof(argv[2]) : 10.0);
