@@ -394,6 +394,12 @@ void Node::schedule(const std::function<void(float)>& callback, float interval,
                                                       Scheduler::kRepeatForever, 0, !_running, key);
 }
 
+void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned repeat,
+                    float delay, const std::string& key) {
+    Director::getInstance()->getScheduler()->schedule(callback, this, interval, repeat, delay,
+                                                      !_running, key);
+}
+
 void Node::scheduleOnce(const std::function<void(float)>& callback, float delay,
                         const std::string& key) {
     Director::getInstance()->getScheduler()->schedule(callback, this, 0, 0, delay, !_running, key);
