@@ -12,6 +12,7 @@
 #include "Scene.h"
 #include "Scheduler.h"
 #include "Touch.h"
+#include "io/Log.h"
 
 namespace engine {
 
@@ -83,7 +84,12 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 }
 
 void Node::insertChild(Node* child, int z) {
-    if (!child || child == this || child->_parent) return;
+    if (!child || child == this) return;
+    if (child->_parent) {
+        log("node: %s already has a parent; not added to %s", child->typeName().c_str(),
+            typeName().c_str());
+        return;
+    }
     child->retain();
     child->_parent = this;
     child->_localZOrder = z;
