@@ -20,6 +20,7 @@ void Renderer::begin(const Color4B& clear, const SDL_Rect& clip) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(_renderer);
+    _clips.assign(1, clip);
     SDL_RenderSetClipRect(_renderer, &clip);
     // Untextured quads (colour layers) blend by the renderer's draw mode.
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
@@ -47,6 +48,23 @@ void Renderer::drawQuad(Texture* texture, const AffineTransform& m, const Rect& 
     const int order[6] = {0, 1, 2, 0, 2, 3};
     for (int i : order) _indices.push_back(base + i);
     ++_quads;
+}
+
+void Renderer::pushClipRect(const SDL_Rect& clip) {
+    flush();
+    SDL_Rect limited = clip;
+    if (!_clips.empty() && !SDL_IntersectRect(&_clips.back(), &clip, &limited))
+        limited = SDL_Rect{0, 0, 0, 0};
+    _clips.push_back(limited);
+    // A zero-sized rectangle clips everything away (null would mean no clipping at all).
+    SDL_RenderSetClipRect(_renderer, &limited);
+}
+
+void Renderer::popClipRect() {
+    if (_clips.size() <= 1) return;
+    flush();
+    _clips.pop_back();
+    SDL_RenderSetClipRect(_renderer, &_clips.back());
 }
 
 void Renderer::flush() {
