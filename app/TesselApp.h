@@ -1,0 +1,13 @@
+// The desktop application delegate: makes the view, sets the design resolution and runs the
+// first scene (the engine gallery until the game's own start-up takes its place).
+#pragma once
+
+#include "Application.h"
+
+class TesselApp : public engine::Application {
+  public:
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+    void initRenderContextAttributes() override;
+};

@@ -1,0 +1,45 @@
+// Tap target: a one-touch listener registered by scene-graph priority.
+#include "GalleryTapTarget.h"
+
+#include "Director.h"
+#include "EventDispatcher.h"
+#include "EventListenerTouchOneByOne.h"
+#include "JsonWriter.h"
+#include "Touch.h"
+
+using namespace engine;
+
+GalleryTapTarget* GalleryTapTarget::create() {
+    auto* target = new GalleryTapTarget();
+    if (target->initWithSpriteFrameName("gallery_star.png")) {
+        target->autorelease();
+        return target;
+    }
+    target->release();
+    return nullptr;
+}
+
+bool GalleryTapTarget::isInside(const Touch* touch) const {
+    Vec2 p = convertTouchToNodeSpace(touch);
+    const Size& size = getContentSize();
+    return Rect(0, 0, size.width, size.height).containsPoint(p);
+}
+
+void GalleryTapTarget::onEnter() {
+    Sprite::onEnter();
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [this](Touch* touch, Event*) { return isInside(touch); };
+    listener->onTouchEnded = [this](Touch* touch, Event*) {
+        if (!isInside(touch)) return;
+        ++_taps;
+        setSpriteFrame(_taps % 2 ? "gallery_ring.png" : "gallery_star.png");
+        if (_callback) _callback(_taps);
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                          this);
+}
+
+void GalleryTapTarget::dumpExtraFields(JsonWriter& writer) const {
+    writer.key("taps");
+    writer.value(_taps);
+}

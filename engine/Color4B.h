@@ -1,0 +1,23 @@
+// A colour with alpha: red, green, blue, alpha from 0 to 255.
+#pragma once
+
+#include <cstdint>
+
+#include "Color3B.h"
+
+namespace engine {
+
+struct Color4B {
+    uint8_t r = 255;
+    uint8_t g = 255;
+    uint8_t b = 255;
+    uint8_t a = 255;
+
+    Color4B() = default;
+    Color4B(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
+
+    Color3B rgb() const { return {r, g, b}; }
+    bool operator==(const Color4B& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+// What a listener's handler receives beside the touch or key: the kind of event and a way
+// to keep it from listeners further down.
+#pragma once
+
+namespace engine {
+
+class Event {
+  public:
+    enum class Type { Touch, Keyboard };
+
+    explicit Event(Type type) : _type(type) {}
+    Type getType() const { return _type; }
+    void stopPropagation() { _stopped = true; }
+    bool isStopped() const { return _stopped; }
+
+  private:
+    Type _type;
+    bool _stopped = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// Delivers touches and keys to listeners, the node drawn on top first.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "KeyCode.h"
+#include "Vec2.h"
+
+namespace engine {
+
+class EventListener;
+class Node;
+class Touch;
+
+class EventDispatcher {
+  public:
+    EventDispatcher() = default;
+    ~EventDispatcher();
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+    // The listener is asked in the order its node is drawn (top first) and only while the
+    // node is on the stage. The dispatcher retains it until removed.
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForTarget(const Node* node);
+    void removeAllEventListeners();
+    size_t listenerCount() const;
+
+    // Input, in world coordinates. A new touch with an id still down cancels the old one.
+    void touchBegan(int id, const Vec2& location);
+    void touchMoved(int id, const Vec2& location);
+    void touchEnded(int id, const Vec2& location);
+    void touchCancelled(int id);
+    void cancelAllTouches();
+    void keyPressed(KeyCode code);
+    void keyReleased(KeyCode code);
+
+  private:
+    enum class Phase { Moved, Ended, Cancelled };
+    std::vector<EventListener*> orderedListeners();
+    void finishTouch(int id, const Vec2* location, Phase phase);
+    void compact();
+
+    std::vector<EventListener*> _listeners;
+    std::map<int, Touch*> _touches;
+    int _dispatching = 0;
+    bool _needsCompact = false;
+};
+
+}  // namespace engine

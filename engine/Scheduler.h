@@ -1,0 +1,82 @@
+// Frame callbacks per target (every frame or every N seconds), the queue of functions that
+// other threads hand to the main thread, and the count of background workers in flight.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Scheduler {
+  public:
+    static constexpr unsigned kRepeatForever = 0xffffffffu;
+
+    Scheduler();
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    // Calls callback every interval seconds (0: every frame) after an initial delay, repeat + 1
+    // times (kRepeatForever: until unscheduled). Scheduling the same key for the same target
+    // again only changes its interval.
+    void schedule(const std::function<void(float)>& callback, const void* target, float interval,
+                  unsigned repeat, float delay, bool paused, const std::string& key);
+    void unschedule(const std::string& key, const void* target);
+    void unscheduleAllForTarget(const void* target);
+    void unscheduleAll();
+    bool isScheduled(const std::string& key, const void* target) const;
+    void pauseTarget(const void* target);
+    void resumeTarget(const void* target);
+    bool isTargetPaused(const void* target) const;
+
+    // One frame: runs the queued main-thread functions, then every due callback.
+    void update(float dt);
+
+    // Any thread: runs fn on the main thread at the start of the next frame.
+    void performFunctionInMainThread(std::function<void()> fn);
+    // Main thread: runs what is queued now (the headless `sync` uses it between frames).
+    void runFunctionsFromOtherThreads();
+    size_t pendingFunctionCount() const;
+
+    // Background workers. startWorker runs body on a new detached thread and counts it until
+    // body returns; false when no thread could be started. The headless `sync` waits for
+    // the count to reach zero.
+    bool startWorker(std::function<void()> body);
+    void workerStarted();
+    void workerFinished();
+    int runningWorkers() const;
+
+  private:
+    struct Entry {
+        std::function<void(float)> callback;
+        const void* target = nullptr;
+        std::string key;
+        float interval = 0;
+        unsigned repeat = kRepeatForever;
+        float delay = 0;
+        bool paused = false;
+        bool removed = false;
+        bool delayDone = false;
+        unsigned timesRun = 0;
+        double elapsed = 0;
+    };
+    Entry* find(const std::string& key, const void* target) const;
+    void compact();
+
+    std::vector<std::unique_ptr<Entry>> _entries;
+    bool _updating = false;
+    bool _needsCompact = false;
+
+    // The only lock in the program: it guards the hand-over queue.
+    mutable std::mutex _queueMutex;
+    std::vector<std::function<void()>> _queue;
+    std::vector<std::function<void()>> _running;
+    // Shared with detached worker threads, which may outlive this object's users.
+    std::shared_ptr<std::atomic<int>> _workers;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// The settings store: integers, booleans and strings by key, kept as a property list in the
+// writable directory and replaced atomically on flush, so a crash never leaves a torn file.
+#pragma once
+
+#include <string>
+
+#include "Value.h"
+
+namespace engine {
+
+class Settings {
+  public:
+    // The store of the running game: "settings.plist" in FileUtils' writable directory,
+    // loaded on first use (so set --data-dir before that).
+    static Settings& instance();
+
+    // A store kept in the given file, loaded at once. A missing file is an empty store; an
+    // unreadable or malformed one is renamed to path + ".corrupt", logged, and the defaults
+    // apply.
+    explicit Settings(std::string path);
+
+    // A key that is missing, or holds another type, reads as the default. A boolean also
+    // reads a stored integer (non-zero is true), since flags are often written as 0 or 1.
+    int getInteger(const std::string& key, int fallback = 0) const;
+    bool getBool(const std::string& key, bool fallback = false) const;
+    std::string getString(const std::string& key, const std::string& fallback = "") const;
+
+    // Changes stay in memory until flush(). A key or string holding a NUL character cannot
+    // be stored and is refused with a log line.
+    void setInteger(const std::string& key, int value);
+    void setBool(const std::string& key, bool value);
+    void setString(const std::string& key, const std::string& value);
+    bool has(const std::string& key) const;
+    void remove(const std::string& key);
+
+    // Writes the store if it changed since the last flush; false (logged) when that fails,
+    // and the changes stay pending for the next flush.
+    bool flush();
+
+    const std::string& path() const { return _path; }
+    const ValueMap& values() const { return _values; }
+
+  private:
+    void load();
+    bool acceptable(const std::string& key, const std::string* text) const;
+    void put(const std::string& key, Value value);
+
+    std::string _path;
+    ValueMap _values;
+    bool _dirty = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+// The settings store: values survive a reopen, a crash before the rename never costs the good
+// file, broken files are set aside, and a type mismatch reads as the default.
+#include "Settings.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "TempDir.h"
+
+using engine::Settings;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void storeSample(Settings& store, int number) {
+    store.setInteger("number", number);
+    store.setBool("flag", number % 2 == 1);
+    store.setString("text", "Fünf & <five> \"" + std::to_string(number) + "\"");
+}
+
+void expectSample(const Settings& store, int number) {
+    EXPECT_EQ(store.getInteger("number", -1), number);
+    EXPECT_EQ(store.getBool("flag", number % 2 == 0), number % 2 == 1);
+    EXPECT_EQ(store.getString("text"), "Fünf & <five> \"" + std::to_string(number) + "\"");
+}
+
+}  // namespace
+
+TEST(Settings, ValuesSurviveAReopen) {
+    TempDir dir;
+    const std::string path = dir.file("settings.plist");
+    {
+        Settings store(path);
+        EXPECT_EQ(store.getInteger("number", 3), 3);
+        EXPECT_EQ(store.getString("text", "none"), "none");
+        storeSample(store, 41);
+        store.setInteger("gone", 5);
+        store.remove("gone");
+        // Keys are data: a key that looks like a path is stored inside the file, nowhere else.
+        store.setString("../../escape/attempt", "kept");
+        ASSERT_TRUE(store.flush());
+        store.setInteger("unflushed", 1);
+    }
+    // Only the store itself is left: no temporary file, nothing named after a key.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+
+    Settings reopened(path);
+    expectSample(reopened, 41);
+    EXPECT_FALSE(reopened.has("gone"));
+    EXPECT_FALSE(reopened.has("unflushed"));
+    EXPECT_EQ(reopened.getString("../../escape/attempt"), "kept");
+}
+
+TEST(Settings, ATornTemporaryFileNeverReplacesTheGoodOne) {
+    TempDir dir;
+    const std::string path = dir.file("settings.plist");
+    {
+        Settings store(path);
+        storeSample(store, 1);
+        ASSERT_TRUE(store.flush());
+    }
+    // A crash between writing the temporary file and renaming it leaves half a file behind.
+    dir.write("settings.plist.tmp", "<?xml version=\"1.0\"?><plist><dict><key>number</key><int");
+    {
+        Settings store(path);
+        expectSample(store, 1);
+        storeSample(store, 2);
+        ASSERT_TRUE(store.flush());
+    }
+    Settings reopened(path);
+    expectSample(reopened, 2);
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+}
+
+TEST(Settings, AFailedFlushKeepsTheOldFileAndThePendingChanges) {
+    TempDir dir;
+    const std::string path = dir.file("settings.plist");
+    Settings store(path);
+    storeSample(store, 1);
+    ASSERT_TRUE(store.flush());
+    const std::string good = dir.read("settings.plist");
+
+    // A directory where the temporary file should go makes the write fail.
+    fs::create_directory(path + ".tmp");
+    storeSample(store, 2);
+    {
+        LogCapture log;
+        EXPECT_FALSE(store.flush());
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
+    EXPECT_EQ(dir.read("settings.plist"), good);
+
+    fs::remove(path + ".tmp");
+    ASSERT_TRUE(store.flush());
+    expectSample(Settings(path), 2);
+}
+
+TEST(Settings, AnUnreadableFileIsSetAsideAndDefaultsApply) {
+    const struct {
+        const char* name;
+        std::string content;
+    } cases[] = {
+        {"empty file", ""},
+        {"garbage", "\x89PNG\r\n\x1a\n binary"},
+        {"truncated", "<plist version=\"1.0\"><dict><key>number</key><integer>4"},
+        {"wrong root", "<plist><array><integer>1</integer></array></plist>"},
+        {"bad integer", "<plist><dict><key>number</key><integer>four</integer></dict></plist>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file("settings.plist");
+        dir.write("settings.plist", c.content);
+        LogCapture log;
+        Settings store(path);
+        EXPECT_EQ(store.getInteger("number", 3), 3);
+        EXPECT_TRUE(store.values().empty());
+        EXPECT_FALSE(fs::exists(path));
+        EXPECT_EQ(dir.read("settings.plist.corrupt"), c.content);
+        ASSERT_FALSE(log.lines.empty());
+        EXPECT_NE(log.lines.back().find(".corrupt"), std::string::npos) << log.lines.back();
+
+        // The game goes on and writes a fresh store beside the set-aside one.
+        storeSample(store, 7);
+        ASSERT_TRUE(store.flush());
+        expectSample(Settings(path), 7);
+    }
+}
+
+TEST(Settings, AValueOfAnotherTypeReadsAsTheDefault) {
+    TempDir dir;
+    const std::string path = dir.file("settings.plist");
+    dir.write("settings.plist",
+              "<plist><dict>"
+              "<key>int</key><integer>5</integer>"
+              "<key>zero</key><integer>0</integer>"
+              "<key>big</key><integer>4294967296</integer>"
+              "<key>str</key><string>12</string>"
+              "<key>bool</key><true/>"
+              "<key>real</key><real>2.5</real>"
+              "<key>list</key><array><integer>1</integer></array>"
+              "</dict></plist>");
+    Settings store(path);
+    EXPECT_EQ(store.getString("int", "d"), "d");
+    EXPECT_EQ(store.getInteger("str", -1), -1);
+    EXPECT_EQ(store.getInteger("bool", -1), -1);
+    EXPECT_EQ(store.getInteger("real", -1), -1);
+    EXPECT_EQ(store.getInteger("list", -1), -1);
+    EXPECT_EQ(store.getInteger("big", -1), -1);  // does not fit an int
+    EXPECT_EQ(store.getString("bool", "d"), "d");
+    EXPECT_EQ(store.getBool("str", true), true);
+    EXPECT_EQ(store.getBool("real", true), true);
+    // Flags written as 0 or 1 read back as booleans.
+    EXPECT_EQ(store.getBool("int", false), true);
+    EXPECT_EQ(store.getBool("zero", true), false);
+    EXPECT_EQ(store.getInteger("int", -1), 5);
+}
+
+TEST(Settings, FlushWritesOnlyWhenSomethingChanged) {
+    TempDir dir;
+    const std::string path = dir.file("settings.plist");
+    Settings store(path);
+    ASSERT_TRUE(store.flush());
+    EXPECT_FALSE(fs::exists(path));
+    store.setInteger("a", 1);
+    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(fs::exists(path));
+    fs::remove(path);
+    store.setInteger("a", 1);  // the same value: nothing to write
+    ASSERT_TRUE(store.flush());
+    EXPECT_FALSE(fs::exists(path));
+}
