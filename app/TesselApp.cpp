@@ -29,9 +29,7 @@ bool TesselApp::applicationDidFinishLaunching() {
     RenderView* view = director->getRenderView();
     Size frame = view->getFrameSize();
     // A device wider than the design shows the full height; otherwise the full width.
-    ResolutionPolicy policy = frame.width / frame.height > kDesignWidth / kDesignHeight
-                                  ? ResolutionPolicy::FixedHeight
-                                  : ResolutionPolicy::FixedWidth;
+    ResolutionPolicy policy = RenderView::fitPolicy(frame, Size(kDesignWidth, kDesignHeight));
     view->setDesignResolutionSize(kDesignWidth, kDesignHeight, policy);
     GalleryScene* scene = GalleryScene::create();
     if (!scene) return false;

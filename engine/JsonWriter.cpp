@@ -8,7 +8,7 @@ namespace engine {
 
 void JsonWriter::newline() {
     _out += '\n';
-    _out.append(_hasElement.size() * 2, ' ');
+    _out.append(_open.size() * 2, ' ');
 }
 
 void JsonWriter::beforeValue() {
@@ -16,36 +16,47 @@ void JsonWriter::beforeValue() {
         _afterKey = false;
         return;
     }
-    if (!_hasElement.empty()) {
-        if (_hasElement.back()) _out += ',';
-        _hasElement.back() = true;
-        newline();
+    if (_open.empty()) return;
+    Open& top = _open.back();
+    if (top.inlined) {
+        if (top.hasElement) _out += ", ";
+        top.hasElement = true;
+        return;
     }
+    if (top.hasElement) _out += ',';
+    top.hasElement = true;
+    newline();
 }
 
 void JsonWriter::beginObject() {
     beforeValue();
     _out += '{';
-    _hasElement.push_back(false);
+    _open.push_back(Open{});
 }
 
 void JsonWriter::endObject() {
-    bool any = _hasElement.back();
-    _hasElement.pop_back();
-    if (any) newline();
+    Open top = _open.back();
+    _open.pop_back();
+    if (top.hasElement && !top.inlined) newline();
     _out += '}';
 }
 
 void JsonWriter::beginArray() {
     beforeValue();
     _out += '[';
-    _hasElement.push_back(false);
+    _open.push_back(Open{});
+}
+
+void JsonWriter::beginInlineArray() {
+    beforeValue();
+    _out += '[';
+    _open.push_back(Open{false, true});
 }
 
 void JsonWriter::endArray() {
-    bool any = _hasElement.back();
-    _hasElement.pop_back();
-    if (any) newline();
+    Open top = _open.back();
+    _open.pop_back();
+    if (top.hasElement && !top.inlined) newline();
     _out += ']';
 }
 

@@ -11,6 +11,8 @@ class JsonWriter {
     void beginObject();
     void endObject();
     void beginArray();
+    // An array kept on one line ([1, 2]), for short lists of numbers.
+    void beginInlineArray();
     void endArray();
     // Inside an object: the next value's key.
     void key(const std::string& name);
@@ -31,8 +33,11 @@ class JsonWriter {
     void newline();
 
     std::string _out;
-    // One entry per open container: whether it already holds an element.
-    std::vector<bool> _hasElement;
+    struct Open {
+        bool hasElement = false;
+        bool inlined = false;
+    };
+    std::vector<Open> _open;
     bool _afterKey = false;
 };
 

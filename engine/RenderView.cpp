@@ -119,6 +119,13 @@ void RenderView::refreshFrameSize() {
     Node::markVisualChange();
 }
 
+ResolutionPolicy RenderView::fitPolicy(const Size& frame, const Size& design) {
+    // Compare the ratios by cross-multiplying, so the exact design shape is never "wider".
+    double lhs = static_cast<double>(frame.width) * design.height;
+    double rhs = static_cast<double>(design.width) * frame.height;
+    return lhs > rhs ? ResolutionPolicy::FixedHeight : ResolutionPolicy::FixedWidth;
+}
+
 Size RenderView::visibleSizeFor(const Size& frame, const Size& design, ResolutionPolicy policy) {
     if (frame.width <= 0 || frame.height <= 0) return design;
     if (policy == ResolutionPolicy::FixedWidth)

@@ -49,6 +49,9 @@ class RenderView : public Ref {
     ResolutionPolicy getResolutionPolicy() const { return _policy; }
     const Size& getVisibleSize() const { return _visibleSize; }
     Vec2 getVisibleOrigin() const { return Vec2(0, 0); }
+    // The policy that shows the whole design on a frame: fixed height for a frame wider
+    // than the design, fixed width otherwise (also for exactly the design's shape).
+    static ResolutionPolicy fitPolicy(const Size& frame, const Size& design);
     // The visible size a frame of this shape gets under the policy.
     static Size visibleSizeFor(const Size& frame, const Size& design, ResolutionPolicy policy);
 

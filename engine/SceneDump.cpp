@@ -32,14 +32,14 @@ void SceneDump::writeNode(JsonWriter& w, Node* node) {
         w.value(text);
     }
     w.key("position");
-    w.beginArray();
+    w.beginInlineArray();
     w.value(static_cast<double>(node->getPositionX()));
     w.value(static_cast<double>(node->getPositionY()));
     w.endArray();
     Rect box = node->getWorldBoundingBox();
     Vec2 origin = Director::getInstance()->getVisibleOrigin();
     w.key("box");
-    w.beginArray();
+    w.beginInlineArray();
     w.value(static_cast<double>(box.origin.x - origin.x));
     w.value(static_cast<double>(box.origin.y - origin.y));
     w.value(static_cast<double>(box.size.width));
@@ -71,7 +71,7 @@ std::string SceneDump::dumpRunningScene(const std::vector<EventRecorder::Entry>&
     w.value(static_cast<long long>(Clock::nowMs()));
     Size visible = director->getVisibleSize();
     w.key("visibleSize");
-    w.beginArray();
+    w.beginInlineArray();
     w.value(static_cast<double>(visible.width));
     w.value(static_cast<double>(visible.height));
     w.endArray();
@@ -92,7 +92,7 @@ std::string SceneDump::dumpRunningScene(const std::vector<EventRecorder::Entry>&
         w.key("call");
         w.value(e.call);
         w.key("args");
-        w.beginArray();
+        w.beginInlineArray();
         for (const std::string& a : e.args) w.value(a);
         w.endArray();
         w.endObject();

@@ -1,0 +1,132 @@
+// The gallery under a script: what taps, a swallowed tap, a drag and the back key leave in
+// the dumps, and how bad scripts fail (the line named, a non-zero exit).
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "Json.h"
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class GalleryScenarioTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/tessel-scenario-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override {
+        std::string cmd = "rm -rf '" + dir + "'";
+        EXPECT_EQ(std::system(cmd.c_str()), 0);
+    }
+    // Runs the gallery headless on a script; the exit code, stderr in err.
+    int runScript(const std::string& script, std::string& err) {
+        std::string cmd = "cd '" + dir + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+                          "SDL_NO_SIGNAL_HANDLERS=1 '" + TESSEL_BINARY +
+                          "' --headless --gallery --seed 7 --data-dir '" + dir +
+                          "/data' --script '" + script + "' 2> '" + dir + "/err.txt'";
+        int status = std::system(cmd.c_str());
+        err = readFile(dir + "/err.txt");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    Json dump(const std::string& name) {
+        Json j;
+        EXPECT_TRUE(Json::parse(readFile(dir + "/" + name), j)) << name;
+        return j;
+    }
+    std::string writeScript(const std::string& text) {
+        std::string path = dir + "/bad.txt";
+        std::ofstream(path) << text;
+        return path;
+    }
+    std::string dir;
+};
+
+// The first node in the tree (depth first) with this name.
+const Json* findNamed(const Json& node, const std::string& name) {
+    if (node["name"].text == name) return &node;
+    for (const Json& child : node["children"].items)
+        if (const Json* found = findNamed(child, name)) return found;
+    return nullptr;
+}
+
+bool hasEvent(const Json& doc, const std::string& kind, const std::string& call) {
+    for (const Json& e : doc["events"].items)
+        if (e["kind"].text == kind && e["call"].text == call) return true;
+    return false;
+}
+
+TEST_F(GalleryScenarioTest, TapsSwallowingDraggingAndBackShowInTheDumps) {
+    std::string err;
+    ASSERT_EQ(runScript(std::string(SCENARIO_DIR) + "/gallery_taps.txt", err), 0) << err;
+
+    Json tapped = dump("tapped.json");
+    const Json* target = findNamed(tapped["scene"], "tap target");
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ((*target)["type"].text, "GalleryTapTarget");
+    EXPECT_EQ((*target)["taps"].number, 1);
+    EXPECT_EQ((*target)["frame"].text, "gallery_ring.png");
+
+    // The panel lies over the target's right half: the tap never reaches the target.
+    Json swallowed = dump("swallowed.json");
+    EXPECT_EQ((*findNamed(swallowed["scene"], "tap target"))["taps"].number, 1);
+    EXPECT_EQ((*findNamed(swallowed["scene"], "swallow panel"))["swallowed"].number, 1);
+
+    // The box claimed the touch and followed it outside itself: moved by (-270, +307).
+    const Json* before = findNamed(swallowed["scene"], "drag box");
+    Json dragged = dump("dragged.json");
+    const Json* after = findNamed(dragged["scene"], "drag box");
+    ASSERT_TRUE(before && after);
+    EXPECT_NEAR((*after)["position"][0].number - (*before)["position"][0].number, -270, 1e-2);
+    EXPECT_NEAR((*after)["position"][1].number - (*before)["position"][1].number, 307, 1e-2);
+
+    Json last = dump("final.json");
+    EXPECT_TRUE(hasEvent(last, "gallery", "ready"));
+    EXPECT_TRUE(hasEvent(last, "gallery", "back"));
+    EXPECT_FALSE(hasEvent(tapped, "gallery", "back"));
+    EXPECT_GT(last["time"].number, 1000);
+    std::ifstream png(dir + "/final.png", std::ios::binary);
+    char magic[4] = {};
+    png.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+TEST_F(GalleryScenarioTest, BadScriptsNameTheLineAndFail) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"wait 0.1\nbogus 1 2\n", "bad.txt:2: unknown command 'bogus'"},
+        {"# comment\n\ntap 10 ten\n", "bad.txt:3: bad number"},
+        {"wait -1\n", "bad.txt:1: wait needs"},
+        {"press text=Nowhere\n", "bad.txt:1: press: nothing visible matches 'text=Nowhere'"},
+        {"press frame=gallery_star.png at=0.5\n", "bad.txt:1: press: bad at="},
+        {"key nosuchkey\n", "bad.txt:1: unknown key"},
+        {"dump /nonexistent/dir/x.json\n", "bad.txt:1: dump: cannot write"},
+    };
+    for (const Case& c : cases) {
+        std::string err;
+        EXPECT_EQ(runScript(writeScript(c.script), err), 2) << c.script;
+        EXPECT_NE(err.find(c.message), std::string::npos) << c.script << " gave: " << err;
+    }
+    std::string err;
+    EXPECT_EQ(runScript(dir + "/missing.txt", err), 2);
+    EXPECT_NE(err.find("cannot read the script"), std::string::npos) << err;
+}
+
+}  // namespace
