@@ -4,6 +4,7 @@
 #include "Animate.h"
 #include "Animation.h"
 #include "AnimationCache.h"
+#include "AudioEngine.h"
 #include "ColorLayer.h"
 #include "Label.h"
 #include "Menu.h"
@@ -17,6 +18,7 @@
 #include "Scale9Sprite.h"
 #include "Sprite.h"
 #include "SpriteFrameCache.h"
+#include "audio/AudioPlayer.h"
 
 using namespace engine;
 
@@ -194,5 +196,7 @@ bool GalleryWidgetsPage::initWithSize(const Size& size) {
 }
 
 void GalleryWidgetsPage::show(const std::string& text) {
+    // Every answer to a tap sounds, as the game's buttons do; a headless dump lists it.
+    AudioEngine::player().playEffect("sound/effect_button.wav");
     _status->setString(text);
 }
