@@ -235,9 +235,12 @@ void PageView::visit(Renderer& renderer, const AffineTransform& parentToView, ui
         minY = std::min(minY, c.y);
         maxY = std::max(maxY, c.y);
     }
-    renderer.pushClip(Rect(minX, minY, maxX - minX, maxY - minY));
+    SDL_Rect clip{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)), 0, 0};
+    clip.w = static_cast<int>(std::ceil(maxX)) - clip.x;
+    clip.h = static_cast<int>(std::ceil(maxY)) - clip.y;
+    renderer.pushClipRect(clip);
     Node::visit(renderer, parentToView, parentOpacity, parentColor);
-    renderer.popClip();
+    renderer.popClipRect();
 }
 
 }  // namespace engine
