@@ -7,6 +7,7 @@
 #include "Director.h"
 #include "EventDispatcher.h"
 #include "EventListenerTouchOneByOne.h"
+#include "JsonWriter.h"
 #include "Renderer.h"
 #include "Touch.h"
 
@@ -219,6 +220,11 @@ void PageView::onExit() {
         setOffset(-static_cast<float>(_current) * getContentSize().width);
     }
     Node::onExit();
+}
+
+void PageView::dumpExtraFields(JsonWriter& writer) const {
+    writer.key("page");
+    writer.value(static_cast<int>(_current));
 }
 
 void PageView::visit(Renderer& renderer, const AffineTransform& parentToView, uint8_t parentOpacity,
