@@ -186,7 +186,7 @@ void PageView::onEnter() {
         return true;
     };
     listener->onTouchMoved = [this](Touch* touch, Event*) {
-        if (touch->getId() != _touchId) return;
+        if (touch->getId() != _touchId || getPageCount() == 0) return;
         float dx = convertToNodeSpace(touch->getLocation()).x - _dragStartX;
         float offset = _dragStartOffset + dx;
         float minOffset = -static_cast<float>(getPageCount() - 1) * getContentSize().width;
