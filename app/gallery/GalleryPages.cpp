@@ -73,8 +73,14 @@ bool GalleryPages::arrange(Scene* scene) {
     Menu* header = Menu::create(back, next);
     header->setName("header");
     scene->addChild(header, 20);
-    pages->addEventListener([pages, title](Ref*, PageView::EventType) {
-        title->setString(kTitles[pages->getCurrentPageIndex()]);
-    });
+    // An arrow with no page beyond it greys out.
+    auto follow = [pages, title, back, next]() {
+        long page = pages->getCurrentPageIndex();
+        title->setString(kTitles[page]);
+        back->setEnabled(page > 0);
+        next->setEnabled(page + 1 < static_cast<long>(pages->getPageCount()));
+    };
+    follow();
+    pages->addEventListener([follow](Ref*, PageView::EventType) { follow(); });
     return true;
 }
