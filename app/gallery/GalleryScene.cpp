@@ -11,6 +11,7 @@
 #include "EventRecorder.h"
 #include "GalleryArt.h"
 #include "GalleryDragBox.h"
+#include "GalleryPages.h"
 #include "GallerySwallowPanel.h"
 #include "GalleryTapTarget.h"
 #include "RepeatForever.h"
@@ -121,7 +122,8 @@ bool GalleryScene::init() {
     runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([] {
                                    EventRecorder::instance().record("gallery", "ready");
                                })));
-    return true;
+    // Labels and widgets follow on pages of their own.
+    return GalleryPages::arrange(this);
 }
 
 void GalleryScene::onEnter() {
