@@ -1,6 +1,9 @@
 // Renderer: every quad carries its full transform in its four vertices.
 #include "Renderer.h"
 
+#include <cmath>
+#include <cstring>
+
 #include "Texture.h"
 
 namespace engine {
@@ -8,6 +11,10 @@ namespace engine {
 Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer) {
     _vertices.reserve(4 * 512);
     _indices.reserve(6 * 512);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+        std::strcmp(info.name, "software") == 0)
+        _snapToPixels = true;
 }
 
 Renderer::~Renderer() {
@@ -39,6 +46,10 @@ void Renderer::drawQuad(Texture* texture, const AffineTransform& m, const Rect& 
     int base = static_cast<int>(_vertices.size());
     auto put = [&](float x, float y, float u, float v) {
         Vec2 p = m.apply(Vec2(x, y));
+        if (_snapToPixels) {
+            p.x = std::round(p.x);
+            p.y = std::round(p.y);
+        }
         _vertices.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{u, v}});
     };
     put(x0, y1, u0, vTop);

@@ -46,6 +46,10 @@ class Renderer {
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<SDL_Rect> _clips;
+    // SDL's software rasteriser leaves hairline gaps between quads that share an edge at a
+    // fractional pixel (nine-slice pieces at a 0.6 scale, for example); snapping every corner
+    // to the pixel grid makes shared edges land on the same pixel. GPU renderers are exact.
+    bool _snapToPixels = false;
     int _drawCalls = 0;
     int _quads = 0;
 };
