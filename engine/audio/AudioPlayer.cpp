@@ -1,0 +1,427 @@
+// The audio player: SDL2_mixer channels for effects, one music stream, our own ids
+// and pause bookkeeping on top (the mixer reports a paused channel as playing).
+#include "audio/AudioPlayer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+const int kFirstChannels = 16;
+const int kMostChannels = 256;
+const float kLowestPitch = 0.5f;
+const float kHighestPitch = 2.0f;
+
+void logLine(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::fputs("tessel: ", stderr);
+    std::vfprintf(stderr, fmt, args);
+    std::fputc('\n', stderr);
+    va_end(args);
+}
+
+float clamp01(float v) {
+    return std::isnan(v) ? 1.0f : std::min(1.0f, std::max(0.0f, v));
+}
+
+int mixerVolume(float v) {
+    return static_cast<int>(std::lround(clamp01(v) * MIX_MAX_VOLUME));
+}
+
+// Pitches are cached in thousandths; closer to 1 than that plays the file unchanged.
+int pitchKey(float pitch) {
+    if (std::isnan(pitch)) return 1000;
+    pitch = std::min(kHighestPitch, std::max(kLowestPitch, pitch));
+    return static_cast<int>(std::lround(pitch * 1000.0f));
+}
+
+// Linear resampling of interleaved frames: reading `step` source frames per output
+// frame raises the pitch by `step` (and shortens the sound by as much).
+template <typename Sample>
+void resample(const Sample* in, size_t inFrames, int channels, double step,
+              std::vector<uint8_t>& out) {
+    size_t outFrames = static_cast<size_t>(static_cast<double>(inFrames) / step);
+    out.assign(outFrames * static_cast<size_t>(channels) * sizeof(Sample), 0);
+    auto* dst = reinterpret_cast<Sample*>(out.data());
+    for (size_t f = 0; f < outFrames; ++f) {
+        double pos = static_cast<double>(f) * step;
+        size_t i0 = static_cast<size_t>(pos);
+        size_t i1 = std::min(i0 + 1, inFrames - 1);
+        double t = pos - static_cast<double>(i0);
+        for (int c = 0; c < channels; ++c) {
+            double a = in[i0 * channels + c], b = in[i1 * channels + c];
+            dst[f * channels + c] = static_cast<Sample>(a + (b - a) * t);
+        }
+    }
+}
+
+}  // namespace
+
+AudioPlayer::AudioPlayer() = default;
+
+AudioPlayer::~AudioPlayer() {
+    close();
+}
+
+std::string AudioPlayer::resolve(const std::string& path) const {
+    return resolver_ ? resolver_(path) : path;
+}
+
+void AudioPlayer::record(const AudioRequest& request) const {
+    if (listener_) listener_(request);
+}
+
+void AudioPlayer::reportOnce(const std::string& file, const char* what) {
+    if (!reported_.insert(file).second) return;
+    logLine("cannot load %s \"%s\": %s", what, file.c_str(), Mix_GetError());
+}
+
+std::string AudioPlayer::driverName() const {
+    if (!open_) return std::string();
+    const char* name = SDL_GetCurrentAudioDriver();
+    return name != nullptr ? name : "";
+}
+
+bool AudioPlayer::open() {
+    if (open_) return true;
+    if (unavailable_) return false;
+    auto tryOpen = [this]() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        if (Mix_OpenAudioDevice(44100, MIX_DEFAULT_FORMAT, 2, 1024, nullptr, 0) != 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        return true;
+    };
+    // Mixer decoders for MP3; WAV needs none.
+    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
+        logLine("no MP3 decoder: %s", Mix_GetError());
+    }
+    bool ok = tryOpen();
+    if (!ok) {
+        // No sound card (as on build machines): play silently through SDL's dummy
+        // driver, so the game behaves the same, only without sound.
+        logLine("no sound device (%s); playing silently", SDL_GetError());
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        ok = tryOpen();
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+    if (!ok) {
+        logLine("no audio at all (%s); sound requests are ignored", SDL_GetError());
+        Mix_Quit();
+        unavailable_ = true;
+        return false;
+    }
+    int frequency = 0, outputChannels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &outputChannels);
+    frequency_ = frequency;
+    format_ = format;
+    outputChannels_ = outputChannels;
+    Mix_AllocateChannels(kFirstChannels);
+    channels_.assign(kFirstChannels, Channel());
+    Mix_VolumeMusic(mixerVolume(musicVolume_));
+    open_ = true;
+    return true;
+}
+
+void AudioPlayer::close() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        for (auto& entry : pitched_) Mix_FreeChunk(entry.second->chunk);
+        for (auto& entry : chunks_) Mix_FreeChunk(entry.second);
+        for (auto& entry : musics_) Mix_FreeMusic(entry.second);
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    pitched_.clear();
+    chunks_.clear();
+    musics_.clear();
+    channels_.clear();
+    currentMusic_.clear();
+    open_ = false;
+    unavailable_ = false;
+}
+
+Mix_Chunk* AudioPlayer::chunk(const std::string& file) {
+    auto found = chunks_.find(file);
+    if (found != chunks_.end()) return found->second;
+    // Loading through an RWops lets the mixer look at the content, not the name.
+    SDL_RWops* rw = file.empty() ? nullptr : SDL_RWFromFile(file.c_str(), "rb");
+    Mix_Chunk* loaded = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (loaded == nullptr) {
+        if (rw == nullptr) Mix_SetError("no such file");
+        reportOnce(file, "sound");
+        return nullptr;
+    }
+    chunks_[file] = loaded;
+    return loaded;
+}
+
+Mix_Chunk* AudioPlayer::pitchedChunk(const std::string& file, Mix_Chunk* original, float pitch) {
+    int key = pitchKey(pitch);
+    if (key == 1000) return original;
+    auto found = pitched_.find(std::make_pair(file, key));
+    if (found != pitched_.end()) return found->second->chunk;
+    int sampleBytes = SDL_AUDIO_BITSIZE(format_) / 8;
+    if (outputChannels_ <= 0 || sampleBytes <= 0) return original;
+    size_t frameBytes = static_cast<size_t>(sampleBytes * outputChannels_);
+    size_t frames = original->alen / frameBytes;
+    if (frames < 2) return original;
+    auto pitched = std::make_unique<Pitched>();
+    double step = key / 1000.0;
+    if (format_ == AUDIO_S16SYS) {
+        resample(reinterpret_cast<const int16_t*>(original->abuf), frames, outputChannels_, step,
+                 pitched->samples);
+    } else if (format_ == AUDIO_F32SYS) {
+        resample(reinterpret_cast<const float*>(original->abuf), frames, outputChannels_, step,
+                 pitched->samples);
+    } else if (format_ == AUDIO_S32SYS) {
+        resample(reinterpret_cast<const int32_t*>(original->abuf), frames, outputChannels_, step,
+                 pitched->samples);
+    } else {
+        return original;
+    }
+    pitched->chunk =
+        Mix_QuickLoad_RAW(pitched->samples.data(), static_cast<Uint32>(pitched->samples.size()));
+    if (pitched->chunk == nullptr) return original;
+    Mix_Chunk* result = pitched->chunk;
+    pitched_[std::make_pair(file, key)] = std::move(pitched);
+    return result;
+}
+
+Mix_Music* AudioPlayer::music(const std::string& file) {
+    auto found = musics_.find(file);
+    if (found != musics_.end()) return found->second;
+    SDL_RWops* rw = file.empty() ? nullptr : SDL_RWFromFile(file.c_str(), "rb");
+    Mix_Music* loaded = rw != nullptr ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    if (loaded == nullptr) {
+        if (rw == nullptr) Mix_SetError("no such file");
+        reportOnce(file, "music");
+        return nullptr;
+    }
+    musics_[file] = loaded;
+    return loaded;
+}
+
+void AudioPlayer::preloadMusic(const std::string& path) {
+    if (open()) music(resolve(path));
+    AudioRequest r;
+    r.operation = "preloadMusic";
+    r.path = path;
+    record(r);
+}
+
+void AudioPlayer::playMusic(const std::string& path, bool loop) {
+    if (open()) {
+        std::string file = resolve(path);
+        Mix_HaltMusic();
+        if (Mix_Music* m = music(file)) {
+            // One play-through is a loop count of 1; -1 repeats forever.
+            if (Mix_PlayMusic(m, loop ? -1 : 1) == 0) {
+                currentMusic_ = file;
+            } else {
+                logLine("cannot play music \"%s\": %s", file.c_str(), Mix_GetError());
+            }
+        }
+    }
+    AudioRequest r;
+    r.operation = "playMusic";
+    r.path = path;
+    r.loop = loop;
+    record(r);
+}
+
+void AudioPlayer::stopMusic(bool releaseData) {
+    if (open_) {
+        Mix_HaltMusic();
+        if (releaseData && !currentMusic_.empty()) {
+            auto found = musics_.find(currentMusic_);
+            if (found != musics_.end()) {
+                Mix_FreeMusic(found->second);
+                musics_.erase(found);
+            }
+            currentMusic_.clear();
+        }
+    }
+    AudioRequest r;
+    r.operation = "stopMusic";
+    r.releaseData = releaseData;
+    record(r);
+}
+
+bool AudioPlayer::isMusicPlaying() const {
+    return open_ && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+}
+
+void AudioPlayer::setMusicVolume(float volume) {
+    musicVolume_ = clamp01(volume);
+    if (open_) Mix_VolumeMusic(mixerVolume(musicVolume_));
+    AudioRequest r;
+    r.operation = "setMusicVolume";
+    r.volume = volume;
+    record(r);
+}
+
+int AudioPlayer::channelOf(unsigned id) const {
+    if (id == 0) return -1;
+    for (size_t i = 0; i < channels_.size(); ++i) {
+        if (channels_[i].id == id) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int AudioPlayer::freeChannel() {
+    for (size_t i = 0; i < channels_.size(); ++i) {
+        // A paused channel still counts as playing to the mixer, so it is never
+        // handed to another effect.
+        if (Mix_Playing(static_cast<int>(i)) == 0) return static_cast<int>(i);
+    }
+    int count = static_cast<int>(channels_.size());
+    if (count >= kMostChannels) return -1;
+    int grown = std::min(kMostChannels, count * 2);
+    Mix_AllocateChannels(grown);
+    channels_.resize(static_cast<size_t>(grown));
+    return count;
+}
+
+unsigned AudioPlayer::playEffect(const std::string& path, bool loop, float pitch, float pan,
+                                 float gain) {
+    unsigned id = 0;
+    if (open()) {
+        std::string file = resolve(path);
+        Mix_Chunk* original = chunk(file);
+        Mix_Chunk* sound = original != nullptr ? pitchedChunk(file, original, pitch) : nullptr;
+        int ch = sound != nullptr ? freeChannel() : -1;
+        if (sound != nullptr && ch < 0) logLine("all %d sound channels busy", kMostChannels);
+        if (ch >= 0) {
+            // Volume and panning belong to the channel, so set them before it starts.
+            Mix_Volume(ch, mixerVolume(gain));
+            float p = std::isnan(pan) ? 0.0f : std::min(1.0f, std::max(-1.0f, pan));
+            auto left = static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f - p)));
+            auto right = static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f + p)));
+            Mix_SetPanning(ch, left, right);
+            if (Mix_PlayChannel(ch, sound, loop ? -1 : 0) == ch) {
+                id = nextId_++;
+                if (nextId_ == 0) nextId_ = 1;
+                channels_[static_cast<size_t>(ch)] = Channel{id, false, sound, file};
+            } else {
+                logLine("cannot play sound \"%s\": %s", file.c_str(), Mix_GetError());
+            }
+        }
+    }
+    AudioRequest r;
+    r.operation = "playEffect";
+    r.path = path;
+    r.loop = loop;
+    r.pitch = pitch;
+    r.pan = pan;
+    r.gain = gain;
+    r.id = id;
+    record(r);
+    return id;
+}
+
+bool AudioPlayer::isEffectPlaying(unsigned id) const {
+    int ch = channelOf(id);
+    return ch >= 0 && Mix_Playing(ch) != 0;
+}
+
+bool AudioPlayer::isEffectPaused(unsigned id) const {
+    int ch = channelOf(id);
+    return ch >= 0 && Mix_Playing(ch) != 0 && channels_[static_cast<size_t>(ch)].paused;
+}
+
+void AudioPlayer::pauseEffect(unsigned id) {
+    if (isEffectPlaying(id) && !isEffectPaused(id)) {
+        int ch = channelOf(id);
+        Mix_Pause(ch);
+        channels_[static_cast<size_t>(ch)].paused = true;
+    }
+    AudioRequest r;
+    r.operation = "pauseEffect";
+    r.id = id;
+    record(r);
+}
+
+void AudioPlayer::resumeEffect(unsigned id) {
+    if (isEffectPaused(id)) {
+        int ch = channelOf(id);
+        Mix_Resume(ch);
+        channels_[static_cast<size_t>(ch)].paused = false;
+    }
+    AudioRequest r;
+    r.operation = "resumeEffect";
+    r.id = id;
+    record(r);
+}
+
+void AudioPlayer::stopEffect(unsigned id) {
+    int ch = channelOf(id);
+    if (ch >= 0) {
+        Mix_HaltChannel(ch);
+        channels_[static_cast<size_t>(ch)] = Channel();
+    }
+    AudioRequest r;
+    r.operation = "stopEffect";
+    r.id = id;
+    record(r);
+}
+
+void AudioPlayer::preloadEffect(const std::string& path) {
+    if (open()) chunk(resolve(path));
+    AudioRequest r;
+    r.operation = "preloadEffect";
+    r.path = path;
+    record(r);
+}
+
+void AudioPlayer::unloadEffect(const std::string& path) {
+    if (open_) {
+        std::string file = resolve(path);
+        // A chunk must not be freed while a channel still reads it.
+        for (size_t i = 0; i < channels_.size(); ++i) {
+            if (channels_[i].path == file && channels_[i].chunk != nullptr) {
+                Mix_HaltChannel(static_cast<int>(i));
+                channels_[i] = Channel();
+            }
+        }
+        for (auto it = pitched_.begin(); it != pitched_.end();) {
+            if (it->first.first == file) {
+                Mix_FreeChunk(it->second->chunk);
+                it = pitched_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        auto found = chunks_.find(file);
+        if (found != chunks_.end()) {
+            Mix_FreeChunk(found->second);
+            chunks_.erase(found);
+        }
+        reported_.erase(file);
+    }
+    AudioRequest r;
+    r.operation = "unloadEffect";
+    r.path = path;
+    record(r);
+}
+
+void AudioPlayer::shutDown() {
+    close();
+    AudioRequest r;
+    r.operation = "shutDown";
+    record(r);
+}
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+// Background music and sound effects on SDL2_mixer. The device opens on first use and
+// falls back to SDL's silent dummy driver when no sound card answers; a missing or
+// unreadable file is logged and ignored. Main thread only.
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "audio/AudioRequest.h"
+
+namespace engine {
+
+class AudioPlayer {
+  public:
+    using Listener = std::function<void(const AudioRequest&)>;
+    using PathResolver = std::function<std::string(const std::string&)>;
+
+    AudioPlayer();
+    ~AudioPlayer();
+    AudioPlayer(const AudioPlayer&) = delete;
+    AudioPlayer& operator=(const AudioPlayer&) = delete;
+
+    // Told about every request after it ran, with the id it returned.
+    void setListener(Listener listener) { listener_ = std::move(listener); }
+    // Turns the game's names ("sound/bgm_1.mp3") into file paths; names are used as
+    // they are until one is set.
+    void setPathResolver(PathResolver resolver) { resolver_ = std::move(resolver); }
+
+    void preloadMusic(const std::string& path);
+    // Replaces whatever music plays; loop repeats it forever.
+    void playMusic(const std::string& path, bool loop);
+    // releaseData also frees the stopped music, so the next play loads it again.
+    void stopMusic(bool releaseData = false);
+    bool isMusicPlaying() const;
+    // 0 (silent) to 1 (full); kept across a shut-down.
+    void setMusicVolume(float volume);
+    float musicVolume() const { return musicVolume_; }
+
+    // Starts an effect and returns its id, never 0; 0 means nothing plays (missing or
+    // unreadable file, no device). pitch 1 plays the file as it is; other pitches
+    // (0.5 to 2) resample it, changing speed with it. pan -1 is left, 1 right; gain
+    // 0 to 1 scales this one playing.
+    unsigned playEffect(const std::string& path, bool loop = false, float pitch = 1.0f,
+                        float pan = 0.0f, float gain = 1.0f);
+    // Ids of effects that have ended (or were stopped) are ignored, also when their
+    // channel now plays another effect.
+    void pauseEffect(unsigned id);
+    void resumeEffect(unsigned id);
+    void stopEffect(unsigned id);
+    void preloadEffect(const std::string& path);
+    // Stops the effect's playing copies and frees its data.
+    void unloadEffect(const std::string& path);
+    // True from play until it ends or is stopped, paused or not.
+    bool isEffectPlaying(unsigned id) const;
+    bool isEffectPaused(unsigned id) const;
+
+    // Stops everything, frees everything loaded and closes the device; the next
+    // request opens it again.
+    void shutDown();
+    bool isOpen() const { return open_; }
+    // The SDL audio driver in use ("dummy" when it fell back); empty while closed.
+    std::string driverName() const;
+
+  private:
+    struct Channel {
+        unsigned id = 0;
+        bool paused = false;
+        Mix_Chunk* chunk = nullptr;
+        std::string path;  // resolved
+    };
+    struct Pitched {
+        std::vector<uint8_t> samples;
+        Mix_Chunk* chunk = nullptr;
+    };
+
+    bool open();
+    void close();
+    std::string resolve(const std::string& path) const;
+    Mix_Chunk* chunk(const std::string& file);
+    Mix_Chunk* pitchedChunk(const std::string& file, Mix_Chunk* original, float pitch);
+    Mix_Music* music(const std::string& file);
+    int channelOf(unsigned id) const;
+    int freeChannel();
+    void reportOnce(const std::string& file, const char* what);
+    void record(const AudioRequest& request) const;
+
+    Listener listener_;
+    PathResolver resolver_;
+    bool open_ = false;
+    bool unavailable_ = false;  // no device at all, not even the dummy one
+    int frequency_ = 0;
+    uint16_t format_ = 0;
+    int outputChannels_ = 0;
+    std::vector<Channel> channels_;
+    std::map<std::string, Mix_Chunk*> chunks_;
+    std::map<std::pair<std::string, int>, std::unique_ptr<Pitched>> pitched_;
+    std::map<std::string, Mix_Music*> musics_;
+    std::string currentMusic_;
+    std::set<std::string> reported_;
+    unsigned nextId_ = 1;
+    float musicVolume_ = 1.0f;
+};
+
+}  // namespace engine

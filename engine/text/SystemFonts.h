@@ -1,0 +1,39 @@
+// Faces of the system's installed fonts, chosen by fontconfig for a language or a
+// character. Answers are cached for the life of the object.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "text/FontFace.h"
+
+namespace engine {
+
+class SystemFonts {
+  public:
+    SystemFonts();
+    ~SystemFonts();
+    SystemFonts(const SystemFonts&) = delete;
+    SystemFonts& operator=(const SystemFonts&) = delete;
+
+    // The sans-serif face for a two-letter language code ("zh", "ar", "ru"...), checked
+    // to really cover the language; the plain sans-serif face when none does; empty
+    // only when fontconfig finds no font at all.
+    FontFace faceForLanguage(const std::string& language);
+    // A sans-serif face that holds the character, preferring faces of the language;
+    // empty when no installed font has it.
+    FontFace faceForCharacter(uint32_t codepoint, const std::string& language);
+
+    // The language name fontconfig knows for a device language code: "zh" means
+    // Simplified Chinese to the game, fontconfig calls it "zh-cn".
+    static std::string fontconfigLanguage(const std::string& code);
+
+  private:
+    bool ready_ = false;
+    std::map<std::string, FontFace> languageFaces_;
+    std::map<std::pair<std::string, uint32_t>, FontFace> characterFaces_;
+};
+
+}  // namespace engine

@@ -1,0 +1,472 @@
+// Text layout and drawing for labels. Each character gets the first face that has its
+// glyph (the style's font, then faces fontconfig offers); characters are grouped into
+// runs of one face, direction and script, which SDL_ttf shapes and draws.
+#include "text/TextRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "text/CharClass.h"
+#include "text/Utf8.h"
+
+namespace engine {
+
+namespace {
+
+struct Char {
+    uint32_t cp = 0;
+    int face = 0;
+    bool rtl = false;
+    const char* script = "Latn";
+};
+
+struct Face {
+    FontFace file;
+    TTF_Font* fill = nullptr;
+    int top = 0;  // offset of the face's surfaces from the line top, so baselines meet
+};
+
+using Paragraph = std::vector<Char>;
+
+bool sameRun(const Char& a, const Char& b) {
+    return a.face == b.face && a.rtl == b.rtl && std::strcmp(a.script, b.script) == 0;
+}
+
+bool ignorable(uint32_t cp) {
+    return (cp >= 0x200B && cp <= 0x200F) || cp == 0x2060 || cp == 0xFEFF;
+}
+
+void prepare(TTF_Font* font, bool rtl, const char* script) {
+    TTF_SetFontDirection(font, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(font, script);
+}
+
+std::string encode(const Paragraph& p, size_t begin, size_t end) {
+    std::string out;
+    out.reserve((end - begin) * 3);
+    for (size_t i = begin; i < end; ++i) Utf8::append(out, p[i].cp);
+    return out;
+}
+
+// One call's working state: the faces in use and the text split into paragraphs.
+class LayoutPass {
+  public:
+    LayoutPass(FontCache& fonts, SystemFonts& system, const TextStyle& style)
+        : fonts_(fonts), system_(system), style_(style) {
+        size_ = std::max(1, static_cast<int>(std::lround(style.pointSize)));
+    }
+
+    bool openMainFace() {
+        Face face;
+        if (!style_.fontPath.empty()) {
+            face.file = FontFace{style_.fontPath, style_.faceIndex};
+            face.fill = fonts_.font(face.file, size_, 0);
+        }
+        if (face.fill == nullptr) {
+            face.file = system_.faceForLanguage(style_.language);
+            face.fill = fonts_.font(face.file, size_, 0);
+        }
+        if (face.fill == nullptr) return false;
+        faces_.push_back(face);
+        return true;
+    }
+
+    void split(const std::string& text) {
+        paragraphs_.assign(1, Paragraph());
+        for (uint32_t cp : Utf8::decode(text)) {
+            if (cp == '\n' || cp == 0x2028 || cp == 0x2029) {
+                paragraphs_.emplace_back();
+                continue;
+            }
+            if (cp == '\t') {
+                // Tabs only indent in our texts; four spaces read the same.
+                for (int i = 0; i < 4; ++i) add(' ');
+                continue;
+            }
+            if (cp < 0x20 || cp == 0x7F) continue;
+            add(cp);
+        }
+        for (Paragraph& p : paragraphs_) resolveDirections(p);
+    }
+
+    TextLayout run() {
+        TextLayout out;
+        out.missingGlyphs = missing_;
+        for (const Face& f : faces_) {
+            out.faces.push_back(f.file.path + "#" + std::to_string(f.file.index));
+        }
+        bool anyText = false;
+        for (const Paragraph& p : paragraphs_) anyText = anyText || !p.empty();
+        if (!anyText && paragraphs_.size() <= 1) {
+            out.width = std::max(0, style_.widthLimit);
+            return out;
+        }
+        for (const Paragraph& p : paragraphs_) breakParagraph(p, out.lines);
+        placeVertically(out);
+        int content = style_.widthLimit;
+        if (content <= 0) {
+            content = 0;
+            for (const TextLine& line : out.lines) content = std::max(content, line.width);
+        }
+        out.width = content;
+        for (TextLine& line : out.lines) {
+            TextAlign align = style_.align;
+            if (line.rightToLeft && style_.mirrorRightToLeft) {
+                if (align == TextAlign::Left) {
+                    align = TextAlign::Right;
+                } else if (align == TextAlign::Right) {
+                    align = TextAlign::Left;
+                }
+            }
+            int x = 0;
+            if (align == TextAlign::Center) x = (content - line.width) / 2;
+            if (align == TextAlign::Right) x = content - line.width;
+            for (TextRun& r : line.runs) {
+                r.x = x;
+                x += r.width;
+            }
+        }
+        return out;
+    }
+
+    const Face& face(int i) const { return faces_[static_cast<size_t>(i)]; }
+    int size() const { return size_; }
+
+  private:
+    void add(uint32_t cp) {
+        Paragraph& p = paragraphs_.back();
+        Char c;
+        c.cp = cp;
+        c.face = faceFor(cp, p.empty() ? -1 : p.back().face);
+        p.push_back(c);
+    }
+
+    bool provides(const Face& f, uint32_t cp) const {
+        return TTF_GlyphIsProvided32(f.fill, cp) != 0;
+    }
+
+    int faceFor(uint32_t cp, int previous) {
+        bool neutral = CharClass::direction(cp) == TextDirection::Neutral;
+        if (previous >= 0 && (ignorable(cp) || (neutral && provides(faces_[previous], cp)))) {
+            return previous;
+        }
+        if (ignorable(cp)) return 0;
+        for (size_t i = 0; i < faces_.size(); ++i) {
+            if (provides(faces_[i], cp)) return static_cast<int>(i);
+        }
+        FontFace file = system_.faceForCharacter(cp, style_.language);
+        if (!file.empty()) {
+            bool known = false;
+            for (const Face& f : faces_) known = known || f.file == file;
+            if (!known) {
+                Face f;
+                f.file = file;
+                f.fill = fonts_.font(file, size_, 0);
+                if (f.fill != nullptr && provides(f, cp)) {
+                    faces_.push_back(f);
+                    return static_cast<int>(faces_.size() - 1);
+                }
+            }
+        }
+        ++missing_;
+        return 0;
+    }
+
+    // A simple bidi, enough for labels: strong characters keep their direction,
+    // digits run left to right, and a stretch of neutrals (spaces, punctuation) takes
+    // the direction of its neighbours when both agree (digits count as right-to-left
+    // there, so "123 ABC" inside Arabic reads as two pieces), else the paragraph's.
+    static void resolveDirections(Paragraph& p) {
+        size_t n = p.size();
+        bool paragraphRtl = paragraphIsRtl(p);
+        const char* script = "Latn";
+        for (Char& c : p) {
+            TextDirection d = CharClass::direction(c.cp);
+            if (CharClass::isDigit(c.cp)) {
+                c.rtl = false;
+                c.script = paragraphRtl ? "Latn" : script;
+            } else if (d != TextDirection::Neutral) {
+                c.rtl = d == TextDirection::RightToLeft;
+                const char* s = CharClass::script(c.cp);
+                c.script = s != nullptr ? s : script;
+            } else {
+                continue;
+            }
+            script = c.script;
+        }
+        auto neutral = [&](size_t i) {
+            return CharClass::direction(p[i].cp) == TextDirection::Neutral;
+        };
+        auto leansRtl = [&](size_t i) { return p[i].rtl || CharClass::isDigit(p[i].cp); };
+        size_t i = 0;
+        while (i < n) {
+            if (!neutral(i)) {
+                ++i;
+                continue;
+            }
+            size_t j = i;
+            while (j < n && neutral(j)) ++j;
+            bool before = i > 0 ? leansRtl(i - 1) : paragraphRtl;
+            bool after = j < n ? leansRtl(j) : paragraphRtl;
+            bool rtl = before == after ? before : paragraphRtl;
+            // Join the neighbouring run that reads the same way, so it shapes as one.
+            const char* s = rtl ? "Arab" : "Latn";
+            if (i > 0 && p[i - 1].rtl == rtl) {
+                s = p[i - 1].script;
+            } else if (j < n && p[j].rtl == rtl) {
+                s = p[j].script;
+            }
+            for (size_t k = i; k < j; ++k) {
+                p[k].rtl = rtl;
+                p[k].script = s;
+            }
+            i = j;
+        }
+    }
+
+    static bool paragraphIsRtl(const Paragraph& p) {
+        for (const Char& c : p) {
+            TextDirection d = CharClass::direction(c.cp);
+            if (d != TextDirection::Neutral && !CharClass::isDigit(c.cp)) {
+                return d == TextDirection::RightToLeft;
+            }
+        }
+        return false;
+    }
+
+    int runWidth(const Paragraph& p, size_t begin, size_t end, std::string* text) const {
+        std::string utf8 = encode(p, begin, end);
+        TTF_Font* font = faces_[static_cast<size_t>(p[begin].face)].fill;
+        prepare(font, p[begin].rtl, p[begin].script);
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) w = 0;
+        if (text != nullptr) *text = std::move(utf8);
+        return w;
+    }
+
+    int measure(const Paragraph& p, size_t begin, size_t end) const {
+        int width = 0;
+        size_t i = begin;
+        while (i < end) {
+            size_t j = i + 1;
+            while (j < end && sameRun(p[i], p[j])) ++j;
+            width += runWidth(p, i, j, nullptr);
+            i = j;
+        }
+        return width;
+    }
+
+    static bool canBreakBefore(const Paragraph& p, size_t i) {
+        uint32_t a = p[i - 1].cp, b = p[i].cp;
+        if (CharClass::isSpace(b)) return false;
+        if (CharClass::isSpace(a)) return true;
+        return (CharClass::breaksAnywhere(a) || CharClass::breaksAnywhere(b)) &&
+               !CharClass::noBreakBefore(b) && !CharClass::noBreakAfter(a);
+    }
+
+    static size_t trimSpaces(const Paragraph& p, size_t begin, size_t end) {
+        while (end > begin && CharClass::isSpace(p[end - 1].cp)) --end;
+        return end;
+    }
+
+    // Greedy filling: as many whole words (or CJK characters) as fit; a word wider
+    // than the limit on its own is cut where it stops fitting. Each word is measured
+    // once and lines are filled from those widths, then checked against the whole
+    // line's real width, which kerning and shaping across words can change a little.
+    void breakParagraph(const Paragraph& p, std::vector<TextLine>& lines) const {
+        size_t n = p.size();
+        int limit = style_.widthLimit;
+        bool rtl = paragraphIsRtl(p);
+        if (n == 0 || limit <= 0) {
+            lines.push_back(makeLine(p, 0, n, rtl));
+            return;
+        }
+        struct Unit {
+            size_t begin, spaces,
+                end;  // [begin, spaces) the word, [spaces, end) the spaces after it
+            int width, spaceWidth;
+        };
+        std::vector<Unit> units;
+        size_t begin = 0;
+        for (size_t b = 1; b <= n; ++b) {
+            if (b < n && !canBreakBefore(p, b)) continue;
+            Unit u;
+            u.begin = begin;
+            u.end = b;
+            u.spaces = trimSpaces(p, begin, b);
+            u.width = measure(p, u.begin, u.spaces);
+            u.spaceWidth = measure(p, u.spaces, u.end);
+            units.push_back(u);
+            begin = b;
+        }
+        size_t i = 0;
+        while (i < units.size()) {
+            size_t j = i;
+            int width = 0;
+            while (j < units.size()) {
+                int added = (j > i ? units[j - 1].spaceWidth : 0) + units[j].width;
+                if (width + added > limit) break;
+                width += added;
+                ++j;
+            }
+            while (j > i + 1 && measure(p, units[i].begin, units[j - 1].spaces) > limit) --j;
+            if (j > i) {
+                lines.push_back(makeLine(p, units[i].begin, units[j - 1].spaces, rtl));
+                i = j;
+                continue;
+            }
+            // The word alone is too wide: keep the longest head that fits (at least one
+            // character), and go on with the rest of the word on the next line.
+            Unit& u = units[i];
+            size_t good = 1, bad = u.spaces - u.begin + 1;
+            while (bad - good > 1) {
+                size_t mid = (good + bad) / 2;
+                if (measure(p, u.begin, u.begin + mid) <= limit) {
+                    good = mid;
+                } else {
+                    bad = mid;
+                }
+            }
+            if (u.begin + good >= u.spaces) {
+                lines.push_back(makeLine(p, u.begin, u.spaces, rtl));
+                ++i;
+                continue;
+            }
+            lines.push_back(makeLine(p, u.begin, u.begin + good, rtl));
+            u.begin += good;
+            u.width = measure(p, u.begin, u.spaces);
+        }
+    }
+
+    TextLine makeLine(const Paragraph& p, size_t begin, size_t end, bool rtl) const {
+        TextLine line;
+        line.rightToLeft = rtl;
+        std::vector<int> levels;
+        size_t i = begin;
+        while (i < end) {
+            size_t j = i + 1;
+            while (j < end && sameRun(p[i], p[j])) ++j;
+            TextRun r;
+            r.width = runWidth(p, i, j, &r.text);
+            r.rightToLeft = p[i].rtl;
+            r.script = p[i].script;
+            r.face = p[i].face;
+            line.width += r.width;
+            line.runs.push_back(std::move(r));
+            levels.push_back(rtl ? (p[i].rtl ? 1 : 2) : (p[i].rtl ? 1 : 0));
+            i = j;
+        }
+        // Reverse every stretch at or above each level, highest level first.
+        int highest = levels.empty() ? 0 : *std::max_element(levels.begin(), levels.end());
+        for (int level = highest; level >= 1; --level) {
+            size_t k = 0;
+            while (k < levels.size()) {
+                if (levels[k] < level) {
+                    ++k;
+                    continue;
+                }
+                size_t m = k;
+                while (m < levels.size() && levels[m] >= level) ++m;
+                std::reverse(line.runs.begin() + static_cast<long>(k),
+                             line.runs.begin() + static_cast<long>(m));
+                std::reverse(levels.begin() + static_cast<long>(k),
+                             levels.begin() + static_cast<long>(m));
+                k = m;
+            }
+        }
+        return line;
+    }
+
+    // Lines are as tall as the tallest face used anywhere in the text, so a label's
+    // line spacing does not jump when one line holds a fallback face.
+    void placeVertically(TextLayout& out) {
+        std::vector<bool> used(faces_.size(), false);
+        used[0] = true;
+        for (const TextLine& line : out.lines) {
+            for (const TextRun& r : line.runs) used[static_cast<size_t>(r.face)] = true;
+        }
+        int ascent = 0;
+        for (size_t i = 0; i < faces_.size(); ++i) {
+            if (used[i]) ascent = std::max(ascent, TTF_FontAscent(faces_[i].fill));
+        }
+        int height = 0;
+        for (size_t i = 0; i < faces_.size(); ++i) {
+            if (!used[i]) continue;
+            faces_[i].top = ascent - TTF_FontAscent(faces_[i].fill);
+            height = std::max(height, faces_[i].top + TTF_FontHeight(faces_[i].fill));
+        }
+        int advance = std::max(height, TTF_FontLineSkip(faces_[0].fill));
+        for (size_t k = 0; k < out.lines.size(); ++k) {
+            out.lines[k].y = static_cast<int>(k) * advance;
+        }
+        out.ascent = ascent;
+        out.lineAdvance = advance;
+        out.height =
+            out.lines.empty() ? 0 : static_cast<int>(out.lines.size() - 1) * advance + height;
+    }
+
+    FontCache& fonts_;
+    SystemFonts& system_;
+    const TextStyle& style_;
+    int size_ = 1;
+    std::vector<Face> faces_;
+    std::vector<Paragraph> paragraphs_;
+    int missing_ = 0;
+};
+
+}  // namespace
+
+TextRenderer::TextRenderer() = default;
+TextRenderer::~TextRenderer() = default;
+
+TextLayout TextRenderer::layout(const std::string& text, const TextStyle& style) {
+    fonts_.trim();
+    LayoutPass pass(fonts_, systemFonts_, style);
+    if (!pass.openMainFace()) return TextLayout();
+    pass.split(text);
+    return pass.run();
+}
+
+TextImage TextRenderer::render(const std::string& text, const TextStyle& style,
+                               TextLayout* layoutOut) {
+    fonts_.trim();
+    TextImage image;
+    LayoutPass pass(fonts_, systemFonts_, style);
+    if (!pass.openMainFace()) {
+        if (layoutOut != nullptr) *layoutOut = TextLayout();
+        return image;
+    }
+    pass.split(text);
+    TextLayout layout = pass.run();
+    int outline = std::max(0, style.outlineWidth);
+    image.lineCount = static_cast<int>(layout.lines.size());
+    if (layout.height > 0) {
+        image.width = layout.width + 2 * outline;
+        image.height = layout.height + 2 * outline;
+        image.pixels.assign(static_cast<size_t>(image.width) * image.height * 4, 0);
+    }
+    // The stroke font draws only the outline, grown by `outline` on every side, so
+    // every stroke goes down first and the fills land on top, shifted by the outline.
+    for (int pass2 = outline > 0 ? 0 : 1; pass2 < 2 && !image.empty(); ++pass2) {
+        bool stroke = pass2 == 0;
+        SDL_Color c = stroke ? style.outlineColor : style.color;
+        SDL_Color opaque{c.r, c.g, c.b, 255};
+        int shift = stroke ? 0 : outline;
+        for (const TextLine& line : layout.lines) {
+            for (const TextRun& r : line.runs) {
+                const Face& face = pass.face(r.face);
+                TTF_Font* font = stroke ? fonts_.font(face.file, pass.size(), outline) : face.fill;
+                if (font == nullptr || r.text.empty()) continue;
+                prepare(font, r.rightToLeft, r.script);
+                SDL_Surface* s = TTF_RenderUTF8_Blended(font, r.text.c_str(), opaque);
+                image.blendOver(s, r.x + shift, line.y + face.top + shift, c.a);
+                SDL_FreeSurface(s);
+            }
+        }
+    }
+    if (layoutOut != nullptr) *layoutOut = std::move(layout);
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,270 @@
+// The audio player on SDL's dummy driver: bad files are ignored, both formats load,
+// pause and stop follow our ids, and a shut-down player starts again on next use.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "audio/AudioPlayer.h"
+
+namespace engine {
+namespace {
+
+const bool kHeadless = [] {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
+    return true;
+}();
+
+std::string fixture(const char* name) {
+    return std::string(TESSEL_AUDIO_FIXTURES "/") + name;
+}
+
+// The mixer channel that plays `chunk` length, or -1; looked up through the mixer
+// itself so the test does not depend on the player's insides.
+int channelPlaying(Uint32 minLength, Uint32 maxLength) {
+    int count = Mix_AllocateChannels(-1);
+    for (int i = 0; i < count; ++i) {
+        Mix_Chunk* c = Mix_Playing(i) ? Mix_GetChunk(i) : nullptr;
+        if (c != nullptr && c->alen >= minLength && c->alen <= maxLength) return i;
+    }
+    return -1;
+}
+
+TEST(AudioPlayerTest, MissingOrUnreadableFilesAreLoggedOnceAndIgnored) {
+    const std::string cases[] = {
+        fixture("no_such_sound.wav"),
+        fixture("garbage.wav"),
+        TESSEL_AUDIO_FIXTURES,  // a directory
+        "",
+    };
+    AudioPlayer player;
+    for (const std::string& path : cases) {
+        SCOPED_TRACE(path);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(player.playEffect(path), 0u);
+        EXPECT_EQ(player.playEffect(path, true), 0u);
+        player.preloadEffect(path);
+        player.unloadEffect(path);
+        std::string log = testing::internal::GetCapturedStderr();
+        size_t first = log.find("cannot load sound");
+        ASSERT_NE(first, std::string::npos) << log;
+        EXPECT_EQ(log.find("cannot load sound", first + 1), std::string::npos) << log;
+
+        testing::internal::CaptureStderr();
+        player.playMusic(path, true);
+        EXPECT_FALSE(player.isMusicPlaying());
+        player.stopMusic(true);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot load music"),
+                  std::string::npos);
+    }
+    // The player still works after all that.
+    EXPECT_NE(player.playEffect(fixture("tone.wav")), 0u);
+}
+
+TEST(AudioPlayerTest, WavAndMp3LoadWhateverTheirName) {
+    for (const char* name : {"tone.wav", "tone.mp3", "tone_mp3.bin"}) {
+        SCOPED_TRACE(name);
+        AudioPlayer player;
+        testing::internal::CaptureStderr();
+        unsigned id = player.playEffect(fixture(name), true);
+        player.playMusic(fixture(name), true);
+        std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log.find("cannot"), std::string::npos) << log;
+        EXPECT_NE(id, 0u);
+        EXPECT_TRUE(player.isEffectPlaying(id));
+        EXPECT_TRUE(player.isMusicPlaying());
+        player.stopMusic();
+        EXPECT_FALSE(player.isMusicPlaying());
+        // Stopped without releasing: plays again from the cache.
+        player.playMusic(fixture(name), true);
+        EXPECT_TRUE(player.isMusicPlaying());
+    }
+}
+
+TEST(AudioPlayerTest, PauseAndResumeFollowOurOwnBookkeeping) {
+    AudioPlayer player;
+    unsigned a = player.playEffect(fixture("tone.wav"), true);
+    ASSERT_NE(a, 0u);
+    EXPECT_FALSE(player.isEffectPaused(a));
+
+    player.pauseEffect(a);
+    EXPECT_TRUE(player.isEffectPaused(a));
+    EXPECT_TRUE(player.isEffectPlaying(a));  // paused still counts as playing
+    player.pauseEffect(a);
+    EXPECT_TRUE(player.isEffectPaused(a));
+
+    // A paused effect keeps its channel: the next one gets another.
+    unsigned b = player.playEffect(fixture("tone.wav"), true);
+    ASSERT_NE(b, 0u);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(player.isEffectPaused(a));
+    EXPECT_FALSE(player.isEffectPaused(b));
+
+    player.resumeEffect(a);
+    EXPECT_FALSE(player.isEffectPaused(a));
+    EXPECT_TRUE(player.isEffectPlaying(a));
+    player.resumeEffect(a);
+    EXPECT_TRUE(player.isEffectPlaying(a));
+
+    player.pauseEffect(a);
+    player.stopEffect(a);
+    EXPECT_FALSE(player.isEffectPlaying(a));
+    EXPECT_FALSE(player.isEffectPaused(a));
+    player.resumeEffect(a);
+    EXPECT_FALSE(player.isEffectPlaying(a));
+    EXPECT_TRUE(player.isEffectPlaying(b));
+}
+
+TEST(AudioPlayerTest, StaleIdsLeaveTheNextEffectOnTheirChannelAlone) {
+    AudioPlayer player;
+    unsigned a = player.playEffect(fixture("tone.wav"), true);
+    player.stopEffect(a);
+    // The freed channel goes to the next effect; the old id must not reach it.
+    unsigned b = player.playEffect(fixture("tone.wav"), true);
+    ASSERT_NE(b, 0u);
+    player.pauseEffect(a);
+    EXPECT_FALSE(player.isEffectPaused(b));
+    player.stopEffect(a);
+    EXPECT_TRUE(player.isEffectPlaying(b));
+    player.stopEffect(0);
+    player.stopEffect(12345);
+    EXPECT_TRUE(player.isEffectPlaying(b));
+
+    // Ids stay distinct, also when more effects play at once than there are channels.
+    std::set<unsigned> ids{a, b};
+    for (int i = 0; i < 40; ++i) {
+        unsigned id = player.playEffect(fixture("tone.wav"), true);
+        ASSERT_NE(id, 0u);
+        EXPECT_TRUE(ids.insert(id).second) << id;
+    }
+    for (unsigned id : ids) {
+        EXPECT_EQ(player.isEffectPlaying(id), id != a) << id;
+    }
+}
+
+TEST(AudioPlayerTest, PitchResamplesAndGainSetsTheChannelVolume) {
+    AudioPlayer player;
+    unsigned first = player.playEffect(fixture("tone.wav"), true);
+    ASSERT_NE(first, 0u);
+    int plain = channelPlaying(1, 1u << 30);
+    ASSERT_GE(plain, 0);
+    Uint32 length = Mix_GetChunk(plain)->alen;
+    player.stopEffect(first);
+    player.shutDown();
+
+    struct Case {
+        float pitch, gain, pan;
+        double lengthFactor;
+        int volume;
+    };
+    const Case cases[] = {
+        {1.0f, 1.0f, 0.0f, 1.0, MIX_MAX_VOLUME},
+        {2.0f, 0.5f, -1.0f, 0.5, MIX_MAX_VOLUME / 2},
+        {0.5f, 0.25f, 1.0f, 2.0, MIX_MAX_VOLUME / 4},
+        {8.0f, 2.0f, 0.5f, 0.5, MIX_MAX_VOLUME},  // pitch and gain are clamped
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pitch);
+        unsigned id = player.playEffect(fixture("tone.wav"), true, c.pitch, c.pan, c.gain);
+        ASSERT_NE(id, 0u);
+        auto expected = static_cast<Uint32>(length * c.lengthFactor);
+        int ch = channelPlaying(expected - 64, expected + 64);
+        ASSERT_GE(ch, 0);
+        EXPECT_EQ(Mix_Volume(ch, -1), c.volume);
+        player.stopEffect(id);
+    }
+}
+
+TEST(AudioPlayerTest, ShutDownFreesEverythingAndTheNextUseStartsAgain) {
+    AudioPlayer player;
+    player.setMusicVolume(0.25f);
+    player.playMusic(fixture("tone.mp3"), true);
+    unsigned a = player.playEffect(fixture("tone.wav"), true);
+    ASSERT_TRUE(player.isOpen());
+    EXPECT_EQ(player.driverName(), "dummy");
+
+    player.shutDown();
+    EXPECT_FALSE(player.isOpen());
+    EXPECT_FALSE(player.isMusicPlaying());
+    EXPECT_FALSE(player.isEffectPlaying(a));
+    player.stopEffect(a);  // harmless on a closed player
+    player.stopMusic();
+
+    unsigned b = player.playEffect(fixture("tone.wav"), true);
+    EXPECT_TRUE(player.isOpen());
+    EXPECT_NE(b, 0u);
+    EXPECT_NE(b, a);
+    EXPECT_TRUE(player.isEffectPlaying(b));
+    player.playMusic(fixture("tone.mp3"), true);
+    EXPECT_TRUE(player.isMusicPlaying());
+    EXPECT_FLOAT_EQ(player.musicVolume(), 0.25f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+}
+
+TEST(AudioPlayerTest, WithoutAWorkingDriverItFallsBackToTheSilentOne) {
+    const char* before = getenv("SDL_AUDIODRIVER");
+    std::string saved = before != nullptr ? before : "";
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    {
+        AudioPlayer player;
+        testing::internal::CaptureStderr();
+        unsigned id = player.playEffect(fixture("tone.wav"), true);
+        std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(id, 0u);
+        EXPECT_EQ(player.driverName(), "dummy");
+        EXPECT_NE(log.find("playing silently"), std::string::npos) << log;
+    }
+    if (before != nullptr) {
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
+}
+
+TEST(AudioPlayerTest, TheListenerHearsEveryRequest) {
+    AudioPlayer player;
+    std::vector<std::string> heard;
+    player.setListener([&](const AudioRequest& r) {
+        heard.push_back(r.operation + " " + r.path + " [" + r.arguments() + "] " +
+                        std::to_string(r.id));
+    });
+    player.setPathResolver([](const std::string& name) { return fixture(name.c_str()); });
+    player.preloadMusic("tone.mp3");
+    player.playMusic("tone.mp3", true);
+    player.setMusicVolume(0.5f);
+    player.preloadEffect("tone.wav");
+    unsigned id = player.playEffect("tone.wav", true, 1.0f, 0.0f, 1.0f);
+    player.pauseEffect(id);
+    player.resumeEffect(id);
+    player.stopEffect(id);
+    unsigned none = player.playEffect("missing.wav");
+    player.unloadEffect("tone.wav");
+    player.stopMusic(false);
+    player.shutDown();
+    std::string sid = std::to_string(id);
+    const std::vector<std::string> expected = {
+        "preloadMusic tone.mp3 [] 0",
+        "playMusic tone.mp3 [loop=1] 0",
+        "setMusicVolume  [volume=0.5] 0",
+        "preloadEffect tone.wav [] 0",
+        "playEffect tone.wav [loop=1 pitch=1 pan=0 gain=1] " + sid,
+        "pauseEffect  [] " + sid,
+        "resumeEffect  [] " + sid,
+        "stopEffect  [] " + sid,
+        "playEffect missing.wav [loop=0 pitch=1 pan=0 gain=1] 0",
+        "unloadEffect tone.wav [] 0",
+        "stopMusic  [release=0] 0",
+        "shutDown  [] 0",
+    };
+    EXPECT_EQ(none, 0u);
+    EXPECT_EQ(heard, expected);
+}
+
+}  // namespace
+}  // namespace engine

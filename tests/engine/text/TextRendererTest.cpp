@@ -1,0 +1,304 @@
+// Text rendering for labels: wrapping, line breaks, outline size, system-font choice
+// per language, and right-to-left Arabic runs. Uses the fonts of the Debian packages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "text/CharClass.h"
+#include "text/TextRenderer.h"
+#include "text/Utf8.h"
+
+namespace engine {
+namespace {
+
+const bool kHeadless = [] {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
+    return true;
+}();
+
+const char* const kLatin = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+const char* const kCjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+const long kCjkChinese = 2;
+const char* const kArabic = "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf";
+
+TextStyle styleFor(const char* font, long index = 0, int limit = 0) {
+    TextStyle s;
+    s.fontPath = font;
+    s.faceIndex = index;
+    s.pointSize = 24;
+    s.widthLimit = limit;
+    return s;
+}
+
+std::string lineText(const TextLine& line) {
+    std::string out;
+    for (const TextRun& r : line.runs) out += r.text;
+    return out;
+}
+
+bool anyInk(const TextImage& image, int x0, int x1) {
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (image.alphaAt(x, y) > 0) return true;
+        }
+    }
+    return false;
+}
+
+class TextRendererTest : public ::testing::Test {
+  protected:
+    static TextRenderer& renderer() {
+        static TextRenderer r;
+        return r;
+    }
+};
+
+TEST_F(TextRendererTest, WrapsWithinTheLimitAndKeepsEveryCharacter) {
+    struct Case {
+        const char* name;
+        const char* font;
+        long index;
+        std::string text;
+        int limit;
+    };
+    const Case cases[] = {
+        {"words", kLatin, 0, "The quick brown fox jumps over the lazy dog", 150},
+        {"cjk without spaces", kCjk, kCjkChinese, "五子棋是一种两人对弈的纯策略型棋类游戏", 120},
+        {"overlong word", kLatin, 0, "Supercalifragilisticexpialidocious", 100},
+        {"word then overlong word", kLatin, 0, "Hi Pneumonoultramicroscopic", 90},
+        {"korean at spaces", kCjk, 1, "오목은 두 사람이 하는 게임입니다", 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextStyle style = styleFor(c.font, c.index, c.limit);
+        TextLayout layout;
+        TextImage image = renderer().render(c.text, style, &layout);
+        ASSERT_GT(layout.lines.size(), 1u);
+        EXPECT_EQ(image.width, c.limit);
+        EXPECT_EQ(image.height, layout.height);
+        EXPECT_EQ(layout.missingGlyphs, 0);
+        std::string joined;
+        for (const TextLine& line : layout.lines) {
+            EXPECT_LE(line.width, c.limit) << lineText(line);
+            EXPECT_GT(line.width, 0);
+            std::string t = lineText(line);
+            EXPECT_NE(t.front(), ' ');
+            EXPECT_NE(t.back(), ' ');
+            joined += t;
+        }
+        // Breaks lose nothing but the spaces they replace.
+        std::string expected = c.text;
+        expected.erase(std::remove(expected.begin(), expected.end(), ' '), expected.end());
+        joined.erase(std::remove(joined.begin(), joined.end(), ' '), joined.end());
+        EXPECT_EQ(joined, expected);
+    }
+}
+
+TEST_F(TextRendererTest, LinesNeverStartWithClosingPunctuation) {
+    TextStyle style = styleFor(kCjk, kCjkChinese);
+    const std::string text =
+        "黑白双方轮流落子，先连成五子者获胜。棋盘上有一百六十九个交叉点，下满为和。";
+    int one = renderer().layout("一", style).width;
+    // Try every width from 3 to 12 characters, so each comma lands at a line end once.
+    for (int chars = 3; chars <= 12; ++chars) {
+        style.widthLimit = one * chars + one / 2;
+        TextLayout layout = renderer().layout(text, style);
+        for (const TextLine& line : layout.lines) {
+            uint32_t first = Utf8::decode(lineText(line)).front();
+            EXPECT_FALSE(CharClass::noBreakBefore(first)) << chars << ": " << lineText(line);
+            EXPECT_LE(line.width, style.widthLimit);
+        }
+    }
+}
+
+TEST_F(TextRendererTest, HeightGrowsWithLines) {
+    TextStyle style = styleFor(kLatin);
+    struct Case {
+        std::string text;
+        int limit;
+        size_t lines;
+    };
+    const Case cases[] = {
+        {"one", 0, 1},
+        {"one\ntwo", 0, 2},
+        {"one\n\nthree", 0, 3},
+        {"one two three four", 0, 1},
+        {"one two three four", 60, 4},
+    };
+    int previousHeight = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        style.widthLimit = c.limit;
+        TextLayout layout;
+        TextImage image = renderer().render(c.text, style, &layout);
+        ASSERT_EQ(layout.lines.size(), c.lines);
+        EXPECT_EQ(image.lineCount, static_cast<int>(c.lines));
+        EXPECT_EQ(image.height, layout.height);
+        EXPECT_EQ(layout.height, static_cast<int>(c.lines - 1) * layout.lineAdvance +
+                                     renderer().layout("one", style).height);
+        if (c.lines > 1) {
+            EXPECT_GT(image.height, previousHeight);
+        }
+        previousHeight = image.height;
+    }
+    EXPECT_TRUE(renderer().render("", style).empty());
+}
+
+TEST_F(TextRendererTest, OutlineGrowsEachSideByItsWidth) {
+    for (int limit : {0, 80}) {
+        TextStyle style = styleFor(kLatin, 0, limit);
+        style.color = SDL_Color{255, 0, 0, 255};
+        style.outlineColor = SDL_Color{0, 0, 255, 255};
+        TextImage plain = renderer().render("Tessel wins", style);
+        ASSERT_FALSE(plain.empty());
+        for (int n : {1, 2, 4}) {
+            SCOPED_TRACE(n);
+            style.outlineWidth = n;
+            TextImage outlined = renderer().render("Tessel wins", style);
+            EXPECT_EQ(outlined.width, plain.width + 2 * n);
+            EXPECT_EQ(outlined.height, plain.height + 2 * n);
+            EXPECT_EQ(outlined.lineCount, plain.lineCount);
+            // Both colours show: the fill on top, the stroke around it.
+            int red = 0, blue = 0;
+            for (size_t i = 0; i < outlined.pixels.size(); i += 4) {
+                if (outlined.pixels[i + 3] < 200) continue;
+                if (outlined.pixels[i] > 200 && outlined.pixels[i + 2] < 50) ++red;
+                if (outlined.pixels[i + 2] > 200 && outlined.pixels[i] < 50) ++blue;
+            }
+            EXPECT_GT(red, 20);
+            EXPECT_GT(blue, 20);
+        }
+        style.outlineWidth = 0;
+    }
+}
+
+TEST_F(TextRendererTest, SystemFontCoversEachLanguage) {
+    struct Case {
+        const char* lang;
+        const char* text;
+        uint32_t probe;
+    };
+    const Case cases[] = {
+        {"zh", "五子棋，黑棋先行", 0x68CB},          // 棋
+        {"ja", "五目並べ、くろのばん", 0x306E},      // の
+        {"ko", "오목 게임, 흑이 먼저", 0xD751},      // 흑
+        {"ru", "Пять в ряд, чёрные ходят", 0x0451},  // ё
+        {"ar", "خمسة في صف", 0x062E},                // خ
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        FontFace face = renderer().systemFonts().faceForLanguage(c.lang);
+        ASSERT_FALSE(face.empty());
+        TTF_Font* font = renderer().fonts().font(face, 20, 0);
+        ASSERT_NE(font, nullptr);
+        EXPECT_TRUE(TTF_GlyphIsProvided32(font, c.probe)) << face.path;
+        TextStyle style;
+        style.language = c.lang;
+        style.pointSize = 20;
+        TextLayout layout;
+        TextImage image = renderer().render(c.text, style, &layout);
+        EXPECT_FALSE(image.empty());
+        EXPECT_EQ(layout.missingGlyphs, 0);
+        // The chosen face shows the whole sentence by itself.
+        for (const TextLine& line : layout.lines) {
+            for (const TextRun& r : line.runs) EXPECT_EQ(r.face, 0) << r.text;
+        }
+    }
+}
+
+TEST_F(TextRendererTest, MissingGlyphsComeFromOtherFaces) {
+    TextStyle style = styleFor(kLatin);
+    TextLayout layout = renderer().layout("Score 五子棋 Ж خمسة", style);
+    EXPECT_EQ(layout.missingGlyphs, 0);
+    EXPECT_GE(layout.faces.size(), 2u);
+    EXPECT_EQ(layout.faces[0], std::string(kLatin) + "#0");
+
+    // A font file that cannot be opened is not fatal: the system face draws the text.
+    style.fontPath = "/nonexistent/fonts/font_fzcyt.ttf";
+    testing::internal::CaptureStderr();
+    TextImage image = renderer().render("OK", style);
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(image.empty());
+    EXPECT_NE(log.find("font_fzcyt.ttf"), std::string::npos);
+}
+
+TEST_F(TextRendererTest, ArabicIsShapedAndReadsFromTheRight) {
+    TextStyle style = styleFor(kArabic);
+    const std::string word = "مرحبا";
+    TextLayout layout;
+    TextImage image = renderer().render(word, style, &layout);
+    ASSERT_FALSE(image.empty());
+    ASSERT_EQ(layout.lines.size(), 1u);
+    EXPECT_TRUE(layout.lines[0].rightToLeft);
+    EXPECT_TRUE(layout.lines[0].runs[0].rightToLeft);
+    EXPECT_TRUE(anyInk(image, 0, image.width));
+    // Joined letters take their connecting forms, which differ from the letters
+    // drawn one by one.
+    int isolated = 0;
+    for (uint32_t cp : Utf8::decode(word)) {
+        std::string one;
+        Utf8::append(one, cp);
+        isolated += renderer().layout(one, style).width;
+    }
+    EXPECT_NE(layout.width, isolated);
+
+    // In a wide label an Arabic line sits at the right edge, its reading start.
+    style.widthLimit = 400;
+    image = renderer().render("مرحبا بالعالم", style, &layout);
+    ASSERT_EQ(layout.lines.size(), 1u);
+    const TextLine& line = layout.lines[0];
+    EXPECT_EQ(line.runs.back().x + line.runs.back().width, 400);
+    EXPECT_FALSE(anyInk(image, 0, 200));
+    EXPECT_TRUE(anyInk(image, 300, 400));
+
+    // Wrapped Arabic keeps every line right-aligned.
+    style.widthLimit = 120;
+    layout = renderer().layout("مرحبا بالعالم مرحبا بالعالم", style);
+    ASSERT_GT(layout.lines.size(), 1u);
+    for (const TextLine& l : layout.lines) {
+        EXPECT_EQ(l.runs.back().x + l.runs.back().width, 120);
+    }
+}
+
+TEST_F(TextRendererTest, MixedDirectionsOrderRunsByParagraph) {
+    struct Case {
+        const char* text;
+        bool rtl;
+        std::vector<std::string> visual;  // run texts, left to right, spaces trimmed
+    };
+    const Case cases[] = {
+        {"مرحبا ABC", true, {"ABC", "مرحبا"}},
+        {"ABC مرحبا", false, {"ABC", "مرحبا"}},
+        {"العدد 123", true, {"123", "العدد"}},
+        {"ABC مرحبا بالعالم DEF", false, {"ABC", "مرحبا بالعالم", "DEF"}},
+        {"مرحبا ABC DEF بالعالم", true, {"بالعالم", "ABC DEF", "مرحبا"}},
+        {"مرحبا 123 ABC", true, {"ABC", "123", "مرحبا"}},
+        {"ABC 123 مرحبا", false, {"ABC 123", "مرحبا"}},
+    };
+    TextStyle style = styleFor(kLatin);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TextLayout layout = renderer().layout(c.text, style);
+        ASSERT_EQ(layout.lines.size(), 1u);
+        EXPECT_EQ(layout.lines[0].rightToLeft, c.rtl);
+        EXPECT_EQ(layout.missingGlyphs, 0);
+        std::vector<std::string> visual;
+        int x = 0;
+        for (const TextRun& r : layout.lines[0].runs) {
+            EXPECT_EQ(r.x, x);
+            x += r.width;
+            std::string t = r.text;
+            while (!t.empty() && t.front() == ' ') t.erase(0, 1);
+            while (!t.empty() && t.back() == ' ') t.pop_back();
+            if (!t.empty()) visual.push_back(t);
+        }
+        EXPECT_EQ(visual, c.visual);
+    }
+}
+
+}  // namespace
+}  // namespace engine
