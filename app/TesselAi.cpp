@@ -1,14 +1,25 @@
-// tessel-ai: the AI on the command line.
+// tessel-ai: the AI on the command line. Each command is one line of the table below.
 #include <cstdio>
 #include <cstring>
 
+#include "ai/MatchCommand.h"
+
 namespace {
 
+struct Command {
+    const char* name;
+    int (*run)(int argc, char** argv);
+    const char* help;
+};
+
+const Command kCommands[] = {
+    {"match", MatchCommand::run,
+     "match --a L --b L --games N [--seed S] [--size 13]   games between two levels"},
+};
+
 int usage() {
-    std::fprintf(stderr,
-                 "usage: tessel-ai COMMAND [ARGS]\n"
-                 "commands:\n"
-                 "  summary          a short summary of the AI's line tables\n");
+    std::fprintf(stderr, "usage: tessel-ai COMMAND [ARGS]\ncommands:\n");
+    for (const auto& c : kCommands) std::fprintf(stderr, "  %s\n", c.help);
     return 2;
 }
 
@@ -16,6 +27,7 @@ int usage() {
 
 int main(int argc, char** argv) {
     if (argc < 2) return usage();
-    (void)argv;
+    for (const auto& c : kCommands)
+        if (std::strcmp(argv[1], c.name) == 0) return c.run(argc, argv);
     return usage();
 }

@@ -23,6 +23,10 @@ class AISimple : public OXPlayer {
     // How many of the 5 cells (x + k dx, y + k dy), k = 0 .. 4, hold p.
     int count(int x, int y, int dx, int dy, OXPiece p) const;
 
+    // Makes `p` the side to move, for positions that do not alternate (the tournament
+    // protocol's test boards); the next move places a stone of p.
+    void setWho(OXPiece p) { record.who = p; }
+
     // The AI's own copy of the game.
     const OXGame& game() const { return record; }
 
