@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ai/EngineCommand.h"
 #include "ai/MatchCommand.h"
 
 namespace {
@@ -13,6 +14,8 @@ struct Command {
 };
 
 const Command kCommands[] = {
+    {"engine", EngineCommand::run,
+     "engine [--level L]   the tournament text protocol on stdin/stdout"},
     {"match", MatchCommand::run,
      "match --a L --b L --games N [--seed S] [--size 13]   games between two levels"},
 };
