@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ai/BookCommand.h"
 #include "ai/EngineCommand.h"
 #include "ai/MatchCommand.h"
 
@@ -14,6 +15,8 @@ struct Command {
 };
 
 const Command kCommands[] = {
+    {"book", BookCommand::run,
+     "book check | verify [--depth D]   check the opening book, or deep-search its answers"},
     {"engine", EngineCommand::run,
      "engine [--level L]   the tournament text protocol on stdin/stdout"},
     {"match", MatchCommand::run,
