@@ -5,14 +5,22 @@
 #include "ai/BookCommand.h"
 #include "ai/EngineCommand.h"
 #include "ai/MatchCommand.h"
+#include "ai/TablesCommand.h"
 
 namespace {
 
 struct Command {
     const char* name;
-    int (*run)(int argc, char** argv);
-    const char* help;
+    int (*run)(int argc, char** argv);  // gets the whole command line
+    const char* help;                   // null: the command's usage comes from elsewhere
 };
+
+int tables(int argc, char** argv) {
+    return runTablesCommand(argc - 2, argv + 2);
+}
+int summary(int argc, char** argv) {
+    return runSummaryCommand(argc - 2, argv + 2);
+}
 
 const Command kCommands[] = {
     {"book", BookCommand::run,
@@ -21,11 +29,15 @@ const Command kCommands[] = {
      "engine [--level L]   the tournament text protocol on stdin/stdout"},
     {"match", MatchCommand::run,
      "match --a L --b L --games N [--seed S] [--size 13]   games between two levels"},
+    {"tables", tables, nullptr},
+    {"summary", summary, nullptr},
 };
 
 int usage() {
     std::fprintf(stderr, "usage: tessel-ai COMMAND [ARGS]\ncommands:\n");
-    for (const auto& c : kCommands) std::fprintf(stderr, "  %s\n", c.help);
+    for (const auto& c : kCommands)
+        if (c.help) std::fprintf(stderr, "  %s\n", c.help);
+    std::fprintf(stderr, "%s", tablesCommandUsage());
     return 2;
 }
 
@@ -34,6 +46,9 @@ int usage() {
 int main(int argc, char** argv) {
     if (argc < 2) return usage();
     for (const auto& c : kCommands)
-        if (std::strcmp(argv[1], c.name) == 0) return c.run(argc, argv);
+        if (std::strcmp(argv[1], c.name) == 0) {
+            const int rc = c.run(argc, argv);
+            return rc == 2 ? usage() : rc;
+        }
     return usage();
 }

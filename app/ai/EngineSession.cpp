@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "AIVazeru.h"
+
 namespace {
 constexpr int kDir[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
 
@@ -112,8 +114,18 @@ void EngineSession::onInfo(const ProtocolLine& l, std::vector<std::string>& out)
     if (l.key == "timeout_turn") timeoutTurn = v;
     if (l.key == "timeout_match") timeoutMatch = v;
     if (l.key == "time_left") timeLeft = v;
-    if (l.key == "max_memory") maxMemory = v;
-    if (l.key == "rule") rule = static_cast<int>(v & 0xff);
+    if (l.key == "max_memory") {
+        // The strong AI sizes its transposition table from this (0: no limit).
+        maxMemory = v;
+        info_max_memory = static_cast<int>(std::min<long long>(v, 2000000000LL));
+    }
+    if (l.key == "rule") {
+        // Bit 1: exactly five wins (overlines do not); bit 4: renju's forbidden moves for the
+        // first player. The strong AI reads both from its settings.
+        rule = static_cast<int>(v & 0xff);
+        info_exact5 = (rule & 1) ? 1 : 0;
+        info_renju = (rule & 4) ? 1 : 0;
+    }
 }
 
 void EngineSession::commitBoard(std::vector<std::string>& out) {

@@ -2,6 +2,8 @@
 // and time the game gives it, FREE the strong AI within the tournament's clock.
 #include "LevelAI.h"
 
+#include <algorithm>
+
 void LevelAI::searchArgs(int level, int& depth, int& time) {
     switch (level) {
         case 1:
@@ -20,9 +22,13 @@ void LevelAI::searchArgs(int level, int& depth, int& time) {
 }
 
 LevelAI::LevelAI(int lvl) : level(lvl) {
-    // Until the strong AI joins, every level plays with the simple scorer.
-    simple = std::make_unique<AISimple>();
-    ai = simple.get();
+    if (level == 0) {
+        simple = std::make_unique<AISimple>();
+        ai = simple.get();
+    } else {
+        strong = std::make_unique<AIVazeru>();
+        ai = strong.get();
+    }
 }
 
 void LevelAI::start(int size) {
@@ -44,11 +50,17 @@ void LevelAI::undo() {
 
 void LevelAI::setWho(OXPiece side) {
     if (simple) simple->setWho(side);
+    if (strong) strong->setWho(side);
 }
 
 void LevelAI::choose(int& x, int& y) {
     int depth = 0, time = 0;
     searchArgs(level, depth, time);
+    if (level == FREE) {
+        // The tournament's clock: the search deepens until the turn's budget is spent.
+        info_timeout_turn = budgetTurnMs;
+        info_time_left = static_cast<int>(std::min<long long>(budgetLeftMs, 1000000000));
+    }
     ai->yourTurn(x, y, depth, time);
 }
 
