@@ -2,7 +2,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ai/BenchCommand.h"
 #include "ai/BookCommand.h"
+#include "ai/DemoCommand.h"
 #include "ai/EngineCommand.h"
 #include "ai/MatchCommand.h"
 #include "ai/TablesCommand.h"
@@ -23,8 +25,11 @@ int summary(int argc, char** argv) {
 }
 
 const Command kCommands[] = {
+    {"bench", BenchCommand::run,
+     "bench [--depth D]   search the fixed positions; prints the node signature"},
     {"book", BookCommand::run,
      "book check | verify [--depth D]   check the opening book, or deep-search its answers"},
+    {"demo", DemoCommand::run, "demo [--a L] [--b L] [--seed S]   one game, shown move by move"},
     {"engine", EngineCommand::run,
      "engine [--level L]   the tournament text protocol on stdin/stdout"},
     {"match", MatchCommand::run,

@@ -4,6 +4,7 @@
 #include "OpeningBook.h"
 
 bool AIVazeru::databaseMove(int& x, int& y) {
+    if (info_book == 0) return false;
     // Anchors from the candidate box: while every stone is at least 2 cells from the edges
     // they are the stones' own rectangle; a stone nearer an edge shifts them.
     const int c = box.left + 2, d = box.top + 2, e = box.right - 2, f = box.bottom - 2;

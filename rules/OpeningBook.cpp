@@ -5,6 +5,8 @@
 // searches of our own engine (tessel-ai book verify).
 #include "OpeningBook.h"
 
+int info_book = 1;
+
 namespace {
 
 // clang-format off
@@ -181,4 +183,6 @@ static_assert(sizeof kBook / sizeof kBook[0] == OpeningBook::RECORDS + 1,
 
 }  // namespace
 
-const OpeningBook::Record* OpeningBook::records() { return kBook; }
+const OpeningBook::Record* OpeningBook::records() {
+    return kBook;
+}

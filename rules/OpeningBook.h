@@ -5,6 +5,10 @@
 #include "OXPiece.h"
 #include "Random.h"
 
+// Not 0 (the start value): the strong AI consults the book. The bench and the book's own
+// verification set it to 0 so that every position is searched.
+extern int info_book;
+
 class OpeningBook {
   public:
     static constexpr int MAX_STONES = 15;
