@@ -45,11 +45,16 @@ bool OXGame::move(int x, int y) {
 
 bool OXGame::is5inRow(int x, int y) {
     const OXPiece c = at(x, y);
+    // A position off the board never matches, not even when (x, y) itself is off the board:
+    // counting would otherwise never end there.
+    auto same = [this, c](int px, int py) {
+        return px >= 0 && py >= 0 && px < size && py < size && cell[px][py] == c;
+    };
     for (const auto& d : kDir) {
         int f = 0;
-        while (at(x + (f + 1) * d[0], y + (f + 1) * d[1]) == c) ++f;
+        while (same(x + (f + 1) * d[0], y + (f + 1) * d[1])) ++f;
         int b = 0;
-        while (at(x - (b + 1) * d[0], y - (b + 1) * d[1]) == c) ++b;
+        while (same(x - (b + 1) * d[0], y - (b + 1) * d[1])) ++b;
         if (f + b >= 4) {
             for (int i = 0; i < 5; ++i) {
                 fiveCells[i][0] = static_cast<unsigned char>(x - b * d[0] + i * d[0]);

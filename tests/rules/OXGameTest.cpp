@@ -139,6 +139,15 @@ TEST(OXGame, MoveByIndexIgnoresIndexesOutsideTheGame) {
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(7, 7));
 }
 
+// Asked about a cell off the board, the line scan must stop at once instead of counting the
+// off-board positions around it as a line.
+TEST(OXGame, FiveInRowOffTheBoardIsFalse) {
+    OXGame g;
+    g.start(13);
+    EXPECT_FALSE(g.is5inRow(-1, 5));
+    EXPECT_FALSE(g.is5inRow(13, 13));
+}
+
 TEST(Random, ModuloRangeAndFixedSeedRepeats) {
     _setRandomSeed(7);
     _randomize();

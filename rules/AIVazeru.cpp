@@ -1,0 +1,391 @@
+// The strong AI's position model: every cell's line patterns and threat levels, the per-level
+// counts, the candidate box, the position keys and the transposition table's memory.
+#include "AIVazeru.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+#include "Random.h"
+
+int info_max_memory = 100000000;
+int info_renju = 0;
+
+namespace {
+
+// Index steps of the four directions in the flat [x][y] cell array: (1,0) (0,1) (1,1) (1,-1).
+constexpr int kStep[4] = {AIVazeru::MAX_Y, 1, AIVazeru::MAX_Y + 1, AIVazeru::MAX_Y - 1};
+// Smallest table worth having when memory is short; below it the search runs without one.
+constexpr uint64_t kMinTableEntries = 1024;
+
+int64_t steadyMillis() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Key index of a stone; the mask only matters on boards larger than the game's.
+inline int keyIndex(int x, int y, int side) {
+    return (x + 64 * y + 2048 * side) & 4095;
+}
+
+}  // namespace
+
+void AIVazeru::OXCell::update4() {
+    for (int s = 0; s < 2; ++s)
+        status4[s] = STATUS4[1000 * status1[0][s] + 100 * status1[1][s] + 10 * status1[2][s] +
+                             status1[3][s]];
+}
+
+AIVazeru::AIVazeru()
+    : cell{},
+      boardWidth(0),
+      boardHeight(0),
+      moveCount(0),
+      who(PIECE_FIRST),
+      opp(PIECE_SECOND),
+      firstPlayer(PIECE_FIRST),
+      statusCount{},
+      moves{},
+      stoneCells{},
+      boxStack{},
+      box{0, 0, 0, 0},
+      hashCurrent(nullptr),
+      hashSize(0),
+      hashCapacity(0),
+      hashIndex(0),
+      hashCheck1(0),
+      hashCheck2(0),
+      hashTable(nullptr),
+      totalNodes(0),
+      nodes(0),
+      startTime(0),
+      terminateAI(0),
+      clockCheck(0),
+      timeoutTurn(0),
+      timeLeft(0),
+      searchDepth(0),
+      searchValue(0),
+      turnNodes(0),
+      hashTouched(0),
+      hashStepSize(0),
+      hashStep{},
+      clock(steadyMillis) {
+    init();
+}
+
+AIVazeru::~AIVazeru() {
+    freeTable();
+}
+
+void AIVazeru::start(int n) {
+    start(n, n);
+}
+
+void AIVazeru::start(int width, int height) {
+    _randomize();
+    width = std::clamp(width, 1, MAX_X - 8);
+    height = std::clamp(height, 1, MAX_Y - 8);
+    boardWidth = width;
+    boardHeight = height;
+    for (int x = 0; x < width + 8; ++x)
+        for (int y = 0; y < height + 8; ++y) {
+            OXCell& c = cell[x][y];
+            const bool on = x >= 4 && x <= width + 3 && y >= 4 && y <= height + 3;
+            std::memset(&c, 0, sizeof c);
+            c.piece = on ? PIECE_EMPTY : PIECE_OUTSIDE;
+        }
+    OXCell* base = &cell[0][0];
+    for (int x = 4; x <= width + 3; ++x)
+        for (int y = 4; y <= height + 3; ++y) {
+            OXCell* q = base + x * MAX_Y + y;
+            for (int i = 0; i < 4; ++i) {
+                for (int t = 1; t <= 4; ++t) {
+                    if (q[-t * kStep[i]].piece == PIECE_OUTSIDE) {
+                        q->pattern[i][0] |= 1 << (4 - t);
+                        q->pattern[i][1] |= 1 << (4 - t);
+                    }
+                    if (q[t * kStep[i]].piece == PIECE_OUTSIDE) {
+                        q->pattern[i][0] |= 1 << (3 + t);
+                        q->pattern[i][1] |= 1 << (3 + t);
+                    }
+                }
+                q->status1[i][0] = STATUS1[q->pattern[i][0]][q->pattern[i][1]];
+                q->status1[i][1] = STATUS1[q->pattern[i][1]][q->pattern[i][0]];
+            }
+            q->update4();
+            q->near1 = q->near2 = 0;
+        }
+    std::memset(statusCount, 0, sizeof statusCount);
+    moveCount = 0;
+    who = PIECE_FIRST;
+    opp = PIECE_SECOND;
+    box = Box{99, 99, 0, 0};
+    hashSize = 0;
+    totalNodes = 0;
+    pointHash();
+}
+
+void AIVazeru::move(int x, int y) {
+    if (hashSize == 0) {
+        reserveTable();
+        growTable(2);
+    }
+    initExact5();
+    _move(x + 4, y + 4, true);
+}
+
+namespace {
+
+// Combined level of one side from its four line levels.
+inline unsigned char combined(const AIVazeru::OXCell& c, int s) {
+    return AIVazeru::STATUS4[1000 * c.status1[0][s] + 100 * c.status1[1][s] + 10 * c.status1[2][s] +
+                             c.status1[3][s]];
+}
+
+}  // namespace
+
+// A stone changed bit `bit` of side SIDE's pattern of cell d along dir. When d is empty, its
+// line levels, its combined levels and the counts follow; a side whose line level stayed the
+// same keeps its combined level, which is the common case and stops early.
+template <int SIDE, bool PLACE>
+inline void AIVazeru::touchCell(OXCell& d, int dir, unsigned bit, bool renju) {
+    unsigned own = d.pattern[dir][SIDE];
+    own = PLACE ? (own | bit) : (own & ~bit);
+    d.pattern[dir][SIDE] = static_cast<unsigned char>(own);
+    if (d.piece != PIECE_EMPTY) return;
+    const unsigned other = d.pattern[dir][!SIDE];
+    const unsigned levels = SIDE == 0 ? PAIR_LEVEL[own | other << 8] : PAIR_LEVEL[other | own << 8];
+    const unsigned l0 = levels & 0xFF, l1 = levels >> 8;
+    const bool same0 = l0 == d.status1[dir][0], same1 = l1 == d.status1[dir][1];
+    if (same0 && same1 && !renju) return;
+    d.status1[dir][0] = static_cast<unsigned char>(l0);
+    d.status1[dir][1] = static_cast<unsigned char>(l1);
+    const unsigned char old0 = d.status4[0], old1 = d.status4[1];
+    if (!same0 || renju) d.status4[0] = combined(d, 0);
+    if (!same1 || renju) d.status4[1] = combined(d, 1);
+    if (renju) {
+        const auto i = static_cast<int>(&d - &cell[0][0]);
+        checkForbid(i / MAX_Y, i % MAX_Y);
+    }
+    if (d.status4[0] != old0) {
+        statusCount[0][old0] -= 1;
+        statusCount[0][d.status4[0]] += 1;
+    }
+    if (d.status4[1] != old1) {
+        statusCount[1][old1] -= 1;
+        statusCount[1][d.status4[1]] += 1;
+    }
+}
+
+// The 8 cells around q along each direction, in direction order, the cells behind q first.
+template <int SIDE, bool PLACE>
+inline void AIVazeru::updateLines(OXCell* q, bool renju) {
+    for (int dir = 0; dir < 4; ++dir) {
+        const int step = kStep[dir];
+        touchCell<SIDE, PLACE>(q[-step], dir, 1u << 4, renju);
+        touchCell<SIDE, PLACE>(q[-2 * step], dir, 1u << 5, renju);
+        touchCell<SIDE, PLACE>(q[-3 * step], dir, 1u << 6, renju);
+        touchCell<SIDE, PLACE>(q[-4 * step], dir, 1u << 7, renju);
+        touchCell<SIDE, PLACE>(q[step], dir, 1u << 3, renju);
+        touchCell<SIDE, PLACE>(q[2 * step], dir, 1u << 2, renju);
+        touchCell<SIDE, PLACE>(q[3 * step], dir, 1u << 1, renju);
+        touchCell<SIDE, PLACE>(q[4 * step], dir, 1u << 0, renju);
+    }
+}
+
+void AIVazeru::_move(int x, int y, bool updateHash) {
+    OXCell* q = &cell[0][0] + x * MAX_Y + y;
+    q->piece = who;
+    statusCount[0][q->status4[0]] -= 1;
+    statusCount[1][q->status4[1]] -= 1;
+
+    nodes += 1;
+    stoneCells[moveCount] = q;
+    moves[moveCount][0] = static_cast<unsigned char>(x);
+    moves[moveCount][1] = static_cast<unsigned char>(y);
+    std::memcpy(boxStack[moveCount], &box, sizeof box);
+    moveCount += 1;
+
+    if (x - 2 < box.left) box.left = static_cast<unsigned char>(std::max(x - 2, 4));
+    if (y - 2 < box.top) box.top = static_cast<unsigned char>(std::max(y - 2, 4));
+    if (x + 2 > box.right) box.right = static_cast<unsigned char>(std::min(x + 2, boardWidth + 3));
+    if (y + 2 > box.bottom)
+        box.bottom = static_cast<unsigned char>(std::min(y + 2, boardHeight + 3));
+
+    const bool renju = info_renju != 0;
+    if (who == PIECE_FIRST)
+        updateLines<0, true>(q, renju);
+    else
+        updateLines<1, true>(q, renju);
+
+    for (int i = 0; i < 4; ++i) {
+        q[kStep[i]].near1 += 1;
+        q[-kStep[i]].near1 += 1;
+        q[2 * kStep[i]].near2 += 1;
+        q[-2 * kStep[i]].near2 += 1;
+    }
+
+    if (updateHash) {
+        const int k = keyIndex(x, y, who);
+        hashCheck1 += hashValB[k];
+        hashCheck2 += hashValC[k];
+        if (hashSize != 0) {
+            hashIndex += hashStep[k];
+            if (hashIndex >= hashSize) hashIndex -= hashSize;
+            hashCurrent = hashTable + hashIndex;
+        }
+    }
+
+    who = otherSide(who);
+    opp = otherSide(opp);
+}
+
+void AIVazeru::undo() {
+    moveCount -= 1;
+    std::memcpy(&box, boxStack[moveCount], sizeof box);
+    const int x = moves[moveCount][0], y = moves[moveCount][1];
+    OXCell* q = stoneCells[moveCount];
+
+    for (int i = 0; i < 4; ++i) {
+        q->status1[i][0] = STATUS1[q->pattern[i][0]][q->pattern[i][1]];
+        q->status1[i][1] = STATUS1[q->pattern[i][1]][q->pattern[i][0]];
+    }
+    q->update4();
+    if (info_renju != 0) checkForbid(x, y);
+    q->piece = PIECE_EMPTY;
+    statusCount[0][q->status4[0]] += 1;
+    statusCount[1][q->status4[1]] += 1;
+
+    // Undo restores the keys whether or not the move changed them; the search relies on it.
+    const int k = keyIndex(x, y, otherSide(who));
+    hashCheck1 -= hashValB[k];
+    hashCheck2 -= hashValC[k];
+    if (hashSize != 0) {
+        hashIndex =
+            hashIndex >= hashStep[k] ? hashIndex - hashStep[k] : hashIndex + hashSize - hashStep[k];
+        hashCurrent = hashTable + hashIndex;
+    }
+
+    who = otherSide(who);
+    opp = otherSide(opp);
+
+    const bool renju = info_renju != 0;
+    if (who == PIECE_FIRST)
+        updateLines<0, false>(q, renju);
+    else
+        updateLines<1, false>(q, renju);
+
+    for (int i = 0; i < 4; ++i) {
+        q[kStep[i]].near1 -= 1;
+        q[-kStep[i]].near1 -= 1;
+        q[2 * kStep[i]].near2 -= 1;
+        q[-2 * kStep[i]].near2 -= 1;
+    }
+}
+
+int AIVazeru::undo(int x, int y) {
+    if (moveCount == 0) return 1;
+    if (moves[moveCount - 1][0] != x + 4 || moves[moveCount - 1][1] != y + 4) return 1;
+    undo();
+    return 0;
+}
+
+void AIVazeru::setWho(OXPiece p) {
+    who = p;
+    opp = otherSide(p);
+    if (moveCount == 0) firstPlayer = p;
+}
+
+void AIVazeru::checkForbid(int x, int y) {
+    OXCell* q = &cell[0][0] + x * MAX_Y + y;
+    const int f = firstPlayer;
+    const int level = q->status4[f];
+    if (level < 3) return;
+    if (level == 8) {
+        bool overline = false;
+        for (int i = 0; i < 4; ++i) {
+            if (q->status1[i][f] < 9) continue;
+            int run = 0;
+            for (OXCell* d = q + kStep[i]; d->piece == f; d += kStep[i]) ++run;
+            for (OXCell* d = q - kStep[i]; d->piece == f; d -= kStep[i]) ++run;
+            if (run == 4) return;  // an exact five is always allowed
+            if (run > 4) overline = true;
+        }
+        if (overline) q->status4[f] = 9;
+        return;
+    }
+    int fours = 0, threes = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (q->status1[i][f] == 7 || q->status1[i][f] == 8) ++fours;
+        if (q->status1[i][f] == 6) ++threes;
+    }
+    if (fours >= 2 || threes >= 2) q->status4[f] = 9;
+}
+
+void AIVazeru::setClock(Clock c) {
+    clock = c ? std::move(c) : Clock(steadyMillis);
+}
+
+int64_t AIVazeru::getTime() {
+    return clock();
+}
+
+// After hashSize changed: the current slot follows hashIndex (no table, no current entry), and
+// each key's step is taken modulo the new size once, so moves need no division.
+void AIVazeru::pointHash() {
+    if (hashSize == 0 || hashTable == nullptr) {
+        hashCurrent = nullptr;
+        return;
+    }
+    hashIndex %= hashSize;
+    hashCurrent = hashTable + hashIndex;
+    if (hashStepSize != hashSize) {
+        for (int k = 0; k < 4096; ++k) hashStep[k] = hashValA[k] % hashSize;
+        hashStepSize = hashSize;
+    }
+}
+
+void AIVazeru::freeTable() {
+    std::free(hashTable);
+    hashTable = nullptr;
+    hashCapacity = 0;
+    hashTouched = 0;
+}
+
+// The table comes zero-filled from calloc, which maps a block this large straight from the
+// system: its pages cost no resident memory until an entry on them is written.
+void AIVazeru::reserveTable() {
+    const int64_t memory = info_max_memory == 0 ? 1000000000 : info_max_memory;
+    const int64_t budget = std::max<int64_t>(memory, 7500000) - 7000000;
+    const uint64_t wanted = static_cast<uint64_t>(budget) / sizeof(HashEntry);
+    if (hashCapacity <= wanted && wanted <= 2 * hashCapacity) return;
+    freeTable();
+    // Short of memory, settle for a smaller table, or none: the search then runs without it.
+    for (uint64_t n = wanted; n >= kMinTableEntries; n /= 2) {
+        void* p = std::calloc(n, sizeof(HashEntry));
+        if (p != nullptr) {
+            hashTable = static_cast<HashEntry*>(p);
+            hashCapacity = n;
+            break;
+        }
+    }
+    hashSize = std::min(hashSize, hashCapacity);
+    hashTouched = hashSize;
+    pointHash();
+}
+
+void AIVazeru::growTable(uint64_t n) {
+    if (hashSize >= n || hashSize >= hashCapacity) return;
+    hashSize = std::min(n, hashCapacity);
+    clearEntries(hashSize);
+    pointHash();
+}
+
+// Zeroes entries 0..n-1. Entries from hashTouched on were never written since the table was
+// mapped and are zero already; leaving them alone keeps their pages out of memory.
+void AIVazeru::clearEntries(uint64_t n) {
+    const uint64_t dirty = std::min(n, hashTouched);
+    if (dirty != 0) std::memset(hashTable, 0, dirty * sizeof(HashEntry));
+    hashTouched = std::max(hashTouched, n);
+}

@@ -1,0 +1,177 @@
+// The strong AI: a board model kept up to date move by move (threat levels per cell, read from
+// process-wide line tables), a transposition table, and the alpha-beta search over that model.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "OXMove.h"
+#include "OXPiece.h"
+#include "OXPlayer.h"
+
+// Threat level 0-9 of playing a cell along one line, [own pattern][other pattern]. Built once by
+// AIVazeru::init; only initExact5 rewrites its overline entries.
+extern unsigned char STATUS1[256][256];
+
+// Process-wide settings of the strong AI. Nothing in the game changes them; engines read them.
+extern int info_exact5;        // not 0: a line of six or more is worth nothing (start 0)
+extern int info_max_memory;    // transposition-table budget in bytes; 0 means 1000000000
+extern int info_renju;         // not 0: mark cells forbidden to the first player (start 0)
+extern int info_timeout_turn;  // turn budget in ms, copied by each engine when its turn starts
+extern int info_time_left;     // game time left in ms; a seventh of it caps the turn budget
+extern int info_debug;         // not 0: each search writes its summary line to standard output
+
+// Position keys: fixed pseudo-random values below 2^30, indexed x + 64 * y + 2048 * side.
+extern uint64_t hashValA[4096];
+extern uint64_t hashValB[4096];
+extern uint64_t hashValC[4096];
+
+class AIVazeru : public OXPlayer {
+  public:
+    static constexpr int MAX_X = 72;  // internal board: the game's board plus a margin of 4
+    static constexpr int MAX_Y = 40;
+    static constexpr int MAX_MOVES = 2048;
+    static constexpr int LINE_CLASSES = 107;
+
+    static constexpr int WIN_MIN = 25000;  // values of this magnitude count as decided
+    static constexpr int WIN_MAX = 30000;  // a win in n plies scores WIN_MAX - n
+    static constexpr int INF = 32000;
+    static constexpr int MAX_CAND = 256;
+
+    // One internal cell. status1 and status4 are current for empty cells only; pattern and
+    // the proximity counters are kept for every cell.
+    struct OXCell {
+        OXPiece piece;
+        unsigned char pattern[4][2];  // [direction][side]: bit k = cell at -4..-1, +1..+4
+        unsigned char status1[4][2];  // [direction][side]: line threat level
+        unsigned char status4[2];     // [side]: combined level 0-8, 9 = forbidden
+        unsigned char near1;          // stones in the 3 x 3 block around
+        unsigned char near2;          // stones at distance 2 along the four lines
+
+        // Recomputes both status4 entries from the status1 entries.
+        void update4();
+    };
+
+    // One transposition-table entry: the position after a move, seen by the node that made it.
+    struct HashEntry {
+        uint64_t check1;
+        uint64_t check2;
+        int16_t value;
+        int16_t depth;
+        unsigned char x;  // best reply, internal coordinates; x = 0 means none
+        unsigned char y;
+    };
+
+    // The candidate rectangle, internal coordinates; empty while left > right.
+    struct Box {
+        unsigned char left, top, right, bottom;
+    };
+
+    // A millisecond clock. Each engine reads time through its own, so tests can drive it.
+    using Clock = std::function<int64_t()>;
+
+    // Line tables shared by all engines (built once by init).
+    static unsigned char STATUS4[10000];        // combined level of four line levels abcd
+    static unsigned char LINE_CLASS[256][256];  // line class of a stone's line
+    static int RANK[LINE_CLASSES];              // line value by class
+    static int PRIOR[256][256];                 // candidate priority along one line
+
+    AIVazeru();
+    ~AIVazeru() override;
+    AIVazeru(const AIVazeru&) = delete;
+    AIVazeru& operator=(const AIVazeru&) = delete;
+
+    // Line tables (thread-safe; the work happens once per process).
+    static void init();
+    static void initExact5();
+    static int getStatus4(unsigned char a, unsigned char b, unsigned char c, unsigned char d);
+    static int getRank(char c);
+    static int getPrior(unsigned char a, unsigned char b);
+
+    // OXPlayer
+    void start(int n) override;
+    void move(int x, int y) override;
+    void yourTurn(int& x, int& y, int depth, int time) override;
+    void undo() override;
+    const char* name() const override { return "AIVazeru"; }
+
+    void start(int width, int height);
+    // Places a stone of who on the empty internal cell (x, y) and passes the turn.
+    void _move(int x, int y, bool updateHash);
+    // Takes the last stone back when it stands at board cell (x, y): 0; otherwise 1.
+    int undo(int x, int y);
+    void setWho(OXPiece p);
+    // Marks the empty internal cell forbidden for firstPlayer when it is (needs info_renju).
+    void checkForbid(int x, int y);
+
+    // Search.
+    int64_t minimax(int depth, bool root, int alpha, int beta);
+    int evaluate();
+    void generateCand(OXMove* cand, int& n);
+    static int candComp(const void* a, const void* b);
+    int quickWinSearch();
+    int64_t stopTime();
+    int64_t getTime();
+    // The opening book: true with a board cell when the position is a known shape.
+    bool databaseMove(int& x, int& y);
+
+    // Replaces this engine's clock; an empty function restores the steady clock.
+    void setClock(Clock c);
+
+    // Transposition table: reserve the capacity for the memory budget; grow the part in use.
+    void reserveTable();
+    void growTable(uint64_t n);
+
+    // The model, in this order.
+    OXCell cell[MAX_X][MAX_Y];
+    int boardWidth;
+    int boardHeight;
+    int moveCount;
+    OXPiece who;
+    OXPiece opp;
+    OXPiece firstPlayer;
+    int statusCount[2][10];
+    unsigned char moves[MAX_MOVES][2];
+    OXCell* stoneCells[MAX_MOVES];
+    uint16_t boxStack[MAX_MOVES][2];  // box before each stone: (left, top), (right, bottom)
+    Box box;
+    HashEntry* hashCurrent;
+    uint64_t hashSize;
+    uint64_t hashCapacity;
+    uint64_t hashIndex;
+    uint64_t hashCheck1;
+    uint64_t hashCheck2;
+    HashEntry* hashTable;
+    int totalNodes;
+    int nodes;
+    int64_t startTime;
+
+    // Per-engine search state, so that two overlapping searches never stop each other.
+    int terminateAI;    // 0 while the search may run on; 2 once it is out of time
+    int clockCheck;     // minimax calls until the next clock read
+    int timeoutTurn;    // this turn's budget in ms (from info_timeout_turn or the caller)
+    int timeLeft;       // this turn's copy of info_time_left
+    int searchDepth;    // depth the last yourTurn reached (0 when it kept an earlier result)
+    int searchValue;    // value of the last yourTurn's search
+    int64_t turnNodes;  // stones placed by the last yourTurn's searches
+
+  private:
+    // Both sides' line levels of one direction, STATUS1[a][b] | STATUS1[b][a] << 8 at index
+    // a | b << 8 for the cell's pattern bytes a, b: one lookup per changed line.
+    static uint16_t PAIR_LEVEL[65536];
+    static void buildPairLevels();
+
+    void pointHash();
+    void clearEntries(uint64_t n);
+    void freeTable();
+    template <int SIDE, bool PLACE>
+    void updateLines(OXCell* q, bool renju);
+    template <int SIDE, bool PLACE>
+    void touchCell(OXCell& d, int dir, unsigned bit, bool renju);
+    int collectNear(OXMove* cand);
+
+    uint64_t hashTouched;     // entries below this may have been written since allocation
+    uint64_t hashStepSize;    // the hashSize that hashStep was made for
+    uint64_t hashStep[4096];  // hashValA[k] % hashSize
+    Clock clock;
+};
