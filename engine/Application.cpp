@@ -3,10 +3,13 @@
 
 #include <SDL_image.h>
 
+#include "AnimationCache.h"
+#include "AudioEngine.h"
 #include "Clock.h"
 #include "Director.h"
 #include "EventDispatcher.h"
 #include "KeyCode.h"
+#include "Label.h"
 #include "Node.h"
 #include "RenderView.h"
 #include "SpriteFrameCache.h"
@@ -136,6 +139,9 @@ int Application::run() {
 
 void Application::shutdown() {
     Director::destroyInstance();
+    AnimationCache::instance().removeAllAnimations();
+    AudioEngine::end();
+    Label::releaseTextRenderer();
     SpriteFrameCache::instance().removeAllSpriteFrames();
     TextureCache::instance().removeAllTextures();
     IMG_Quit();

@@ -154,8 +154,8 @@ class Node : public Ref {
     size_t getNumberOfRunningActions() const;
 
     // Drawing. visit walks the subtree in draw order; draw emits this node's own quads.
-    void visit(Renderer& renderer, const AffineTransform& parentToView, uint8_t parentOpacity,
-               const Color3B& parentColor);
+    virtual void visit(Renderer& renderer, const AffineTransform& parentToView,
+                       uint8_t parentOpacity, const Color3B& parentColor);
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t opacity,
                       const Color3B& color);
 

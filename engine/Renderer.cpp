@@ -1,6 +1,8 @@
 // Renderer: every quad carries its full transform in its four vertices.
 #include "Renderer.h"
 
+#include <cmath>
+
 #include "Texture.h"
 
 namespace engine {
@@ -21,6 +23,7 @@ void Renderer::begin(const Color4B& clear, const SDL_Rect& clip) {
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(_renderer);
     SDL_RenderSetClipRect(_renderer, &clip);
+    _clips.assign(1, clip);
     // Untextured quads (colour layers) blend by the renderer's draw mode.
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
@@ -28,6 +31,7 @@ void Renderer::begin(const Color4B& clear, const SDL_Rect& clip) {
 void Renderer::drawQuad(Texture* texture, const AffineTransform& m, const Rect& rect, float u0,
                         float vTop, float u1, float vBottom, const Color3B& color,
                         uint8_t opacity) {
+    if (!_clips.empty() && (_clips.back().w <= 0 || _clips.back().h <= 0)) return;
     SDL_Texture* sdlTexture = texture ? texture->textureFor(_renderer) : nullptr;
     if (texture && !sdlTexture) return;
     if (_batchOpen && sdlTexture != _batchTexture) flush();
@@ -47,6 +51,26 @@ void Renderer::drawQuad(Texture* texture, const AffineTransform& m, const Rect& 
     const int order[6] = {0, 1, 2, 0, 2, 3};
     for (int i : order) _indices.push_back(base + i);
     ++_quads;
+}
+
+void Renderer::pushClip(const Rect& viewRect) {
+    flush();
+    SDL_Rect wanted{static_cast<int>(std::floor(viewRect.getMinX())),
+                    static_cast<int>(std::floor(viewRect.getMinY())), 0, 0};
+    wanted.w = static_cast<int>(std::ceil(viewRect.getMaxX())) - wanted.x;
+    wanted.h = static_cast<int>(std::ceil(viewRect.getMaxY())) - wanted.y;
+    SDL_Rect limit = wanted;
+    if (!_clips.empty() && !SDL_IntersectRect(&_clips.back(), &wanted, &limit))
+        limit = SDL_Rect{0, 0, 0, 0};
+    _clips.push_back(limit);
+    if (limit.w > 0 && limit.h > 0) SDL_RenderSetClipRect(_renderer, &limit);
+}
+
+void Renderer::popClip() {
+    flush();
+    if (_clips.size() > 1) _clips.pop_back();
+    if (!_clips.empty() && _clips.back().w > 0 && _clips.back().h > 0)
+        SDL_RenderSetClipRect(_renderer, &_clips.back());
 }
 
 void Renderer::flush() {

@@ -93,7 +93,7 @@ std::string AudioPlayer::driverName() const {
 bool AudioPlayer::open() {
     if (open_) return true;
     if (unavailable_) return false;
-    auto tryOpen = [this]() {
+    auto tryOpen = []() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         if (Mix_OpenAudioDevice(44100, MIX_DEFAULT_FORMAT, 2, 1024, nullptr, 0) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -28,7 +28,8 @@ class AudioPlayer {
     AudioPlayer(const AudioPlayer&) = delete;
     AudioPlayer& operator=(const AudioPlayer&) = delete;
 
-    // Told about every request after it ran, with the id it returned.
+    // Told about every request after it ran, with the id it returned; the questions
+    // (is-playing, volume) are not requests and are not reported.
     void setListener(Listener listener) { listener_ = std::move(listener); }
     // Turns the game's names ("sound/bgm_1.mp3") into file paths; names are used as
     // they are until one is set.

@@ -54,7 +54,7 @@ bool hasCharacter(FcPattern* pattern, uint32_t cp) {
 }
 
 // A sans-serif pattern for the language, optionally asking for one character.
-FcPattern* makePattern(const std::string& lang, uint32_t cp) {
+FcPattern* makePattern(FcConfig* config, const std::string& lang, uint32_t cp) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, fc("sans-serif"));
     if (!lang.empty()) {
@@ -69,7 +69,7 @@ FcPattern* makePattern(const std::string& lang, uint32_t cp) {
         FcPatternAddCharSet(pattern, FC_CHARSET, chars);
         FcCharSetDestroy(chars);
     }
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     return pattern;
 }
@@ -77,15 +77,15 @@ FcPattern* makePattern(const std::string& lang, uint32_t cp) {
 // fontconfig always returns a match, even one that lacks what we asked for; so check
 // the best match, then walk the sorted list for the first face that passes.
 template <typename Accept>
-FontFace bestFace(FcPattern* pattern, Accept accept) {
+FontFace bestFace(FcConfig* config, FcPattern* pattern, Accept accept) {
     FcResult result = FcResultNoMatch;
     FontFace face;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
         if (accept(match)) face = faceOf(match);
         FcPatternDestroy(match);
     }
     if (!face.empty()) return face;
-    if (FcFontSet* sorted = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result)) {
+    if (FcFontSet* sorted = FcFontSort(config, pattern, FcFalse, nullptr, &result)) {
         for (int i = 0; i < sorted->nfont && face.empty(); ++i) {
             if (accept(sorted->fonts[i])) face = faceOf(sorted->fonts[i]);
         }
@@ -96,12 +96,16 @@ FontFace bestFace(FcPattern* pattern, Accept accept) {
 
 }  // namespace
 
+// An own configuration rather than fontconfig's global one: it is freed with this
+// object, so nothing of it outlives the renderer.
 SystemFonts::SystemFonts() {
-    ready_ = FcInit() == FcTrue;
-    if (!ready_) logLine("fontconfig did not start; system-font labels fall back to font files");
+    config_ = FcInitLoadConfigAndFonts();
+    if (config_ == nullptr) logLine("fontconfig did not start; only font files can be drawn");
 }
 
-SystemFonts::~SystemFonts() = default;
+SystemFonts::~SystemFonts() {
+    if (config_ != nullptr) FcConfigDestroy(config_);
+}
 
 std::string SystemFonts::fontconfigLanguage(const std::string& code) {
     std::string lang;
@@ -120,13 +124,13 @@ FontFace SystemFonts::faceForLanguage(const std::string& language) {
     auto found = languageFaces_.find(lang);
     if (found != languageFaces_.end()) return found->second;
     FontFace face;
-    if (ready_) {
-        FcPattern* pattern = makePattern(lang, 0);
-        face = bestFace(pattern, [&](FcPattern* p) { return coversLanguage(p, lang); });
+    if (config_ != nullptr) {
+        FcPattern* pattern = makePattern(config_, lang, 0);
+        face = bestFace(config_, pattern, [&](FcPattern* p) { return coversLanguage(p, lang); });
         if (face.empty()) {
             logLine("no installed font covers language \"%s\"; using the default sans face",
                     lang.c_str());
-            face = bestFace(pattern, [](FcPattern*) { return true; });
+            face = bestFace(config_, pattern, [](FcPattern*) { return true; });
         }
         FcPatternDestroy(pattern);
     }
@@ -151,9 +155,9 @@ FontFace SystemFonts::faceForCharacter(uint32_t codepoint, const std::string& la
     auto found = characterFaces_.find(key);
     if (found != characterFaces_.end()) return found->second;
     FontFace face;
-    if (ready_) {
-        FcPattern* pattern = makePattern(lang, codepoint);
-        face = bestFace(pattern, [&](FcPattern* p) { return hasCharacter(p, codepoint); });
+    if (config_ != nullptr) {
+        FcPattern* pattern = makePattern(config_, lang, codepoint);
+        face = bestFace(config_, pattern, [&](FcPattern* p) { return hasCharacter(p, codepoint); });
         FcPatternDestroy(pattern);
     }
     characterFaces_[key] = face;

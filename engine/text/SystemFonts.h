@@ -9,6 +9,9 @@
 
 #include "text/FontFace.h"
 
+struct _FcConfig;
+typedef struct _FcConfig FcConfig;
+
 namespace engine {
 
 class SystemFonts {
@@ -31,7 +34,7 @@ class SystemFonts {
     static std::string fontconfigLanguage(const std::string& code);
 
   private:
-    bool ready_ = false;
+    FcConfig* config_ = nullptr;
     std::map<std::string, FontFace> languageFaces_;
     std::map<std::pair<std::string, uint32_t>, FontFace> characterFaces_;
 };

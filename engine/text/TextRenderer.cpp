@@ -311,6 +311,12 @@ class LayoutPass {
                 ++j;
             }
             while (j > i + 1 && measure(p, units[i].begin, units[j - 1].spaces) > limit) --j;
+            if (j > i && units[j - 1].spaces == units[i].begin && j < units.size()) {
+                // Only leading spaces fit before a word too wide for any line: drop
+                // them rather than leave an empty line.
+                i = j;
+                continue;
+            }
             if (j > i) {
                 lines.push_back(makeLine(p, units[i].begin, units[j - 1].spaces, rtl));
                 i = j;

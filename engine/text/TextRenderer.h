@@ -1,5 +1,6 @@
 // Turns a UTF-8 text and a style into an RGBA image: font fallback per character,
 // wrapping to a width limit, explicit line breaks, outlines, and right-to-left runs.
+// Main thread only; it keeps its fonts open between calls.
 #pragma once
 
 #include <string>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,33 @@ TEST_F(NodeTest, ColourAndOpacityCascadeUnlessTurnedOff) {
     EXPECT_EQ(grandchild->getDisplayedOpacity(), 255);
     EXPECT_EQ(grandchild->getDisplayedColor(), Color3B(255, 255, 255));
     EXPECT_EQ(child->getDisplayedOpacity(), 64);
+}
+
+TEST_F(NodeTest, OnlyChangesOnTheStageAskForARedraw) {
+    Scene* scene = Scene::create();
+    Node* shown = Node::create();
+    scene->addChild(shown);
+    RefPtr<Node> offStage = Node::create();
+    run(scene);
+    Node::takeVisualChange();
+    frames(3);
+    EXPECT_FALSE(Node::takeVisualChange()) << "a still screen needs no redraw";
+    offStage->setPosition(10, 10);
+    offStage->setRotation(5);
+    EXPECT_FALSE(Node::takeVisualChange());
+    shown->setPosition(shown->getPosition());  // no actual change
+    EXPECT_FALSE(Node::takeVisualChange());
+    const std::function<void()> changes[] = {
+        [&] { shown->setPositionX(3); },       [&] { shown->setScale(2); },
+        [&] { shown->setRotation(30); },       [&] { shown->setVisible(false); },
+        [&] { shown->setOpacity(10); },        [&] { shown->setColor(Color3B(1, 2, 3)); },
+        [&] { shown->setLocalZOrder(4); },     [&] { shown->addChild(offStage.get()); },
+        [&] { offStage->removeFromParent(); }, [&] { shown->setAnchorPoint(Vec2(1, 1)); },
+    };
+    for (size_t i = 0; i < sizeof changes / sizeof changes[0]; ++i) {
+        changes[i]();
+        EXPECT_TRUE(Node::takeVisualChange()) << "change " << i;
+    }
 }
 
 TEST_F(NodeTest, TagsNamesAndRemovalWithCleanup) {

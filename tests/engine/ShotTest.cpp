@@ -11,6 +11,7 @@
 #include "EngineFixture.h"
 #include "Scene.h"
 #include "Sprite.h"
+#include "SpriteFrameCache.h"
 #include "Texture.h"
 
 using namespace engine;
@@ -95,6 +96,68 @@ TEST_F(ShotTest, SoftwareShotMatchesTheGeometryWithinATolerance) {
     // The software renderer samples nearest-neighbour, so edges may fall either way.
     EXPECT_LT(bad, 90 * 160 * 3 / 100) << "pixels off by more than 48";
     EXPECT_LT(total / (90 * 160), 6.0) << "mean difference";
+}
+
+TEST_F(ShotTest, ATrimmedFrameIsDrawnWhereItSitsInTheUntrimmedPicture) {
+    Director::getInstance()->getRenderView()->setDesignResolutionSize(90, 160,
+                                                                      ResolutionPolicy::FixedWidth);
+    // An 8 x 4 red block at (2, 2) of the image; in its 12 x 10 picture it sits 1 from the
+    // left and 1 from the top.
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(image, nullptr, 0);
+    SDL_Rect block{2, 2, 8, 4};
+    SDL_FillRect(image, &block, SDL_MapRGBA(image->format, 255, 0, 0, 255));
+    ValueMap f;
+    f["x"] = 2;
+    f["y"] = 2;
+    f["w"] = 8;
+    f["h"] = 4;
+    f["ox"] = 1;
+    f["oy"] = 1;
+    f["sw"] = 12;
+    f["sh"] = 10;
+    ValueMap frames;
+    frames["block.png"] = f;
+    ValueMap atlas;
+    atlas["format"] = 1;
+    atlas["frames"] = frames;
+    ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithDictionary(
+        atlas, Texture::createWithSurface(image), "test/block.plist"));
+
+    Scene* scene = Scene::create();
+    scene->addChild(ColorLayer::create(Color4B(0, 0, 0, 255)));
+    for (bool flipped : {false, true}) {
+        Sprite* sprite = Sprite::createWithSpriteFrameName("block.png");
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getContentSize(), Size(12, 10));
+        sprite->setAnchorPoint(Vec2(0, 0));
+        sprite->setPosition(flipped ? 50 : 20, 20);
+        sprite->setFlippedX(flipped);
+        scene->addChild(sprite);
+    }
+    run(scene);
+    SDL_Surface* shot = Director::getInstance()->renderToSurface();
+    ASSERT_NE(shot, nullptr);
+    auto red = [shot](float x, float y) {  // design point, y up
+        int px = static_cast<int>(x), py = 160 - 1 - static_cast<int>(y);
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(static_cast<Uint32*>(shot->pixels)[py * (shot->pitch / 4) + px], shot->format,
+                    &r, &g, &b, &a);
+        return r > 200 && g < 50;
+    };
+    // Unflipped: the block covers x 21..29, y 25..29 (the picture's top is at y 30).
+    EXPECT_TRUE(red(21.5f, 25.5f));
+    EXPECT_TRUE(red(28.5f, 28.5f));
+    EXPECT_FALSE(red(20.5f, 27.5f));
+    EXPECT_FALSE(red(25.5f, 24.5f));
+    EXPECT_FALSE(red(25.5f, 29.5f));
+    EXPECT_FALSE(red(29.5f, 27.5f));
+    // Flipped: mirrored inside the 12-wide box, so x 53..61.
+    EXPECT_TRUE(red(53.5f, 27.5f));
+    EXPECT_TRUE(red(60.5f, 27.5f));
+    EXPECT_FALSE(red(52.5f, 27.5f));
+    EXPECT_FALSE(red(61.5f, 27.5f));
+    SDL_FreeSurface(shot);
 }
 
 }  // namespace

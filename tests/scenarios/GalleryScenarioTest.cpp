@@ -88,7 +88,8 @@ TEST_F(GalleryScenarioTest, TapsSwallowingDraggingAndBackShowInTheDumps) {
 
     // The box claimed the touch and followed it outside itself: moved by (-270, +307).
     const Json* before = findNamed(swallowed["scene"], "drag box");
-    const Json* after = findNamed(dump("dragged.json")["scene"], "drag box");
+    Json dragged = dump("dragged.json");
+    const Json* after = findNamed(dragged["scene"], "drag box");
     ASSERT_TRUE(before && after);
     EXPECT_NEAR((*after)["position"][0].number - (*before)["position"][0].number, -270, 1e-2);
     EXPECT_NEAR((*after)["position"][1].number - (*before)["position"][1].number, 307, 1e-2);

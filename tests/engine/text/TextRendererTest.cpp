@@ -70,6 +70,7 @@ TEST_F(TextRendererTest, WrapsWithinTheLimitAndKeepsEveryCharacter) {
         {"cjk without spaces", kCjk, kCjkChinese, "五子棋是一种两人对弈的纯策略型棋类游戏", 120},
         {"overlong word", kLatin, 0, "Supercalifragilisticexpialidocious", 100},
         {"word then overlong word", kLatin, 0, "Hi Pneumonoultramicroscopic", 90},
+        {"indented overlong word", kLatin, 0, "  Pneumonoultramicroscopic", 90},
         {"korean at spaces", kCjk, 1, "오목은 두 사람이 하는 게임입니다", 120},
     };
     for (const Case& c : cases) {
@@ -86,6 +87,7 @@ TEST_F(TextRendererTest, WrapsWithinTheLimitAndKeepsEveryCharacter) {
             EXPECT_LE(line.width, c.limit) << lineText(line);
             EXPECT_GT(line.width, 0);
             std::string t = lineText(line);
+            ASSERT_FALSE(t.empty());
             EXPECT_NE(t.front(), ' ');
             EXPECT_NE(t.back(), ' ');
             joined += t;

@@ -1,0 +1,37 @@
+// A menu item that is a piece of text (or any node): it grows a little while pressed and
+// turns grey while disabled.
+#pragma once
+
+#include "Color3B.h"
+#include "MenuItem.h"
+
+namespace engine {
+
+class MenuItemLabel : public MenuItem {
+  public:
+    static MenuItemLabel* create(Node* label, const Callback& callback = nullptr);
+    bool initWithLabel(Node* label, const Callback& callback);
+
+    void setLabel(Node* label);
+    Node* getLabel() const { return _label; }
+    void setDisabledColor(const Color3B& color);
+
+    void selected() override;
+    void unselected() override;
+    void setEnabled(bool enabled) override;
+    // The label's text may have changed its size since the last look.
+    bool containsWorldPoint(const Vec2& worldPoint) override;
+
+  protected:
+    MenuItemLabel() = default;
+
+  private:
+    void fitToLabel();
+    void updateColor();
+
+    Node* _label = nullptr;  // a child
+    Color3B _disabledColor{126, 126, 126};
+    float _restScale = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+// Nine-slice sprite: each axis is mapped piecewise (border, stretched middle, border).
+#include "Scale9Sprite.h"
+
+#include <algorithm>
+
+#include "Renderer.h"
+#include "SpriteFrame.h"
+#include "SpriteFrameCache.h"
+#include "Texture.h"
+#include "io/Log.h"
+
+namespace engine {
+
+namespace {
+
+// One axis: three source spans and where each lands.
+struct Axis {
+    float source[4];
+    float target[4];
+};
+
+Axis makeAxis(float length, float startInset, float endInset, float targetLength) {
+    startInset = std::clamp(startInset, 0.0f, length);
+    endInset = std::clamp(endInset, 0.0f, length - startInset);
+    float a = startInset, b = endInset;
+    if (a + b > targetLength && a + b > 0) {
+        float k = targetLength / (a + b);
+        a *= k;
+        b *= k;
+    }
+    return Axis{{0, startInset, length - endInset, length}, {0, a, targetLength - b, targetLength}};
+}
+
+}  // namespace
+
+Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& frameName) {
+    SpriteFrame* frame = SpriteFrameCache::instance().getSpriteFrameByName(frameName);
+    if (!frame) {
+        log("nine-slice sprite: no frame %s", frameName.c_str());
+        return nullptr;
+    }
+    return createWithSpriteFrame(frame);
+}
+
+Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& frameName,
+                                                      const Size& preferredSize) {
+    Scale9Sprite* sprite = createWithSpriteFrameName(frameName);
+    if (sprite) sprite->setPreferredSize(preferredSize);
+    return sprite;
+}
+
+Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+    auto* sprite = new Scale9Sprite();
+    if (sprite->initWithSpriteFrame(frame)) {
+        sprite->autorelease();
+        return sprite;
+    }
+    sprite->release();
+    return nullptr;
+}
+
+bool Scale9Sprite::initWithSpriteFrame(SpriteFrame* frame) {
+    if (!frame || !Node::init()) return false;
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    setSpriteFrame(frame);
+    setPreferredSize(frame->getOriginalSize());
+    return true;
+}
+
+void Scale9Sprite::setSpriteFrame(SpriteFrame* frame) {
+    if (!frame || frame == _frame.get()) return;
+    _frame = frame;
+    _piecesDirty = true;
+    visualChanged();
+}
+
+void Scale9Sprite::setPreferredSize(const Size& size) {
+    setContentSize(size);
+}
+
+void Scale9Sprite::setContentSize(const Size& size) {
+    Node::setContentSize(Size(std::max(0.0f, size.width), std::max(0.0f, size.height)));
+    _piecesDirty = true;
+}
+
+void Scale9Sprite::setInsets(const Insets& insets) {
+    _insets = insets;
+    _insetsSet = true;
+    _piecesDirty = true;
+    visualChanged();
+}
+
+Scale9Sprite::Insets Scale9Sprite::getInsets() const {
+    if (_insetsSet || !_frame) return _insets;
+    const Size& picture = _frame->getOriginalSize();
+    Insets thirds;
+    thirds.left = thirds.right = picture.width / 3;
+    thirds.top = thirds.bottom = picture.height / 3;
+    return thirds;
+}
+
+std::vector<Scale9Sprite::Piece> Scale9Sprite::slice(const SpriteFrame& frame, const Insets& insets,
+                                                     const Size& target) {
+    return slice(frame.getOriginalSize(), frame.getRect(), frame.getOffset(), insets, target);
+}
+
+std::vector<Scale9Sprite::Piece> Scale9Sprite::slice(const Size& picture, const Rect& frameRect,
+                                                     const Vec2& offset, const Insets& insets,
+                                                     const Size& target) {
+    std::vector<Piece> pieces;
+    if (target.width <= 0 || target.height <= 0) return pieces;
+    // Both axes measured from the picture's top-left corner, as the atlas stores frames.
+    Axis h = makeAxis(picture.width, insets.left, insets.right, target.width);
+    Axis v = makeAxis(picture.height, insets.top, insets.bottom, target.height);
+    const float keptX0 = offset.x, keptX1 = offset.x + frameRect.size.width;
+    const float keptY0 = offset.y, keptY1 = offset.y + frameRect.size.height;
+    for (int row = 0; row < 3; ++row) {
+        float s0 = std::max(v.source[row], keptY0), s1 = std::min(v.source[row + 1], keptY1);
+        float span = v.source[row + 1] - v.source[row];
+        if (s1 <= s0 || span <= 0) continue;
+        float k = (v.target[row + 1] - v.target[row]) / span;
+        float top = v.target[row] + (s0 - v.source[row]) * k;
+        float bottom = v.target[row] + (s1 - v.source[row]) * k;
+        if (bottom <= top) continue;
+        for (int col = 0; col < 3; ++col) {
+            float r0 = std::max(h.source[col], keptX0), r1 = std::min(h.source[col + 1], keptX1);
+            float spanX = h.source[col + 1] - h.source[col];
+            if (r1 <= r0 || spanX <= 0) continue;
+            float kx = (h.target[col + 1] - h.target[col]) / spanX;
+            float left = h.target[col] + (r0 - h.source[col]) * kx;
+            float right = h.target[col] + (r1 - h.source[col]) * kx;
+            if (right <= left) continue;
+            Piece p;
+            // Node coordinates have y up: the picture's top row is drawn highest.
+            p.target = Rect(left, target.height - bottom, right - left, bottom - top);
+            p.source = Rect(frameRect.origin.x + (r0 - keptX0), frameRect.origin.y + (s0 - keptY0),
+                            r1 - r0, s1 - s0);
+            pieces.push_back(p);
+        }
+    }
+    return pieces;
+}
+
+void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t opacity,
+                        const Color3B& color) {
+    if (!_frame || opacity == 0) return;
+    if (_piecesDirty) {
+        _pieces = slice(*_frame, getInsets(), getContentSize());
+        _piecesDirty = false;
+    }
+    Texture* texture = _frame->getTexture();
+    float iw = static_cast<float>(texture->getPixelsWide());
+    float ih = static_cast<float>(texture->getPixelsHigh());
+    for (const Piece& p : _pieces) {
+        const Rect& s = p.source;
+        renderer.drawQuad(texture, nodeToView, p.target, s.getMinX() / iw, s.getMinY() / ih,
+                          s.getMaxX() / iw, s.getMaxY() / ih, color, opacity);
+    }
+}
+
+std::string Scale9Sprite::describedFrame() const {
+    return _frame ? _frame->getName() : std::string();
+}
+
+}  // namespace engine

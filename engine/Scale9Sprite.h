@@ -1,0 +1,66 @@
+// A nine-slice sprite: a frame drawn at any preferred size with its corners kept as they
+// are, its edges stretched along their length and its centre stretched both ways.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Node.h"
+#include "RefPtr.h"
+
+namespace engine {
+
+class SpriteFrame;
+
+class Scale9Sprite : public Node {
+  public:
+    // Widths of the kept borders, in the picture's pixels.
+    struct Insets {
+        float left = 0, top = 0, right = 0, bottom = 0;
+    };
+    // One drawn piece: where it goes (node coordinates, y up) and what it shows (pixels of
+    // the texture, from its top-left corner).
+    struct Piece {
+        Rect target;
+        Rect source;
+    };
+
+    static Scale9Sprite* createWithSpriteFrameName(const std::string& frameName);
+    static Scale9Sprite* createWithSpriteFrameName(const std::string& frameName,
+                                                   const Size& preferredSize);
+    static Scale9Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    bool initWithSpriteFrame(SpriteFrame* frame);
+
+    void setSpriteFrame(SpriteFrame* frame);
+    SpriteFrame* getSpriteFrame() const { return _frame.get(); }
+    // The drawn size; the content size follows it.
+    void setPreferredSize(const Size& size);
+    const Size& getPreferredSize() const { return getContentSize(); }
+    void setContentSize(const Size& size) override;
+    // Until set, each border is a third of the picture's width or height.
+    void setInsets(const Insets& insets);
+    Insets getInsets() const;
+
+    // The pieces for a frame drawn at a size. Borders wider than the size allows shrink in
+    // proportion, and the centre vanishes. Parts the atlas trimmed away are left out.
+    static std::vector<Piece> slice(const SpriteFrame& frame, const Insets& insets,
+                                    const Size& target);
+    static std::vector<Piece> slice(const Size& picture, const Rect& frameRect, const Vec2& offset,
+                                    const Insets& insets, const Size& target);
+
+    void draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t opacity,
+              const Color3B& color) override;
+    std::string describedFrame() const override;
+
+  protected:
+    Scale9Sprite() = default;
+
+  private:
+    RefPtr<SpriteFrame> _frame;
+    Insets _insets;
+    bool _insetsSet = false;
+    std::vector<Piece> _pieces;
+    bool _piecesDirty = true;
+};
+
+}  // namespace engine
