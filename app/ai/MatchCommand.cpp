@@ -4,6 +4,7 @@
 #include "MatchCommand.h"
 
 #include <algorithm>
+#include <sys/resource.h>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -122,5 +123,8 @@ int MatchCommand::run(int argc, char** argv) {
     std::printf("(black/white columns: wins-losses-draws with that colour; black moves first)\n");
     std::printf("games: %lld, average length: %.1f moves\n", games,
                 static_cast<double>(totalLength) / games);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak resident memory: %.1f MB\n", usage.ru_maxrss / 1024.0);
     return 0;
 }
