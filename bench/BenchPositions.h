@@ -3,5 +3,5 @@
 
 #include "AIVazeru.h"
 
-// A middle-game position: 40 stones spread around the centre of the 13 x 13 board.
+// A quiet middle-game position: 22 stones around the centre of the 13 x 13 board.
 void playMiddleGame(AIVazeru& ai);

@@ -1,5 +1,5 @@
-// Speed of the strong AI's model: one stone placed and taken back, on a fixed middle-game
-// position and on a nearly empty board.
+// Speed of the strong AI's model: one stone placed and taken back, the static evaluation and
+// the candidate list, on a fixed middle-game position.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -44,6 +44,48 @@ void BM_MoveUndoOpenBoard(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MoveUndoOpenBoard);
+
+void BM_Evaluate(benchmark::State& state) {
+    auto ai = std::make_unique<AIVazeru>();
+    playMiddleGame(*ai);
+    for (auto _ : state) benchmark::DoNotOptimize(ai->evaluate());
+}
+BENCHMARK(BM_Evaluate);
+
+void BM_GenerateCand(benchmark::State& state) {
+    auto ai = std::make_unique<AIVazeru>();
+    playMiddleGame(*ai);
+    OXMove list[AIVazeru::MAX_CAND];
+    int n = 0;
+    for (auto _ : state) {
+        ai->generateCand(list, n);
+        benchmark::DoNotOptimize(n);
+    }
+    state.counters["candidates"] = n;
+}
+BENCHMARK(BM_GenerateCand);
+
+// A fixed-depth search from the middle-game position, as the game's levels run it (depth 3
+// and 5, no time limit). Reports positions (stones placed) per second.
+void BM_Search(benchmark::State& state) {
+    const int depth = static_cast<int>(state.range(0));
+    int64_t nodes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ai = std::make_unique<AIVazeru>();
+        playMiddleGame(*ai);
+        state.ResumeTiming();
+        int x = 0, y = 0;
+        ai->yourTurn(x, y, depth, 0);
+        nodes += ai->turnNodes;
+        benchmark::DoNotOptimize(x + y);
+    }
+    state.counters["nodes"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
+    state.counters["nodes/s"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Search)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

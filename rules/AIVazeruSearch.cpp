@@ -1,28 +1,355 @@
-// The strong AI's move choice. For now it answers the centre on an empty board and otherwise
-// the first free cell next to a stone; the search replaces this.
+// The strong AI's move choice: negamax alpha-beta over the position model, with
+// a threat solver at every node, threat-driven candidate lists and the
+// transposition table.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
 #include "AIVazeru.h"
 
 int info_timeout_turn = 1000;
 int info_time_left = 1000000000;
 int info_debug = 0;
 
+namespace {
+
+// A search result: best move x in the low 16 bits, y in the next 16, the value
+// above.
+inline int64_t pack(int x, int y, int value) {
+    return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(value)) << 32 |
+                                static_cast<uint64_t>(static_cast<uint16_t>(y)) << 16 |
+                                static_cast<uint64_t>(static_cast<uint16_t>(x)));
+}
+inline int resultX(int64_t r) {
+    return static_cast<int16_t>(r & 0xFFFF);
+}
+inline int resultY(int64_t r) {
+    return static_cast<int16_t>(r >> 16 & 0xFFFF);
+}
+inline int resultValue(int64_t r) {
+    return static_cast<int>(r >> 32);
+}
+
+inline int keyIndex(int x, int y, int side) {
+    return (x + 64 * y + 2048 * side) & 4095;
+}
+
+}  // namespace
+
 void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
-    (void)depth;
-    (void)time;
+    terminateAI = 0;
+    clockCheck = 0;
+    timeoutTurn = info_timeout_turn;
+    timeLeft = info_time_left;
+    startTime = getTime();
+    if (hashSize < 50000) {
+        reserveTable();
+        growTable(100000);
+    }
     initExact5();
     if (moveCount == 0) {
         x = boardWidth / 2;
         y = boardHeight / 2;
         return;
     }
-    for (int cy = box.top; cy <= box.bottom; ++cy)
-        for (int cx = box.left; cx <= box.right; ++cx) {
-            const OXCell& c = cell[cx][cy];
-            if (c.piece == PIECE_EMPTY && (c.near1 != 0 || c.near2 != 0)) {
-                x = cx - 4;
-                y = cy - 4;
-                return;
+    if (databaseMove(x, y)) return;
+    if (time >= 1) timeoutTurn = time * 1000;
+
+    turnNodes = 0;
+    int value = 0;
+    int reached = 0;
+    if (depth > 0) {
+        if (time == 0) timeoutTurn = 1000000;
+        nodes = 0;
+        const int64_t r = minimax(depth, true, -INF, INF);
+        turnNodes = nodes;
+        x = resultX(r) - 4;
+        y = resultY(r) - 4;
+        value = resultValue(r);
+        reached = depth;
+    } else {
+        int previousNodes = -1;
+        for (int d = 2; d <= 50; ++d) {
+            const int64_t t0 = getTime();
+            nodes = 0;
+            const int64_t r = minimax(d, true, -INF, INF);
+            turnNodes += nodes;
+            if (terminateAI != 0 && d > 4) {
+                reached = 0;  // the unfinished depth is dropped: keep the previous answer
+                break;
+            }
+            x = resultX(r) - 4;
+            y = resultY(r) - 4;
+            value = resultValue(r);
+            reached = d;
+            if (hashSize < 2 * static_cast<uint64_t>(nodes)) growTable(2 * nodes);
+            const int64_t now = getTime();
+            if (terminateAI != 0 || now + 5 * (now - t0) >= stopTime() || nodes == previousNodes)
+                break;
+            previousNodes = nodes;
+            if (info_debug != 0) {
+                const int64_t spent = now - startTime;
+                std::printf("%6d%9d%6d%4d\n", value, nodes,
+                            spent > 0 ? static_cast<int>(turnNodes * 1000 / spent) : 0, d);
             }
         }
-    x = y = -4;
+    }
+    totalNodes += static_cast<int>(turnNodes);
+    searchDepth = reached;
+    searchValue = value;
+    if (info_debug != 0) {
+        const int64_t spent = getTime() - startTime;
+        std::printf("%6d%9d%6d%4d\n", value, nodes,
+                    spent > 0 ? static_cast<int>(turnNodes * 1000 / spent) : 0, reached);
+        std::fflush(stdout);
+    }
+}
+
+int64_t AIVazeru::stopTime() {
+    return startTime + std::min(timeoutTurn, timeLeft / 7) - 30;
+}
+
+int AIVazeru::candComp(const void* a, const void* b) {
+    return static_cast<const OXMove*>(b)->value - static_cast<const OXMove*>(a)->value;
+}
+
+// Every empty cell of the box next to a stone, in scan order, value 0.
+int AIVazeru::collectNear(OXMove* cand) {
+    int n = 0;
+    if (box.left > box.right) return 0;
+    for (int y = box.top; y <= box.bottom; ++y)
+        for (int x = box.left; x <= box.right && n < MAX_CAND; ++x) {
+            const OXCell& c = cell[x][y];
+            if (c.piece == PIECE_EMPTY && (c.near1 != 0 || c.near2 != 0))
+                cand[n++] = OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y), 0};
+        }
+    return n;
+}
+
+int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
+    if (beta + 1 < alpha) return pack(0, 0, beta + 1);
+
+    if (clockCheck <= 0) {
+        clockCheck = 1000;
+        if (getTime() > stopTime()) terminateAI = 2;
+    } else {
+        clockCheck -= 1;
+    }
+
+    const int q = quickWinSearch();
+    if (q != 0 && !root) return pack(0, 0, (q > 0 ? WIN_MAX : -WIN_MAX) - q);
+    if (root && q == 1 && box.left <= box.right) {
+        for (int y = box.top; y <= box.bottom; ++y)
+            for (int x = box.left; x <= box.right; ++x) {
+                const OXCell& c = cell[x][y];
+                if (c.piece == PIECE_EMPTY && (c.near1 != 0 || c.near2 != 0) && c.status4[who] == 8)
+                    return pack(x, y, WIN_MAX - 1);
+            }
+    }
+
+    if (depth == 0) return pack(0, 0, evaluate());
+
+    int best = alpha - 1;
+    int bestX = 0, bestY = 0;
+    OXMove list[MAX_CAND];
+    int n = 0;
+    generateCand(list, n);
+    if (n >= 2) {
+        std::sort(list, list + n,
+                  [](const OXMove& a, const OXMove& b) { return candComp(&a, &b) < 0; });
+    } else if (n == 1) {
+        if (root) return pack(list[0].x, list[0].y, 0);
+    } else {
+        n = collectNear(list);
+        if (n == 0) return pack(0, 0, 0);
+    }
+
+    const int childAlpha = static_cast<int16_t>(beta < WIN_MIN ? -beta : -beta - 1);
+    const bool forbidCheck = info_renju != 0 && who == firstPlayer;
+
+    // Tries the moves of the list in order; false when every one was forbidden.
+    auto tryMoves = [&](const OXMove* moveList, int count, bool& cut) {
+        bool tried = false;
+        for (int i = 0; i < count; ++i) {
+            const OXMove& m = moveList[i];
+            if (forbidCheck && cell[m.x][m.y].status4[who] == 9) continue;
+            tried = true;
+            const int childBeta = static_cast<int16_t>(best >= -WIN_MIN ? -best - 1 : -best);
+
+            const int k = keyIndex(m.x, m.y, who);
+            hashCheck1 += hashValB[k];
+            hashCheck2 += hashValC[k];
+            const uint64_t savedIndex = hashIndex;
+            if (hashSize != 0) {
+                hashIndex += hashStep[k];
+                if (hashIndex >= hashSize) hashIndex -= hashSize;
+                hashCurrent = hashTable + hashIndex;
+            }
+            const HashEntry* e = hashCurrent;
+            int r;
+            if (e != nullptr && e->check1 == hashCheck1 && e->check2 == hashCheck2 &&
+                ((e->depth >= depth - 1 && (e->depth - (depth - 1)) % 2 == 0) ||
+                 std::abs(e->value) >= WIN_MIN)) {
+                r = e->value;
+                hashCheck1 -= hashValB[k];
+                hashCheck2 -= hashValC[k];
+                hashIndex = savedIndex;
+                if (hashSize != 0) hashCurrent = hashTable + hashIndex;
+                nodes += 1;
+            } else {
+                _move(m.x, m.y, false);
+                const int64_t child = minimax(depth - 1, false, childAlpha, childBeta);
+                const int v = resultValue(child);
+                r = -v;
+                if (v >= WIN_MIN) r = -v + 1;
+                if (v <= -WIN_MIN) r = -v - 1;
+                if (-childBeta <= r && r <= -childAlpha && terminateAI == 0 &&
+                    hashCurrent != nullptr) {
+                    HashEntry& w = *hashCurrent;
+                    w.check1 = hashCheck1;
+                    w.check2 = hashCheck2;
+                    w.value = static_cast<int16_t>(r);
+                    w.depth = static_cast<int16_t>(depth - 1);
+                    w.x = static_cast<unsigned char>(resultX(child));
+                    w.y = static_cast<unsigned char>(resultY(child));
+                }
+                undo();
+            }
+            if (r > best) {
+                best = r;
+                bestX = m.x;
+                bestY = m.y;
+                if (r > beta) {
+                    cut = true;
+                    return true;
+                }
+            }
+            if (terminateAI != 0) break;
+        }
+        return tried;
+    };
+
+    bool cut = false;
+    bool tried = tryMoves(list, n, cut);
+    if (!tried) {
+        // Everything on the list was forbidden: fall back on every cell next to a
+        // stone.
+        n = collectNear(list);
+        tried = tryMoves(list, n, cut);
+        if (!tried) return pack(0, 0, 0);
+    }
+    if (cut) return pack(bestX, bestY, beta + 1);
+    return pack(bestX, bestY, best);
+}
+
+int AIVazeru::evaluate() {
+    int sum[2] = {0, 0};
+    for (int i = 0; i < moveCount; ++i) {
+        const OXCell& c = *stoneCells[i];
+        const int own = c.piece, other = !c.piece;
+        for (int d = 0; d < 4; ++d)
+            sum[own] += RANK[LINE_CLASS[c.pattern[d][own]][c.pattern[d][other]]];
+    }
+    return sum[who] - sum[opp];
+}
+
+void AIVazeru::generateCand(OXMove* cand, int& n) {
+    n = 0;
+    int hx = 0, hy = 0;
+    const HashEntry* e = hashCurrent;
+    // The stored reply leads; the emptiness check keeps a key collision from
+    // corrupting the board.
+    if (e != nullptr && e->check1 == hashCheck1 && e->check2 == hashCheck2 && e->depth >= 0 &&
+        e->x != 0 && e->x < MAX_X && e->y < MAX_Y && cell[e->x][e->y].piece == PIECE_EMPTY) {
+        hx = e->x;
+        hy = e->y;
+        cand[n++] = OXMove{static_cast<int16_t>(hx), static_cast<int16_t>(hy), 10000};
+    }
+    auto valueOf = [](const OXCell& c) {
+        int v = c.near1 != 0 ? 1 : 0;
+        for (int i = 0; i < 4; ++i)
+            v += PRIOR[c.pattern[i][0]][c.pattern[i][1]] + PRIOR[c.pattern[i][1]][c.pattern[i][0]];
+        return static_cast<int16_t>(v);
+    };
+    if (box.left <= box.right) {
+        for (int y = box.top; y <= box.bottom; ++y)
+            for (int x = box.left; x <= box.right && n < MAX_CAND; ++x) {
+                const OXCell& c = cell[x][y];
+                if (c.piece != PIECE_EMPTY || (c.near1 == 0 && c.near2 == 0)) continue;
+                if (x == hx && y == hy) continue;
+                const int v = valueOf(c);
+                if (v >= 2) cand[n++] = OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y), v};
+            }
+    }
+
+    // A threat on the board leaves one answer, or the few cells that meet an open
+    // four.
+    auto only = [&](int side, int level) {
+        for (int i = 0; i < n; ++i)
+            if (cell[cand[i].x][cand[i].y].status4[side] == level) {
+                cand[0] = cand[i];
+                n = 1;
+                return;
+            }
+    };
+    if (statusCount[who][8] >= 1) {
+        only(who, 8);
+    } else if (statusCount[opp][8] >= 1) {
+        only(opp, 8);
+    } else if (statusCount[who][7] >= 1) {
+        only(who, 7);
+    } else if (statusCount[opp][7] >= 1) {
+        n = 0;
+        if (box.left > box.right) return;
+        for (int y = box.top; y <= box.bottom; ++y)
+            for (int x = box.left; x <= box.right && n < MAX_CAND; ++x) {
+                const OXCell& c = cell[x][y];
+                if (c.piece != PIECE_EMPTY || (c.near1 == 0 && c.near2 == 0)) continue;
+                const int a = c.status4[who], b = c.status4[opp];
+                if (!((a >= 4 && a <= 8) || (b >= 4 && b <= 8))) continue;
+                const int v = valueOf(c);
+                if (v >= 1) cand[n++] = OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y), v};
+            }
+    }
+}
+
+int AIVazeru::quickWinSearch() {
+    const int s = who, o = opp;
+    if (statusCount[s][8] > 0) return 1;
+    if (statusCount[o][8] > 1) return -2;
+    const bool boxed = box.left <= box.right;
+    auto candidate = [this](int x, int y) {
+        const OXCell& c = cell[x][y];
+        return c.piece == PIECE_EMPTY && (c.near1 != 0 || c.near2 != 0);
+    };
+    if (statusCount[o][8] == 1 && boxed) {
+        for (int y = box.top; y <= box.bottom; ++y)
+            for (int x = box.left; x <= box.right; ++x) {
+                if (!candidate(x, y) || cell[x][y].status4[o] != 8) continue;
+                if (info_renju != 0 && s == firstPlayer && cell[x][y].status4[s] == 9) return -2;
+                _move(x, y, true);
+                const int q = quickWinSearch();
+                undo();
+                if (q >= 1) return -(q + 1);
+                if (q < 0) return 1 - q;
+                return 0;
+            }
+    }
+    const bool quiet = statusCount[o][7] == 0 && statusCount[o][6] == 0 && statusCount[o][5] == 0 &&
+                       statusCount[o][4] == 0;
+    if (statusCount[s][7] > 0) return 3;
+    if (statusCount[s][6] > 0) {
+        if (quiet) return 5;
+        if (boxed)
+            for (int y = box.top; y <= box.bottom; ++y)
+                for (int x = box.left; x <= box.right; ++x) {
+                    if (!candidate(x, y) || cell[x][y].status4[s] != 6) continue;
+                    _move(x, y, true);
+                    const int q = quickWinSearch();
+                    undo();
+                    if (q < 0) return 1 - q;
+                }
+    }
+    if (statusCount[s][3] > 0 && quiet) return 5;
+    return 0;
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "Args.h"
+#include "BookSearch.h"
 #include "OXGame.h"
 
 namespace {
@@ -193,20 +194,138 @@ std::vector<std::string> BookCommand::checkStructure() {
     return faults;
 }
 
+std::vector<std::string> BookCommand::checkQuickWins() {
+    std::vector<std::string> faults;
+    const OpeningBook::Record* book = OpeningBook::records();
+    for (int i = 0; i < OpeningBook::RECORDS; ++i) {
+        const auto& r = book[i];
+        if (hasRepeatedCell(r)) continue;  // cannot be laid out as a game
+        for (int t = 0; t < 8; ++t) {
+            Cells stones, replies;
+            placeRecord(r, t, stones, replies);
+            for (int k = 0; k < r.h; ++k) {
+                Cells after = stones;
+                after.push_back(replies[k]);
+                const int q = BookSearch::quickWin(after);
+                if (q > 0)
+                    faults.push_back("record " + std::to_string(i + 1) + ": after answer " +
+                                     std::to_string(k + 1) + " in orientation " +
+                                     std::to_string(t) + " the other side wins in " +
+                                     std::to_string(q) + " plies");
+            }
+        }
+    }
+    return faults;
+}
+
+namespace {
+
+// The answers of one record against a deep search of every move of its position.
+bool verifyRecord(int number, int depth, int top) {
+    const auto& r = OpeningBook::records()[number - 1];
+    if (hasRepeatedCell(r)) {
+        std::printf("record %2d: fixed row with repeated cells, not searched\n", number);
+        return true;
+    }
+    BookCommand::Cells stones, replies;
+    BookCommand::placeRecord(r, 0, stones, replies);
+    const auto ranked = BookSearch::rank(stones, depth);
+    if (ranked.empty()) return false;
+    // Offsets back in the record's frame (orientation 0 is a plain shift).
+    const int ox = stones[0].first - r.moves[0][0], oy = stones[0].second - r.moves[0][1];
+    const int best = ranked[0].value;
+    bool ok = true;
+    std::string line;
+    for (int k = 0; k < r.h; ++k) {
+        const int x = replies[k].first, y = replies[k].second;
+        int place = -1, value = 0;
+        for (size_t i = 0; i < ranked.size(); ++i)
+            if (ranked[i].x == x && ranked[i].y == y)
+                place = static_cast<int>(i), value = ranked[i].value;
+        const bool good =
+            place >= 0 && !BookSearch::losing(value) && (place < 3 || value >= best - 40);
+        ok = ok && good;
+        char buf[64];
+        std::snprintf(buf, sizeof buf, " %d,%d=%d(#%d)%s", r.replies[k][0], r.replies[k][1], value,
+                      place + 1, good ? "" : "!");
+        line += buf;
+    }
+    std::string topLine;
+    for (int i = 0; i < top && i < static_cast<int>(ranked.size()); ++i) {
+        char buf[48];
+        std::snprintf(buf, sizeof buf, " %d,%d=%d", ranked[i].x - ox, ranked[i].y - oy,
+                      ranked[i].value);
+        topLine += buf;
+    }
+    std::printf("record %2d (%2d stones) %s answers:%s | best:%s\n", number, r.g,
+                ok ? "ok  " : (isFixed(number) ? "FIXED" : "WEAK"), line.c_str(), topLine.c_str());
+    std::fflush(stdout);
+    return ok || isFixed(number);
+}
+
+}  // namespace
+
 int BookCommand::run(int argc, char** argv) {
     Args args;
-    if (!args.parse(argc, argv, 2, {"depth", "record", "top"})) return 2;
+    if (!args.parse(argc, argv, 2, {"depth", "record", "from", "to", "top"})) return 2;
     const auto& words = args.words();
-    if (words.size() != 1 || (words[0] != "check" && words[0] != "verify")) {
-        std::fprintf(stderr, "usage: tessel-ai book check | verify [--depth D] [--record N]\n");
+    const std::string sub = words.size() == 1 ? words[0] : "";
+    if (sub != "check" && sub != "verify" && sub != "rank") {
+        std::fprintf(stderr,
+                     "usage: tessel-ai book check\n"
+                     "       tessel-ai book verify [--depth D] [--from N] [--to N] [--top K]\n"
+                     "       tessel-ai book rank [--depth D] [--top K]   (move lists on stdin)\n");
         return 2;
     }
-    if (words[0] == "check") {
-        const auto faults = checkStructure();
+    long long depth = 6, from = 1, to = OpeningBook::RECORDS, top = 6;
+    if (!args.getInt("depth", 1, 12, 6, depth) ||
+        !args.getInt("from", 1, OpeningBook::RECORDS, 1, from) ||
+        !args.getInt("to", 1, OpeningBook::RECORDS, OpeningBook::RECORDS, to) ||
+        !args.getInt("top", 1, 100, 6, top))
+        return 2;
+    if (sub == "check") {
+        auto faults = checkStructure();
+        if (faults.empty()) faults = checkQuickWins();
         for (const auto& f : faults) std::printf("%s\n", f.c_str());
         std::printf("%d records checked, %zu faults\n", OpeningBook::RECORDS, faults.size());
         return faults.empty() ? 0 : 1;
     }
-    std::fprintf(stderr, "book verify needs the strong AI's search\n");
-    return 1;
+    if (sub == "verify") {
+        bool ok = true;
+        for (long long n = from; n <= to; ++n)
+            ok =
+                verifyRecord(static_cast<int>(n), static_cast<int>(depth), static_cast<int>(top)) &&
+                ok;
+        std::printf("%s\n", ok ? "every answer confirmed" : "some answers are not confirmed");
+        return ok ? 0 : 1;
+    }
+    // rank: one position per line ("x,y x,y ..."), answered with "x,y:value" best first.
+    char buf[8192];
+    while (std::fgets(buf, sizeof buf, stdin)) {
+        Cells moves;
+        std::istringstream in(buf);
+        std::string tok;
+        bool good = true;
+        while (in >> tok) {
+            int x, y;
+            char comma;
+            std::istringstream t(tok);
+            if (!(t >> x >> comma >> y) || comma != ',' || x < 0 || y < 0 || x > 12 || y > 12) {
+                good = false;
+                break;
+            }
+            moves.emplace_back(x, y);
+        }
+        if (!good || moves.empty()) {
+            std::printf("\n");
+            std::fflush(stdout);
+            continue;
+        }
+        const auto ranked = BookSearch::rank(moves, static_cast<int>(depth));
+        for (int i = 0; i < top && i < static_cast<int>(ranked.size()); ++i)
+            std::printf("%s%d,%d:%d", i ? " " : "", ranked[i].x, ranked[i].y, ranked[i].value);
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    return 0;
 }

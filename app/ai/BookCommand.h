@@ -20,4 +20,7 @@ class BookCommand {
     // printed, distinct cells, no five among the stones, the shape recognised on the board,
     // answers on empty cells, and no record hidden behind an earlier one. One line per fault.
     static std::vector<std::string> checkStructure();
+    // After every answer of every record in every orientation, the other side has no forced
+    // win that the threat solver finds. One line per fault.
+    static std::vector<std::string> checkQuickWins();
 };

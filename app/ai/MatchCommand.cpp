@@ -3,6 +3,8 @@
 // draws per level and per colour, the average game length and the time per move.
 #include "MatchCommand.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,15 +17,6 @@
 
 namespace {
 
-struct Side {
-    int level = 0;
-    int wins[2] = {0, 0};  // by colour: [0] as black (moving first), [1] as white
-    int losses[2] = {0, 0};
-    int draws[2] = {0, 0};
-    int illegal = 0;  // games lost by an illegal move
-    std::vector<double> moveMs;
-};
-
 double percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -33,9 +26,9 @@ double percentile(std::vector<double> v, double p) {
 
 // One game; black is the side that moves first. Returns the winner's index into `sides`
 // (0 for black, 1 for white) or 2 for a draw, and the number of moves in `length`.
-int playGame(Side* black, Side* white, int size, int& length) {
+int playGame(MatchCommand::Side* black, MatchCommand::Side* white, int size, int& length) {
     LevelAI ai[2] = {LevelAI(black->level), LevelAI(white->level)};
-    Side* sides[2] = {black, white};
+    MatchCommand::Side* sides[2] = {black, white};
     OXGame game;
     game.start(size);
     ai[0].start(size);
@@ -64,28 +57,19 @@ int playGame(Side* black, Side* white, int size, int& length) {
 
 }  // namespace
 
-int MatchCommand::run(int argc, char** argv) {
-    Args args;
-    if (!args.parse(argc, argv, 2, {"a", "b", "games", "seed", "size"})) return 2;
-    long long a = 0, b = 0, games = 0, seed = -1, size = 13;
-    if (!args.getInt("a", 0, 2, 2, a) || !args.getInt("b", 0, 2, 1, b) ||
-        !args.getInt("games", 1, 100000, 10, games) ||
-        !args.getInt("seed", -1, 1LL << 62, -1, seed) || !args.getInt("size", 5, 32, 13, size))
-        return 2;
-    if (seed >= 0) _setRandomSeed(static_cast<uint64_t>(seed));
-
-    Side side[2];
-    side[0].level = static_cast<int>(a);
-    side[1].level = static_cast<int>(b);
-    long long totalLength = 0;
+MatchCommand::Result MatchCommand::play(int a, int b, long long games, int size, bool progress) {
+    Result res;
+    Side* side = res.side;
+    side[0].level = a;
+    side[1].level = b;
     for (long long g = 0; g < games; ++g) {
         // A moves first in even games, B in odd ones.
         const int first = static_cast<int>(g % 2);
         Side* black = &side[first];
         Side* white = &side[!first];
         int length = 0;
-        const int winner = playGame(black, white, static_cast<int>(size), length);
-        totalLength += length;
+        const int winner = playGame(black, white, size, length);
+        res.totalLength += length;
         const char* result = "draw";
         if (winner == 2) {
             black->draws[0] += 1;
@@ -97,11 +81,30 @@ int MatchCommand::run(int argc, char** argv) {
             l->losses[!winner] += 1;
             result = w == &side[0] ? "A wins" : "B wins";
         }
-        std::printf("game %3lld: A (level %d) %s, %3d moves, %s\n", g + 1, side[0].level,
-                    first == 0 ? "black" : "white", length, result);
-        std::fflush(stdout);
+        if (progress) {
+            std::printf("game %3lld: A (level %d) %s, %3d moves, %s\n", g + 1, side[0].level,
+                        first == 0 ? "black" : "white", length, result);
+            std::fflush(stdout);
+        }
     }
 
+    return res;
+}
+
+int MatchCommand::run(int argc, char** argv) {
+    Args args;
+    if (!args.parse(argc, argv, 2, {"a", "b", "games", "seed", "size"})) return 2;
+    long long a = 0, b = 0, games = 0, seed = -1, size = 13;
+    if (!args.getInt("a", 0, 2, 2, a) || !args.getInt("b", 0, 2, 1, b) ||
+        !args.getInt("games", 1, 100000, 10, games) ||
+        !args.getInt("seed", -1, 1LL << 62, -1, seed) || !args.getInt("size", 5, 32, 13, size))
+        return 2;
+    if (seed >= 0) _setRandomSeed(static_cast<uint64_t>(seed));
+
+    const Result res =
+        play(static_cast<int>(a), static_cast<int>(b), games, static_cast<int>(size), true);
+    const Side* side = res.side;
+    const long long totalLength = res.totalLength;
     std::printf("\n%-12s %5s %5s %5s %8s %8s %8s %9s %9s %9s\n", "player", "wins", "loss", "draw",
                 "black", "white", "score", "med ms", "p99 ms", "max ms");
     for (int i = 0; i < 2; ++i) {
@@ -122,5 +125,8 @@ int MatchCommand::run(int argc, char** argv) {
     std::printf("(black/white columns: wins-losses-draws with that colour; black moves first)\n");
     std::printf("games: %lld, average length: %.1f moves\n", games,
                 static_cast<double>(totalLength) / games);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak resident memory: %.1f MB\n", usage.ru_maxrss / 1024.0);
     return 0;
 }

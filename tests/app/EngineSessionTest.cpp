@@ -2,7 +2,6 @@
 // test boards that do not alternate.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,15 @@
 #include "Random.h"
 
 namespace {
+
+// "x,y" with two non-negative numbers.
+bool isMove(const std::string& s) {
+    const size_t comma = s.find(',');
+    if (comma == std::string::npos || comma == 0 || comma + 1 == s.size()) return false;
+    for (size_t i = 0; i < s.size(); ++i)
+        if (i != comma && (s[i] < '0' || s[i] > '9')) return false;
+    return true;
+}
 
 // "<move>" stands for any cell "x,y".
 struct Step {
@@ -21,7 +29,6 @@ struct Step {
 void runSession(const std::vector<Step>& steps, int level = 0) {
     _setRandomSeed(3);
     EngineSession s(level);
-    const std::regex move("[0-9]+,[0-9]+");
     for (const auto& st : steps) {
         std::vector<std::string> out;
         s.handle(st.in, out);
@@ -29,7 +36,7 @@ void runSession(const std::vector<Step>& steps, int level = 0) {
             << "after '" << st.in << "'" << (out.empty() ? "" : ": " + out[0]);
         for (size_t i = 0; i < out.size(); ++i) {
             if (st.out[i] == "<move>")
-                EXPECT_TRUE(std::regex_match(out[i], move)) << st.in << " -> " << out[i];
+                EXPECT_TRUE(isMove(out[i])) << st.in << " -> " << out[i];
             else
                 EXPECT_EQ(out[i], st.out[i]) << "after '" << st.in << "'";
         }

@@ -1,0 +1,380 @@
+// The strong AI's search: tactical positions in every orientation and near the edges, the
+// threat answers at the root, and the turn clock driven by a virtual clock.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "AIVazeru.h"
+
+namespace {
+
+using Cell = std::pair<int, int>;
+using Cells = std::vector<Cell>;
+
+constexpr int kSize = 13;
+
+// Places the stones of each side (any counts) and gives the move to `toMove`.
+void setUp(AIVazeru& ai, const Cells& first, const Cells& second, OXPiece toMove) {
+    ai.start(kSize);
+    for (const auto& c : first) {
+        ai.setWho(PIECE_FIRST);
+        ai.move(c.first, c.second);
+    }
+    for (const auto& c : second) {
+        ai.setWho(PIECE_SECOND);
+        ai.move(c.first, c.second);
+    }
+    ai.setWho(toMove);
+}
+
+// One of the 8 symmetries of the board.
+Cell orient(Cell c, int o) {
+    const int m = kSize - 1;
+    int x = c.first, y = c.second;
+    if (o & 4) std::swap(x, y);
+    if (o & 1) x = m - x;
+    if (o & 2) y = m - y;
+    return {x, y};
+}
+
+struct Tactic {
+    const char* what;
+    Cells mover, other;  // stones of the side to move and of the other side
+    Cells answers;       // the moves that solve it
+    Cells room;          // empty cells the tactic needs on the board
+    bool decided;        // the search must also see the win or the loss coming
+};
+
+// Every orientation, with the shape centred and pushed against each edge in turn.
+void checkTactic(const Tactic& t) {
+    Cells all = t.mover;
+    all.insert(all.end(), t.other.begin(), t.other.end());
+    all.insert(all.end(), t.answers.begin(), t.answers.end());
+    all.insert(all.end(), t.room.begin(), t.room.end());
+    int x0 = kSize, y0 = kSize, x1 = -1, y1 = -1;
+    for (const auto& c : all) {
+        x0 = std::min(x0, c.first), x1 = std::max(x1, c.first);
+        y0 = std::min(y0, c.second), y1 = std::max(y1, c.second);
+    }
+    const std::pair<int, int> shifts[] = {
+        {0, 0}, {-x0, 0}, {kSize - 1 - x1, 0}, {0, -y0}, {0, kSize - 1 - y1}, {-x0, -y0}};
+    auto ai = std::make_unique<AIVazeru>();
+    for (int o = 0; o < 8; ++o)
+        for (const auto& s : shifts) {
+            auto place = [&](const Cells& cells) {
+                Cells out;
+                for (const auto& c : cells)
+                    out.push_back(orient({c.first + s.first, c.second + s.second}, o));
+                return out;
+            };
+            SCOPED_TRACE(::testing::Message() << t.what << ", orientation " << o << ", shift "
+                                              << s.first << "," << s.second);
+            setUp(*ai, place(t.mover), place(t.other), PIECE_FIRST);
+            int x = -1, y = -1;
+            ai->yourTurn(x, y, 5, 0);
+            const Cells answers = place(t.answers);
+            EXPECT_NE(std::find(answers.begin(), answers.end(), Cell{x, y}), answers.end())
+                << "played " << x << "," << y;
+            if (t.decided) {
+                EXPECT_GE(std::abs(ai->searchValue), AIVazeru::WIN_MIN);
+            }
+        }
+}
+
+TEST(AIVazeruSearch, SolvesTacticsInEveryOrientation) {
+    const Tactic tactics[] = {
+        {"takes its five rather than blocking",
+         {{2, 2}, {3, 2}, {4, 2}, {5, 2}, {1, 5}},
+         {{1, 2}, {2, 5}, {3, 5}, {4, 5}, {5, 5}},
+         {{6, 2}},
+         {{6, 5}},
+         true},
+        {"blocks the four",
+         {{1, 5}, {8, 8}, {9, 10}, {3, 9}, {10, 3}},
+         {{2, 5}, {3, 5}, {4, 5}, {5, 5}},
+         {{6, 5}},
+         {},
+         false},
+        // A four at (2,5) forces the block at (2,6) and sets up a double four at (5,5), or the
+        // other way round; the fours at (2,6) and (5,6) bring a split three along with them.
+        // The other side's open three leaves no time for anything slower than fours.
+        {"wins by fours",
+         {{2, 2}, {2, 3}, {2, 4}, {3, 5}, {4, 5}, {5, 2}, {5, 3}, {5, 4}},
+         {{2, 1}, {5, 1}, {1, 5}, {7, 5}, {8, 10}, {9, 10}, {10, 10}},
+         {{2, 5}, {5, 5}, {2, 6}, {5, 6}},
+         {{2, 6}, {5, 6}, {6, 5}, {7, 10}, {11, 10}},
+         true},
+        {"answers an open three",
+         {{2, 2}, {10, 2}, {2, 10}, {10, 10}},
+         {{5, 6}, {6, 6}, {7, 6}},
+         {{4, 6}, {8, 6}},
+         {{3, 6}, {9, 6}},
+         false},
+    };
+    for (const auto& t : tactics) checkTactic(t);
+}
+
+TEST(AIVazeruSearch, FirstMoveIsTheCentreWithoutASearch) {
+    auto ai = std::make_unique<AIVazeru>();
+    ai->start(kSize);
+    int calls = 0;
+    ai->setClock([&calls] { return ++calls, int64_t{0}; });
+    int x = -1, y = -1;
+    ai->nodes = 0;
+    ai->yourTurn(x, y, 5, 8);
+    EXPECT_EQ(x, 6);
+    EXPECT_EQ(y, 6);
+    EXPECT_EQ(ai->nodes, 0);
+    EXPECT_EQ(calls, 1);  // the turn's start only
+}
+
+TEST(AIVazeruSearch, ThreatsAtTheRoot) {
+    auto ai = std::make_unique<AIVazeru>();
+    int x = -1, y = -1;
+
+    // Its own five: found by the threat scan and scored as a win next move.
+    setUp(*ai, {{3, 3}, {4, 3}, {5, 3}, {6, 3}}, {{3, 4}, {4, 4}, {5, 4}}, PIECE_FIRST);
+    ai->yourTurn(x, y, 3, 0);
+    EXPECT_TRUE((x == 2 || x == 7) && y == 3) << x << "," << y;
+    EXPECT_EQ(ai->searchValue, AIVazeru::WIN_MAX - 1);
+
+    // One cell stops the other side's five: it is the only candidate and comes back unsearched.
+    setUp(*ai, {{2, 3}, {9, 9}}, {{3, 3}, {4, 3}, {5, 3}, {6, 3}}, PIECE_FIRST);
+    ai->yourTurn(x, y, 5, 0);
+    EXPECT_EQ(x, 7);
+    EXPECT_EQ(y, 3);
+    EXPECT_EQ(ai->searchValue, 0);
+
+    // Two different fives threatened: lost in two plies below the root; the root still blocks
+    // the first of them in scan order.
+    setUp(*ai, {{1, 1}, {9, 9}, {2, 3}, {2, 8}},
+          {{3, 3}, {4, 3}, {5, 3}, {6, 3}, {3, 8}, {4, 8}, {5, 8}, {6, 8}}, PIECE_FIRST);
+    ai->reserveTable();
+    ai->growTable(1000);
+    EXPECT_EQ(ai->minimax(3, false, -AIVazeru::INF, AIVazeru::INF) >> 32, -29998);
+    ai->yourTurn(x, y, 5, 0);
+    EXPECT_EQ(x, 7);
+    EXPECT_EQ(y, 3);
+}
+
+// A virtual clock for the turn: reads are counted, time moves only when the test says so.
+struct FakeClock {
+    int64_t now = 1000;
+    int reads = 0;
+    AIVazeru::Clock fn() {
+        return [this] {
+            ++reads;
+            return now;
+        };
+    }
+};
+
+// The quiet middle game the benchmarks use, so a search has real work.
+void middleGame(AIVazeru& ai) {
+    static const int kMoves[][2] = {{6, 6}, {7, 6}, {5, 7}, {8, 5}, {6, 7}, {6, 5}, {7, 5}, {4, 8},
+                                    {5, 6}, {5, 8}, {7, 8}, {4, 5}, {8, 7}, {4, 7}, {4, 6}, {6, 9},
+                                    {9, 7}, {7, 7}, {3, 6}, {2, 6}, {3, 5}, {6, 8}};
+    ai.start(kSize);
+    for (const auto& m : kMoves) ai.move(m[0], m[1]);
+}
+
+bool legalCell(const AIVazeru& ai, int x, int y) {
+    return x >= 0 && y >= 0 && x < kSize && y < kSize && ai.cell[x + 4][y + 4].piece == PIECE_EMPTY;
+}
+
+// With one second the turn ends 970 ms after it started. The clock is read on the first call
+// and then on every 1001st, and the first read past the deadline stops the search.
+TEST(AIVazeruSearch, DeadlineAndClockChecks) {
+    auto ai = std::make_unique<AIVazeru>();
+    middleGame(*ai);
+    FakeClock clock;
+    ai->setClock(clock.fn());
+    ai->startTime = clock.now;
+    ai->timeoutTurn = 1000;
+    ai->timeLeft = info_time_left;
+    EXPECT_EQ(ai->stopTime(), clock.now + 970);
+    ai->timeLeft = 7000;  // a seventh of the game time caps the turn
+    EXPECT_EQ(ai->stopTime(), clock.now + 970);
+    ai->timeLeft = 3500;
+    EXPECT_EQ(ai->stopTime(), clock.now + 470);
+    ai->timeLeft = info_time_left;
+
+    ai->terminateAI = 0;
+    ai->clockCheck = 0;
+    ai->minimax(0, false, -AIVazeru::INF, AIVazeru::INF);
+    EXPECT_EQ(clock.reads, 1);
+    clock.now = ai->startTime + 970;  // at the deadline, not past it
+    for (int i = 0; i < 1000; ++i) ai->minimax(0, false, -AIVazeru::INF, AIVazeru::INF);
+    EXPECT_EQ(clock.reads, 1);
+    ai->minimax(0, false, -AIVazeru::INF, AIVazeru::INF);
+    EXPECT_EQ(clock.reads, 2);
+    EXPECT_EQ(ai->terminateAI, 0);
+    clock.now += 1;
+    for (int i = 0; i < 1000; ++i) ai->minimax(0, false, -AIVazeru::INF, AIVazeru::INF);
+    EXPECT_EQ(ai->terminateAI, 0);
+    ai->minimax(0, false, -AIVazeru::INF, AIVazeru::INF);
+    EXPECT_EQ(clock.reads, 3);
+    EXPECT_EQ(ai->terminateAI, 2);
+}
+
+// Out of time, no entry is written, and the root still answers with a free cell.
+TEST(AIVazeruSearch, TimedOutSearchWritesNoEntriesAndAnswersALegalCell) {
+    auto ai = std::make_unique<AIVazeru>();
+    middleGame(*ai);
+    ai->reserveTable();
+    ai->growTable(100000);
+    const std::vector<char> before(reinterpret_cast<const char*>(ai->hashTable),
+                                   reinterpret_cast<const char*>(ai->hashTable + ai->hashSize));
+    auto unchanged = [&] { return std::memcmp(before.data(), ai->hashTable, before.size()) == 0; };
+    FakeClock clock;
+    ai->setClock(clock.fn());
+    ai->startTime = clock.now;
+    ai->timeoutTurn = 1000;
+    ai->timeLeft = info_time_left;
+    ai->terminateAI = 2;
+    ai->clockCheck = 0;
+    const int64_t r = ai->minimax(5, true, -AIVazeru::INF, AIVazeru::INF);
+    EXPECT_TRUE(unchanged());
+    EXPECT_TRUE(legalCell(*ai, static_cast<int16_t>(r & 0xFFFF) - 4,
+                          static_cast<int16_t>(r >> 16 & 0xFFFF) - 4));
+    ai->terminateAI = 0;
+    ai->minimax(3, true, -AIVazeru::INF, AIVazeru::INF);
+    EXPECT_FALSE(unchanged());  // the same search in time does write
+
+    // Whole turns: the deadline passes at the first clock check, or in the middle of a depth.
+    struct Case {
+        int depth;
+        int readsInTime;  // clock reads before time jumps past the deadline
+        bool stopped;     // the deadline is met by a clock check inside the search
+    };
+    for (const Case c :
+         {Case{5, 1, true}, Case{0, 1, true}, Case{0, 3, false}, Case{0, 6, false}}) {
+        SCOPED_TRACE(::testing::Message() << "depth " << c.depth << " reads " << c.readsInTime);
+        middleGame(*ai);
+        int reads = 0;
+        ai->setClock([&reads, &c] { return ++reads <= c.readsInTime ? 0 : int64_t{5000}; });
+        int x = -1, y = -1;
+        ai->yourTurn(x, y, c.depth, 1);
+        if (c.stopped) {
+            EXPECT_EQ(ai->terminateAI, 2);
+        }
+        EXPECT_TRUE(legalCell(*ai, x, y)) << x << "," << y;
+    }
+}
+
+// Iterative deepening stops when the next depth would not fit: with the clock moving 20 ms
+// per read, a larger budget searches more.
+TEST(AIVazeruSearch, DeepensWhileTimeAllows) {
+    auto ai = std::make_unique<AIVazeru>();
+    int64_t nodes[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        middleGame(*ai);
+        int64_t t = 0;
+        ai->setClock([&t] { return t += 20; });
+        int x = -1, y = -1;
+        ai->yourTurn(x, y, 0, i == 0 ? 1 : 4);
+        EXPECT_TRUE(legalCell(*ai, x, y));
+        nodes[i] = ai->turnNodes;
+    }
+    EXPECT_GT(nodes[0], 0);
+    EXPECT_GT(nodes[1], nodes[0]);
+}
+
+// Plain negamax over the same candidates, threat answers and evaluation, with no window, no
+// cut-offs and no table: what alpha-beta must agree with at the root.
+int plainNegamax(AIVazeru& ai, int depth, bool root) {
+    const int q = ai.quickWinSearch();
+    if (q != 0 && !root) return (q > 0 ? AIVazeru::WIN_MAX : -AIVazeru::WIN_MAX) - q;
+    if (root && q == 1) return AIVazeru::WIN_MAX - 1;
+    if (depth == 0) return ai.evaluate();
+    OXMove list[AIVazeru::MAX_CAND];
+    int n = 0;
+    ai.generateCand(list, n);
+    if (n == 1 && root) return 0;
+    if (n == 0) {
+        for (int y = ai.box.top; y <= ai.box.bottom; ++y)
+            for (int x = ai.box.left; x <= ai.box.right; ++x) {
+                const auto& c = ai.cell[x][y];
+                if (c.piece == PIECE_EMPTY && (c.near1 || c.near2))
+                    list[n++] = OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y), 0};
+            }
+        if (n == 0) return 0;
+    }
+    int best = -AIVazeru::INF - 1;
+    for (int i = 0; i < n; ++i) {
+        ai._move(list[i].x, list[i].y, false);
+        const int v = plainNegamax(ai, depth - 1, false);
+        ai.undo();
+        int r = -v;
+        if (v >= AIVazeru::WIN_MIN) r = -v + 1;
+        if (v <= -AIVazeru::WIN_MIN) r = -v - 1;
+        best = std::max(best, r);
+    }
+    return best;
+}
+
+// Stones placed straight into the model, so that no table is ever reserved.
+void placeWithoutTable(AIVazeru& ai, const Cells& cells) {
+    ai.start(kSize);
+    for (const auto& c : cells) ai._move(c.first + 4, c.second + 4, false);
+}
+
+TEST(AIVazeruSearch, AlphaBetaAgreesWithPlainNegamax) {
+    std::vector<Cells> games;
+    games.push_back({{6, 6}, {7, 6}, {5, 7}, {8, 5}, {6, 7}, {6, 5}, {7, 5}, {4, 8},
+                     {5, 6}, {5, 8}, {7, 8}, {4, 5}, {8, 7}, {4, 7}, {4, 6}, {6, 9},
+                     {9, 7}, {7, 7}, {3, 6}, {2, 6}, {3, 5}, {6, 8}});
+    std::mt19937 rng(99);
+    for (int g = 0; g < 6; ++g) {
+        // Random stones around the centre or along an edge, 8 to 19 of them.
+        Cells cells;
+        const int count = 8 + g * 2 + (g % 2);
+        const int cx = g % 3 == 2 ? 1 : 6;
+        while (static_cast<int>(cells.size()) < count) {
+            const Cell c{std::clamp(cx + static_cast<int>(rng() % 7) - 3, 0, kSize - 1),
+                         static_cast<int>(rng() % 7) + 3};
+            if (std::find(cells.begin(), cells.end(), c) == cells.end()) cells.push_back(c);
+        }
+        games.push_back(cells);
+    }
+    for (size_t g = 0; g < games.size(); ++g)
+        for (int depth = 1; depth <= 3; ++depth) {
+            SCOPED_TRACE(::testing::Message() << "game " << g << " depth " << depth);
+            auto ai = std::make_unique<AIVazeru>();
+            placeWithoutTable(*ai, games[g]);
+            ai->startTime = ai->getTime();
+            ai->timeoutTurn = 1000000;
+            ai->timeLeft = info_time_left;
+            ai->terminateAI = 0;
+            ai->clockCheck = 0;
+            const int64_t r = ai->minimax(depth, true, -AIVazeru::INF, AIVazeru::INF);
+            ASSERT_EQ(ai->hashTable, nullptr);
+            EXPECT_EQ(static_cast<int>(r >> 32), plainNegamax(*ai, depth, true));
+        }
+}
+
+// The search leaves the model as it found it.
+TEST(AIVazeruSearch, SearchRestoresThePosition) {
+    auto ai = std::make_unique<AIVazeru>();
+    middleGame(*ai);
+    const std::vector<char> cells(reinterpret_cast<const char*>(ai->cell),
+                                  reinterpret_cast<const char*>(ai->cell) + sizeof ai->cell);
+    const uint64_t c1 = ai->hashCheck1, index = ai->hashIndex;
+    int counts[2][10];
+    std::memcpy(counts, ai->statusCount, sizeof counts);
+    int x, y;
+    ai->yourTurn(x, y, 5, 0);
+    EXPECT_EQ(std::memcmp(cells.data(), ai->cell, cells.size()), 0);
+    EXPECT_EQ(std::memcmp(counts, ai->statusCount, sizeof counts), 0);
+    EXPECT_EQ(ai->hashCheck1, c1);
+    EXPECT_EQ(ai->hashIndex, index % ai->hashSize);
+    EXPECT_EQ(ai->moveCount, 22);
+}
+
+}  // namespace
