@@ -1,6 +1,10 @@
 // The atlas registry: shared atlases load once and unload with their last holder; missing
-// atlases and frames are logged and draw nothing. Also the scene router.
+// atlases and frames are logged and draw nothing. Also numbered frame animations and the
+// scene router.
 #include "ZonTextureManager.h"
+
+#include "AnimationCache.h"
+#include "ZonAnimationManager.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +37,7 @@ class ZonTextureManagerTest : public EngineFixture {
     }
     void TearDown() override {
         ZonTextureManager::releaseInstance();
+        engine::AnimationCache::instance().removeAllAnimations();
         ZonSceneRouter::setMenuSceneMaker(nullptr);
         ZonSceneRouter::setGameSceneMaker(nullptr);
         engine::FileUtils::instance().setSearchPaths(_oldPaths);
@@ -119,6 +124,41 @@ TEST_F(ZonTextureManagerTest, MissingAtlasesAndFramesAreLoggedOnceAndDrawNothing
     run(scene);
     EXPECT_TRUE(engine::Director::getInstance()->saveScreenshot(dir.file("shot.png")));
     ZonTextureManager::getInstance()->removeTextureByKey("res/none.plist");
+}
+
+TEST_F(ZonTextureManagerTest, NumberedAnimationsAreBuiltOnceFromTheLoadedFrames) {
+    ASSERT_TRUE(writeTinyAtlas(dir.path(), "sand",
+                               {"sandglass_0.png", "sandglass_1.png", "sandglass_2.png"}));
+    ZonTextureManager::getInstance()->addTextureByPlistFile("res/sand.plist", "res/sand.png");
+    ZonAnimationManager* animations = ZonAnimationManager::getInstance();
+    engine::Animation* first = animations->getAnimationByFirstFrameName("sandglass_0.png", 3, 0.1f);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->getFrameCount(), 3u);
+    EXPECT_EQ(first->getFrames()[2]->getName(), "sandglass_2.png");
+    EXPECT_FLOAT_EQ(first->getDelayPerUnit(), 0.1f);
+    EXPECT_EQ(first->getLoops(), 1u);
+    // Asked again with other numbers: the first one, unchanged.
+    EXPECT_EQ(animations->getAnimationByName("sandglass", 2, 0.5f), first);
+    EXPECT_EQ(first->getFrameCount(), 3u);
+
+    LogCapture log;
+    engine::Animation* partial = animations->getAnimationByName("sandglass_x", 2, 0.1f);
+    ASSERT_NE(partial, nullptr);
+    EXPECT_EQ(partial->getFrameCount(), 0u);
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(engine::AnimationCache::instance().getAnimation("sandglass_x"), nullptr);
+}
+
+TEST_F(ZonTextureManagerTest, PictureAnimationsComeFromImageFilesAndAreNotKept) {
+    ASSERT_TRUE(writeTinyAtlas(dir.path(), "pic_0", {"p.png"}));
+    ASSERT_TRUE(writeTinyAtlas(dir.path(), "pic_1", {"p.png"}));
+    engine::Animation* animation =
+        ZonAnimationManager::getInstance()->getAnimationByNameFromPic("res/pic", 2, 0.5f);
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->getFrameCount(), 2u);
+    EXPECT_FLOAT_EQ(animation->getDelayPerUnit(), 0.5f);
+    EXPECT_FALSE(animation->getRestoreOriginalFrame());
+    EXPECT_EQ(engine::AnimationCache::instance().size(), 0u);
 }
 
 TEST_F(ZonTextureManagerTest, TheSceneRouterRunsWhatTheShellRegistered) {
