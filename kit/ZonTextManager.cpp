@@ -59,6 +59,10 @@ void ZonTextManager::releaseInstance() {
     old->release();
 }
 
+bool ZonTextManager::isListedLanguage(const std::string& language) {
+    return &rowFor(language) != &kOtherLanguages;
+}
+
 std::string ZonTextManager::tableFileFor(const std::string& language) {
     std::string name = kTableName;
     // The point before "plist" becomes the suffix and a point.

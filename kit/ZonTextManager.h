@@ -32,6 +32,9 @@ class ZonTextManager : public engine::Ref {
     // The table file for a device language, before the English fallback
     // ("strings/gameinfo_sp.plist" for "es").
     static std::string tableFileFor(const std::string& language);
+    // True for the languages with a row of their own in the language table (the others
+    // are treated as English).
+    static bool isListedLanguage(const std::string& language);
 
   protected:
     ZonTextManager() = default;
