@@ -1,0 +1,25 @@
+// The gallery's kit page, laid over the engine page: every button factory's product on the
+// game's art, the game's own flash button and panel background, labels in four scripts
+// through the label factory, stones with the last-move marker and a winning pulse, a toast.
+#pragma once
+
+#include "Layer.h"
+
+class GalleryKitPage : public engine::Layer {
+  public:
+    static GalleryKitPage* create();
+    bool init() override;
+    void onEnter() override;
+
+    // Shows the page (with a fresh toast) or hides it.
+    void showPage(bool show);
+
+  protected:
+    GalleryKitPage();
+    ~GalleryKitPage() override;
+
+  private:
+    void addButtons(float w, float h);
+    void addLabels(float w, float h);
+    void addStones(float w, float h);
+};
