@@ -17,6 +17,10 @@ using namespace engine;
 
 int main(int argc, char** argv) {
     LaunchOptions& options = LaunchOptions::instance();
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::fputs(LaunchOptions::usage(), stdout);
+        return 0;
+    }
     std::string error;
     if (!options.parse(std::vector<std::string>(argv + 1, argv + argc), error)) {
         std::fprintf(stderr, "tessel: %s\n%s", error.c_str(), LaunchOptions::usage());

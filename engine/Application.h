@@ -28,7 +28,9 @@ class Application {
     int run();
     // One SDL event: input, resize, minimise and restore, app lifecycle, quit.
     void handleEvent(const SDL_Event& event);
+    // Ends the window loop after this frame; a headless script stops after its current line.
     void quit() { _quit = true; }
+    bool isQuitRequested() const { return _quit; }
     // Ends the scene, frees the engine's caches and stops SDL (after run or a script).
     void shutdown();
     bool isHeadless() const { return _headless; }

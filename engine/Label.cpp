@@ -146,6 +146,12 @@ void Label::setDimensions(float width, float height) {
     refresh();
 }
 
+void Label::setOverflow(Overflow overflow) {
+    if (overflow == _overflow) return;
+    _overflow = overflow;
+    if (_kind != Kind::CharMap) refresh();
+}
+
 void Label::setAlignment(HAlign hAlign) {
     setAlignment(hAlign, _vAlign);
 }
@@ -206,7 +212,8 @@ void Label::renderText() {
     }
     float width = _imageSize.width;
     if (_dimensions.width > 0) width = _dimensions.width + 2.0f * static_cast<float>(_outlineWidth);
-    float height = _dimensions.height > 0 ? _dimensions.height : _imageSize.height;
+    bool fixedHeight = _dimensions.height > 0 && _overflow == Overflow::Clamp;
+    float height = fixedHeight ? _dimensions.height : _imageSize.height;
     setContentSize(Size(width, height));
 }
 

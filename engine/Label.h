@@ -22,6 +22,9 @@ class Label : public Node {
     enum class Kind { TTF, SystemFont, CharMap };
     enum class HAlign { Left, Center, Right };
     enum class VAlign { Top, Center, Bottom };
+    // With a fixed height: Clamp keeps the box and cuts what does not fit, ResizeHeight lets
+    // the box grow (or shrink) to the text. Without one the box always fits the text.
+    enum class Overflow { Clamp, ResizeHeight };
 
     // fontFile is a resource name ("fonts/font_fzcyt.ttf") or a path. A width in dimensions
     // limits the lines; a height fixes the box (0 lets it grow to fit).
@@ -50,6 +53,8 @@ class Label : public Node {
     void setDimensions(float width, float height);
     Size getDimensions() const { return _dimensions; }
     void setWidth(float width) { setDimensions(width, _dimensions.height); }
+    void setOverflow(Overflow overflow);
+    Overflow getOverflow() const { return _overflow; }
     void setAlignment(HAlign hAlign);
     void setAlignment(HAlign hAlign, VAlign vAlign);
     HAlign getHorizontalAlignment() const { return _hAlign; }
@@ -106,6 +111,7 @@ class Label : public Node {
     HAlign _hAlign = HAlign::Left;
     VAlign _vAlign = VAlign::Top;
     bool _breakWithoutSpace = false;
+    Overflow _overflow = Overflow::Clamp;
     bool _ready = false;  // creation done: setters render from now on
 
     RefPtr<Texture> _texture;

@@ -4,8 +4,9 @@
 namespace engine {
 
 namespace {
-// Below any child the caller adds (labels on buttons go on top of every image).
-constexpr int kImageZ = -100;
+// Images sit at z 0: a label the caller adds later is drawn over them by arrival, and a
+// backdrop added at a negative z (a glow behind a button) is drawn under them.
+constexpr int kImageZ = 0;
 }  // namespace
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled,
@@ -34,8 +35,9 @@ void MenuItemSprite::replaceImage(Node*& slot, Node* image, int z) {
     slot = nullptr;
     if (image) {
         if (image->getParent()) image->removeFromParent();
+        // Anchored at the lower-left corner; the position stays the caller's (a pressed
+        // image shrunk to 90 % is moved in by 5 % to stay centred).
         image->setAnchorPoint(Vec2(0, 0));
-        image->setPosition(0, 0);
         addChild(image, z);
         slot = image;
     }
@@ -48,11 +50,11 @@ void MenuItemSprite::setNormalImage(Node* image) {
 }
 
 void MenuItemSprite::setSelectedImage(Node* image) {
-    replaceImage(_selectedImage, image, kImageZ + 1);
+    replaceImage(_selectedImage, image, kImageZ);
 }
 
 void MenuItemSprite::setDisabledImage(Node* image) {
-    replaceImage(_disabled, image, kImageZ + 2);
+    replaceImage(_disabled, image, kImageZ);
 }
 
 void MenuItemSprite::selected() {

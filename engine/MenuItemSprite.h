@@ -15,7 +15,8 @@ class MenuItemSprite : public MenuItem {
     }
     bool initWithImages(Node* normal, Node* selected, Node* disabled, const Callback& callback);
 
-    // The item's size is the normal image's; every image sits at its lower-left corner.
+    // The item's size is the normal image's; every image is anchored at its lower-left
+    // corner and keeps its own position (normally the item's origin).
     void setNormalImage(Node* image);
     void setSelectedImage(Node* image);
     void setDisabledImage(Node* image);

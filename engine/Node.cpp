@@ -12,6 +12,7 @@
 #include "Scene.h"
 #include "Scheduler.h"
 #include "Touch.h"
+#include "io/Log.h"
 
 namespace engine {
 
@@ -83,7 +84,12 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 }
 
 void Node::insertChild(Node* child, int z) {
-    if (!child || child == this || child->_parent) return;
+    if (!child || child == this) return;
+    if (child->_parent) {
+        log("node: %s already has a parent; not added to %s", child->typeName().c_str(),
+            typeName().c_str());
+        return;
+    }
     child->retain();
     child->_parent = this;
     child->_localZOrder = z;
@@ -392,6 +398,12 @@ void Node::schedule(const std::function<void(float)>& callback, float interval,
                     const std::string& key) {
     Director::getInstance()->getScheduler()->schedule(callback, this, interval,
                                                       Scheduler::kRepeatForever, 0, !_running, key);
+}
+
+void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned repeat,
+                    float delay, const std::string& key) {
+    Director::getInstance()->getScheduler()->schedule(callback, this, interval, repeat, delay,
+                                                      !_running, key);
 }
 
 void Node::scheduleOnce(const std::function<void(float)>& callback, float delay,

@@ -129,6 +129,9 @@ class Node : public Ref {
     void schedule(const std::function<void(float)>& callback, const std::string& key) {
         schedule(callback, 0, key);
     }
+    // repeat + 1 calls in all, the first after delay seconds.
+    void schedule(const std::function<void(float)>& callback, float interval, unsigned repeat,
+                  float delay, const std::string& key);
     void scheduleOnce(const std::function<void(float)>& callback, float delay,
                       const std::string& key);
     void unschedule(const std::string& key);
@@ -139,6 +142,11 @@ class Node : public Ref {
     void schedule(void (T::*method)(float), float interval = 0) {
         T* self = static_cast<T*>(this);
         schedule([self, method](float dt) { (self->*method)(dt); }, interval, methodKey(method));
+    }
+    template <class T>
+    void scheduleOnce(void (T::*method)(float), float delay) {
+        T* self = static_cast<T*>(this);
+        scheduleOnce([self, method](float dt) { (self->*method)(dt); }, delay, methodKey(method));
     }
     template <class T>
     void unschedule(void (T::*method)(float)) {

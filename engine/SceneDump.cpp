@@ -51,6 +51,12 @@ void SceneDump::writeNode(JsonWriter& w, Node* node) {
     w.value(node->isVisible());
     w.key("opacity");
     w.value(static_cast<int>(node->getOpacity()));
+    w.key("color");
+    w.beginInlineArray();
+    w.value(static_cast<int>(node->getColor().r));
+    w.value(static_cast<int>(node->getColor().g));
+    w.value(static_cast<int>(node->getColor().b));
+    w.endArray();
     w.key("scale");
     w.value(static_cast<double>(node->getScaleX()));
     w.key("rotation");

@@ -34,13 +34,7 @@ void Scheduler::schedule(const std::function<void(float)>& callback, const void*
     e->repeat = repeat;
     e->delay = delay;
     e->delayDone = delay <= 0;
-    // Another entry of the same target tells whether the target is paused right now.
     e->paused = paused;
-    for (const auto& other : _entries)
-        if (!other->removed && other->target == target) {
-            e->paused = other->paused;
-            break;
-        }
     _entries.push_back(std::move(e));
 }
 

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "Application.h"
 #include "Director.h"
 #include "EventDispatcher.h"
 #include "EventRecorder.h"
@@ -125,6 +126,13 @@ int ScriptRunner::runText(const std::string& text, const std::string& sourceName
             _error = sourceName + ":" + std::to_string(number) + ": " + _error;
             std::fprintf(stderr, "%s\n", _error.c_str());
             return 2;
+        }
+        Application* app = Application::getInstance();
+        if (app && app->isQuitRequested()) {
+            // The game ended itself (its exit view said yes): the rest of the script is moot.
+            std::fprintf(stderr, "%s:%d: the game quit; the script stops here\n",
+                         sourceName.c_str(), number);
+            return 0;
         }
     }
     return 0;

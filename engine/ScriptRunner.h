@@ -14,7 +14,7 @@ class ScriptRunner {
   public:
     // Runs the file line by line; 0 on success. A bad line (unknown command, bad number,
     // missing file, a press that matches nothing) is reported on standard error as
-    // "FILE:LINE: message" and ends the run with 2.
+    // "FILE:LINE: message" and ends the run with 2. When the game quits, the run ends with 0.
     int runFile(const std::string& path);
     int runText(const std::string& text, const std::string& sourceName);
     const std::string& lastError() const { return _error; }

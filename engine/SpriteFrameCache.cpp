@@ -30,7 +30,7 @@ std::string besideFile(const std::string& file, const std::string& name) {
     return file.substr(0, slash + 1) + name;
 }
 
-struct FrameSpec {
+struct FrameEntry {
     std::string name;
     int x, y, w, h, ox, oy, sw, sh;
 };
@@ -102,10 +102,10 @@ bool SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dict, Textu
         return false;
     }
     // Check everything first, so a bad frame loads nothing at all.
-    std::vector<FrameSpec> specs;
+    std::vector<FrameEntry> entries;
     for (const auto& entry : framesIt->second.asMap()) {
         const ValueMap& f = entry.second.asMap();
-        FrameSpec s{entry.first, 0, 0, 0, 0, 0, 0, 0, 0};
+        FrameEntry s{entry.first, 0, 0, 0, 0, 0, 0, 0, 0};
         bool ok = entry.second.isMap() && readInt(f, "x", s.x) && readInt(f, "y", s.y) &&
                   readInt(f, "w", s.w) && readInt(f, "h", s.h);
         if (ok) {
@@ -120,10 +120,10 @@ bool SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dict, Textu
                 entry.first.c_str());
             return false;
         }
-        specs.push_back(s);
+        entries.push_back(s);
     }
     std::set<std::string>& names = _framesOfFile[source];
-    for (const FrameSpec& s : specs) {
+    for (const FrameEntry& s : entries) {
         SpriteFrame* frame =
             SpriteFrame::create(texture,
                                 Rect(static_cast<float>(s.x), static_cast<float>(s.y),

@@ -9,8 +9,6 @@
 #include "Chess.h"
 #include "ColorLayer.h"
 #include "Director.h"
-#include "EventDispatcher.h"
-#include "EventListenerTouchOneByOne.h"
 #include "FloatChess.h"
 #include "GameLogic.h"
 #include "Menu.h"
@@ -78,41 +76,14 @@ bool GalleryKitPage::init() {
     if (!Layer::init()) return false;
     Size vs = Director::getInstance()->getVisibleSize();
     const float w = vs.width, h = vs.height;
-    setName("kit page");
-    addChild(ColorLayer::create(Color4B(36, 40, 52, 255), w, h), -10);
-    Label* title = ZonLabelUtils::createLabelWithSizeColorAndOutline(
-        "Kit: buttons, labels, stones, toast", 34, kWhite, 0, kBlack, "");
-    title->setAnchorPoint(Vec2(0, 0.5f));
-    title->setPosition(0.04f * w, 0.965f * h);
-    addChild(title);
-    MenuItem* back =
-        ZonButtonUtils::createLabelBtn("Engine", 36, Color4B(255, 220, 90, 255), 2, kBlack);
-    back->setCallback([this](Ref*) { showPage(false); });
-    back->setPosition(0.88f * w, 0.965f * h);
-    Menu* header = Menu::createWithArray({back});
-    header->setPosition(0, 0);
-    addChild(header, 1, "kit header");
+    setContentSize(vs);
     addButtons(w, h);
     addLabels(w, h);
     addStones(w, h);
-    setVisible(false);
     return true;
 }
 
-void GalleryKitPage::onEnter() {
-    Layer::onEnter();
-    // While shown, the page takes every touch its own menus leave, so the engine page
-    // below stays still.
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](Touch*, Event*) { return isVisible(); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                          this);
-}
-
-void GalleryKitPage::showPage(bool show) {
-    setVisible(show);
-    if (!show) return;
+void GalleryKitPage::pageShown() {
     Size vs = Director::getInstance()->getVisibleSize();
     ZonToastManager::showToast("A toast: it goes by itself after a few seconds",
                                Vec2(0.5f * vs.width, 0.055f * vs.height), 4.0f);

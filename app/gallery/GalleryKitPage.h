@@ -1,6 +1,6 @@
-// The gallery's kit page, laid over the engine page: every button factory's product on the
-// game's art, the game's own flash button and panel background, labels in four scripts
-// through the label factory, stones with the last-move marker and a winning pulse, a toast.
+// The gallery's kit page: every button factory's product on the game's art, the game's own
+// flash button and panel background, labels in four scripts through the label factory,
+// stones with the last-move marker and a winning pulse, and a toast when the page shows.
 #pragma once
 
 #include "Layer.h"
@@ -9,10 +9,9 @@ class GalleryKitPage : public engine::Layer {
   public:
     static GalleryKitPage* create();
     bool init() override;
-    void onEnter() override;
 
-    // Shows the page (with a fresh toast) or hides it.
-    void showPage(bool show);
+    // The page has scrolled into view: a toast says hello.
+    void pageShown();
 
   protected:
     GalleryKitPage();

@@ -11,17 +11,15 @@
 #include "EventRecorder.h"
 #include "GalleryArt.h"
 #include "GalleryDragBox.h"
-#include "GalleryKitPage.h"
+#include "GalleryPages.h"
 #include "GallerySwallowPanel.h"
 #include "GalleryTapTarget.h"
-#include "Menu.h"
 #include "RepeatForever.h"
 #include "RotateBy.h"
 #include "ScaleTo.h"
 #include "Sequence.h"
 #include "Speed.h"
 #include "Sprite.h"
-#include "ZonButtonUtils.h"
 #include "io/Log.h"
 
 using namespace engine;
@@ -120,23 +118,12 @@ bool GalleryScene::init() {
     drag->setPosition(0.68f * w, 0.1f * h);
     addChild(drag, 3, "drag box");
 
-    // The kit's page lies over this one; the title bar's button opens it.
-    if (GalleryKitPage* kitPage = GalleryKitPage::create()) {
-        addChild(kitPage, 100, "kit page");
-        MenuItem* open = ZonButtonUtils::createLabelBtn("Kit", 40, Color4B(255, 220, 90, 255), 2,
-                                                        Color4B(0, 0, 0, 255));
-        open->setCallback([kitPage](Ref*) { kitPage->showPage(true); });
-        open->setPosition(0.9f * w, 0.965f * h);
-        Menu* barMenu = Menu::createWithArray({open});
-        barMenu->setPosition(0, 0);
-        addChild(barMenu, 1, "title bar menu");
-    }
-
     // A delayed call: shows that sequences call back on time.
     runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([] {
                                    EventRecorder::instance().record("gallery", "ready");
                                })));
-    return true;
+    // Labels and widgets follow on pages of their own.
+    return GalleryPages::arrange(this);
 }
 
 void GalleryScene::onEnter() {

@@ -1,7 +1,6 @@
 // The engine gallery: sprites from an atlas and from an image file, colour layers, nested
 // transforms with rotation, scale and tint, running actions (one under a speed control), a
-// node that claims touches and one that swallows them, and a button to the kit page. Back
-// leaves the program.
+// node that claims touches and one that swallows them. Back leaves the program.
 #pragma once
 
 #include "Scene.h"

@@ -81,7 +81,17 @@ TEST_F(SchedulerTest, OnceAfterADelayAndUnschedulingFromInsideTheCallback) {
             if (++self == 3) scene->unschedule("self");
         },
         "self");
+    int repeated = 0;
+    std::vector<int64_t> repeatTimes;
+    scene->schedule(
+        [&](float) {
+            ++repeated;
+            repeatTimes.push_back(Clock::nowMs() - start);
+        },
+        0.25f, 2, 0.5f, "three times");
     frames(90);
+    EXPECT_EQ(repeated, 3);
+    EXPECT_EQ(repeatTimes, (std::vector<int64_t>{500, 750, 1000}));
     EXPECT_EQ(once, 1);
     EXPECT_EQ(firedAt - start, 500);
     EXPECT_EQ(self, 3);

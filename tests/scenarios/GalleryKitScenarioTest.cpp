@@ -1,6 +1,5 @@
 // The gallery's kit page under a script: every labelled button carries its tagged label, the
-// stones show their marker and winning ring, the toast sits over everything, and the page
-// closes again.
+// stones show their marker and winning ring, and the toast sits over everything.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -39,7 +38,7 @@ bool visibleFrame(const Json& node, const std::string& frame) {
     return false;
 }
 
-TEST(GalleryKitScenarioTest, TheKitPageShowsEveryProductAndClosesAgain) {
+TEST(GalleryKitScenarioTest, TheKitPageShowsEveryProductAndAToast) {
     char pattern[] = "/tmp/tessel-kit-scenario-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string dir = pattern;
@@ -52,9 +51,9 @@ TEST(GalleryKitScenarioTest, TheKitPageShowsEveryProductAndClosesAgain) {
 
     Json open;
     ASSERT_TRUE(Json::parse(readFile(dir + "/kit.json"), open));
-    const Json* page = findNamed(open["scene"], "kit page");
+    const Json* page = findNamed(open["scene"], "page kit");
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE((*page)["visible"].flag);
+    EXPECT_EQ((*findNamed(open["scene"], "page title"))["text"].text, "Kit");
     // The six factories that end in WithLabel.
     EXPECT_EQ(countTagged(*page, 1046801), 6);
     const Json* last = findNamed(*page, "stone last move");
@@ -69,9 +68,9 @@ TEST(GalleryKitScenarioTest, TheKitPageShowsEveryProductAndClosesAgain) {
         if (child["type"].text == "MessageToast" && child["z"].number == 999) toast = true;
     EXPECT_TRUE(toast);
 
-    Json closed;
-    ASSERT_TRUE(Json::parse(readFile(dir + "/closed.json"), closed));
-    EXPECT_FALSE((*findNamed(closed["scene"], "kit page"))["visible"].flag);
+    Json back;
+    ASSERT_TRUE(Json::parse(readFile(dir + "/back.json"), back));
+    EXPECT_EQ((*findNamed(back["scene"], "page title"))["text"].text, "Widgets");
     EXPECT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0);
 }
 

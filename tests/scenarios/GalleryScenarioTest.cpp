@@ -1,5 +1,6 @@
-// The gallery under a script: what taps, a swallowed tap, a drag and the back key leave in
-// the dumps, and how bad scripts fail (the line named, a non-zero exit).
+// The gallery under a script: what taps, a swallowed tap, a drag and a delayed call leave in
+// the dumps, the back key ending the run, and how bad scripts fail (the line named, a non-zero
+// exit).
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -70,7 +71,7 @@ bool hasEvent(const Json& doc, const std::string& kind, const std::string& call)
     return false;
 }
 
-TEST_F(GalleryScenarioTest, TapsSwallowingDraggingAndBackShowInTheDumps) {
+TEST_F(GalleryScenarioTest, TapsSwallowingDraggingAndADelayedCallShowInTheDumps) {
     std::string err;
     ASSERT_EQ(runScript(std::string(SCENARIO_DIR) + "/gallery_taps.txt", err), 0) << err;
 
@@ -96,8 +97,7 @@ TEST_F(GalleryScenarioTest, TapsSwallowingDraggingAndBackShowInTheDumps) {
 
     Json last = dump("final.json");
     EXPECT_TRUE(hasEvent(last, "gallery", "ready"));
-    EXPECT_TRUE(hasEvent(last, "gallery", "back"));
-    EXPECT_FALSE(hasEvent(tapped, "gallery", "back"));
+    EXPECT_FALSE(hasEvent(tapped, "gallery", "ready"));
     EXPECT_GT(last["time"].number, 1000);
     std::ifstream png(dir + "/final.png", std::ios::binary);
     char magic[4] = {};
@@ -125,6 +125,9 @@ TEST_F(GalleryScenarioTest, BadScriptsNameTheLineAndFail) {
         EXPECT_NE(err.find(c.message), std::string::npos) << c.script << " gave: " << err;
     }
     std::string err;
+    // The gallery quits on the back key: what follows never runs, and that is no error.
+    EXPECT_EQ(runScript(writeScript("key back\nbogus\n"), err), 0) << err;
+    EXPECT_NE(err.find("bad.txt:1: the game quit"), std::string::npos) << err;
     EXPECT_EQ(runScript(dir + "/missing.txt", err), 2);
     EXPECT_NE(err.find("cannot read the script"), std::string::npos) << err;
 }

@@ -71,9 +71,20 @@ TEST_F(AnimateTest, StoppingEarlyGivesTheFrameBackOnlyWhenAsked) {
 }
 
 TEST_F(AnimateTest, AnimationsFromImageFilesAndTheCache) {
+    // Image files, through the texture cache (which knows these two by name already).
+    for (const char* name : {"pics/sandglass_0.png", "pics/sandglass_1.png"}) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+        TextureCache::instance().addTexture(Texture::createWithSurface(s), name);
+    }
     Animation* fromFiles = Animation::create();
-    EXPECT_FALSE(fromFiles->addSpriteFrameWithFile("no/such_0.png"));
-    EXPECT_EQ(fromFiles->getFrameCount(), 0u);
+    EXPECT_TRUE(fromFiles->addSpriteFrameWithFile("pics/sandglass_0.png"));
+    EXPECT_FALSE(fromFiles->addSpriteFrameWithFile("pics/sandglass_9.png"));
+    EXPECT_TRUE(fromFiles->addSpriteFrameWithFile("pics/sandglass_1.png"));
+    fromFiles->setDelayPerUnit(0.5f);
+    ASSERT_EQ(fromFiles->getFrameCount(), 2u);
+    sprite->runAction(Animate::create(fromFiles));
+    frames(30);
+    EXPECT_EQ(sprite->describedFrame(), "pics/sandglass_1.png");
 
     AnimationCache& cache = AnimationCache::instance();
     Animation* first = threeFrames(0.1f, 1);

@@ -43,9 +43,11 @@ TEST_F(LabelTest, AWidthLimitWrapsAndTheHeightGrows) {
         // The same through setDimensions on a label that had no limit.
         free->setDimensions(200, 0);
         EXPECT_EQ(free->getContentSize(), limited->getContentSize());
-        // A fixed height keeps the box, whatever the text needs.
+        // A fixed height keeps the box, whatever the text needs, unless it may grow.
         free->setDimensions(200, 40);
         EXPECT_FLOAT_EQ(free->getContentSize().height, 40);
+        free->setOverflow(Label::Overflow::ResizeHeight);
+        EXPECT_EQ(free->getContentSize(), limited->getContentSize());
     }
 }
 

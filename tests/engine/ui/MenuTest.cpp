@@ -93,6 +93,17 @@ TEST_F(MenuTest, ThePressedImageShowsWhileTheFingerIsOnTheItem) {
     up(400, 200);
 }
 
+TEST_F(MenuTest, ABackdropAddedBelowStaysUnderTheImages) {
+    auto* backdrop = Sprite::createWithSpriteFrameName("btn.png");
+    a->addChild(backdrop, -1);
+    auto* label = Node::create();
+    a->addChild(label);
+    const std::vector<Node*>& order = a->getSortedChildren();
+    ASSERT_EQ(order.size(), 5u);
+    EXPECT_EQ(order.front(), backdrop);
+    EXPECT_EQ(order.back(), label);
+}
+
 TEST_F(MenuTest, DisabledItemsIgnoreTapsAndLetTheTouchThrough) {
     a->setEnabled(false);
     EXPECT_TRUE(a->getDisabledImage()->isVisible());

@@ -13,6 +13,7 @@
 #include "Clock.h"
 #include "Director.h"
 #include "EventDispatcher.h"
+#include "Label.h"
 #include "Scene.h"
 #include "SpriteFrame.h"
 #include "SpriteFrameCache.h"
@@ -39,6 +40,8 @@ class UiFixture : public ::testing::Test {
         SpriteFrameCache::instance().removeAllSpriteFrames();
         TextureCache::instance().removeAllTextures();
         AutoreleasePool::instance().drain();
+        // Fonts and fontconfig's answers go with the shared text renderer.
+        Label::releaseTextRenderer();
     }
 
     static void frame(float dt = 1.0f / 60) { Director::getInstance()->mainLoop(dt); }

@@ -1,0 +1,85 @@
+// Gallery pages: a full-screen paged view with the header drawn over it.
+#include "GalleryPages.h"
+
+#include <string>
+#include <vector>
+
+#include "Director.h"
+#include "GalleryKitPage.h"
+#include "GalleryLabelsPage.h"
+#include "GalleryWidgetArt.h"
+#include "GalleryWidgetsPage.h"
+#include "Label.h"
+#include "Menu.h"
+#include "MenuItemLabel.h"
+#include "PageView.h"
+#include "RefPtr.h"
+#include "Scene.h"
+
+using namespace engine;
+
+namespace {
+const char* const kTitles[] = {"Nodes and actions", "Labels", "Widgets", "Kit"};
+}  // namespace
+
+bool GalleryPages::arrange(Scene* scene) {
+    if (!GalleryWidgetArt::load()) return false;
+    Size vs = Director::getInstance()->getVisibleSize();
+    const float w = vs.width, h = vs.height;
+
+    PageView* pages = PageView::create();
+    pages->setContentSize(vs);
+    pages->setName("gallery pages");
+    // The first page keeps the first screen exactly where it was.
+    Node* first = Node::create();
+    first->setContentSize(vs);
+    first->setName("page nodes");
+    std::vector<RefPtr<Node>> moved;
+    for (Node* child : scene->getChildren())
+        if (child->getLocalZOrder() >= 0 && child->getName() != "title bar")
+            moved.emplace_back(child);
+    for (const RefPtr<Node>& child : moved) {
+        int z = child->getLocalZOrder();
+        child->removeFromParentAndCleanup(false);
+        first->addChild(child.get(), z);
+    }
+    pages->addPage(first);
+    GalleryLabelsPage* labels = GalleryLabelsPage::create(vs);
+    GalleryWidgetsPage* widgets = GalleryWidgetsPage::create(vs);
+    GalleryKitPage* kit = GalleryKitPage::create();
+    if (!labels || !widgets || !kit) return false;
+    labels->setName("page labels");
+    widgets->setName("page widgets");
+    pages->addPage(labels);
+    pages->addPage(widgets);
+    kit->setName("page kit");
+    pages->addPage(kit);
+    scene->addChild(pages, 0);
+
+    // The header: over the title bar, outside the pages.
+    Label* title = Label::createWithSystemFont(kTitles[0], "", 40);
+    title->setPosition(0.5f * w, 0.965f * h);
+    title->setName("page title");
+    scene->addChild(title, 20);
+    auto arrow = [pages](const char* text, int step) {
+        Label* label = Label::createWithSystemFont(text, "", 56);
+        label->setTextColor(Color4B(255, 224, 0, 255));
+        return MenuItemLabel::create(label, [pages, step](Ref*) {
+            pages->scrollToPage(pages->getCurrentPageIndex() + step);
+        });
+    };
+    MenuItemLabel* back = arrow("<", -1);
+    MenuItemLabel* next = arrow(">", 1);
+    back->setName("gallery previous");
+    next->setName("gallery next");
+    back->setPosition(0.07f * w, 0.965f * h);
+    next->setPosition(0.93f * w, 0.965f * h);
+    Menu* header = Menu::create(back, next);
+    header->setName("header");
+    scene->addChild(header, 20);
+    pages->addEventListener([pages, title, kit](Ref*, PageView::EventType) {
+        title->setString(kTitles[pages->getCurrentPageIndex()]);
+        if (pages->getCurrentPageIndex() == 3) kit->pageShown();
+    });
+    return true;
+}
