@@ -53,6 +53,7 @@ class ZonFactoriesTest : public EngineFixture {
     }
     void TearDown() override {
         ZonTextManager::releaseInstance();
+        Label::releaseTextRenderer();
         engine::setLanguageOverride("");
         engine::FileUtils::instance().setSearchPaths(_oldPaths);
         EngineFixture::TearDown();
