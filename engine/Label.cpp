@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "JsonWriter.h"
 #include "Renderer.h"
 #include "Texture.h"
 #include "TextureCache.h"
@@ -96,19 +97,21 @@ bool Label::initCharMap(const std::string& imageFile, int itemWidth, int itemHei
     if (!Node::init()) return false;
     setAnchorPoint(Vec2(0.5f, 0.5f));
     _kind = Kind::CharMap;
-    Texture* texture = TextureCache::instance().addImage(imageFile);
-    if (!texture) {
-        log("label: no character map image %s", imageFile.c_str());
-        return false;
-    }
-    _charMap = CharMap(texture->getPixelsWide(), texture->getPixelsHigh(), itemWidth, itemHeight,
-                       static_cast<uint32_t>(startChar));
-    if (!_charMap.valid()) {
-        log("label: %s has no %d x %d glyph cells", imageFile.c_str(), itemWidth, itemHeight);
-        return false;
-    }
-    _texture = texture;
     _fontFile = imageFile;
+    Texture* texture = TextureCache::instance().addImage(imageFile);
+    if (texture) {
+        _charMap = CharMap(texture->getPixelsWide(), texture->getPixelsHigh(), itemWidth,
+                           itemHeight, static_cast<uint32_t>(startChar));
+        if (_charMap.valid()) {
+            _texture = texture;
+        } else {
+            log("label: %s has no %d x %d glyph cells", imageFile.c_str(), itemWidth, itemHeight);
+        }
+    } else {
+        log("label: no character map image %s", imageFile.c_str());
+    }
+    // Without its image the label still keeps its text, for the dump and the game.
+    if (!_texture) _missing = imageFile;
     _ready = true;
     refresh();
     return true;
@@ -215,6 +218,12 @@ void Label::renderText() {
     bool fixedHeight = _dimensions.height > 0 && _overflow == Overflow::Clamp;
     float height = fixedHeight ? _dimensions.height : _imageSize.height;
     setContentSize(Size(width, height));
+}
+
+void Label::dumpExtraFields(JsonWriter& writer) const {
+    if (_missing.empty()) return;
+    writer.key("missing");
+    writer.value(_missing);
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t opacity,

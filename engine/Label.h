@@ -36,7 +36,8 @@ class Label : public Node {
                                        float fontSize, const Size& dimensions = Size(),
                                        HAlign hAlign = HAlign::Left, VAlign vAlign = VAlign::Top);
     // Glyph cells of itemWidth x itemHeight pixels, left to right then top to bottom, for the
-    // characters from startChar on. Null when the image cannot be read.
+    // characters from startChar on. An image that cannot be read (or holds no whole cell)
+    // gives a label that keeps its text but draws nothing, with a log line; never null.
     static Label* createWithCharMap(const std::string& imageFile, int itemWidth, int itemHeight,
                                     int startChar);
 
@@ -79,6 +80,7 @@ class Label : public Node {
     void draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t opacity,
               const Color3B& color) override;
     std::string describedText() const override { return _text; }
+    void dumpExtraFields(JsonWriter& writer) const override;
 
     // The renderer every label shares (fonts stay open between labels).
     static TextRenderer& textRenderer();
@@ -112,7 +114,8 @@ class Label : public Node {
     VAlign _vAlign = VAlign::Top;
     bool _breakWithoutSpace = false;
     Overflow _overflow = Overflow::Clamp;
-    bool _ready = false;  // creation done: setters render from now on
+    bool _ready = false;   // creation done: setters render from now on
+    std::string _missing;  // the character-map image that could not be had
 
     RefPtr<Texture> _texture;
     Size _imageSize;  // the rendered text's pixels

@@ -162,6 +162,7 @@ class Node : public Ref {
     size_t getNumberOfRunningActions() const;
 
     // Drawing. visit walks the subtree in draw order; draw emits this node's own quads.
+    // Virtual so that containers can wrap their subtree (a scrolling view clips it).
     virtual void visit(Renderer& renderer, const AffineTransform& parentToView,
                        uint8_t parentOpacity, const Color3B& parentColor);
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t opacity,

@@ -7,6 +7,7 @@
 #include "Director.h"
 #include "EventDispatcher.h"
 #include "EventListenerTouchOneByOne.h"
+#include "JsonWriter.h"
 #include "Renderer.h"
 #include "Touch.h"
 
@@ -185,7 +186,7 @@ void PageView::onEnter() {
         return true;
     };
     listener->onTouchMoved = [this](Touch* touch, Event*) {
-        if (touch->getId() != _touchId) return;
+        if (touch->getId() != _touchId || getPageCount() == 0) return;
         float dx = convertToNodeSpace(touch->getLocation()).x - _dragStartX;
         float offset = _dragStartOffset + dx;
         float minOffset = -static_cast<float>(getPageCount() - 1) * getContentSize().width;
@@ -221,6 +222,11 @@ void PageView::onExit() {
     Node::onExit();
 }
 
+void PageView::dumpExtraFields(JsonWriter& writer) const {
+    writer.key("page");
+    writer.value(static_cast<int>(_current));
+}
+
 void PageView::visit(Renderer& renderer, const AffineTransform& parentToView, uint8_t parentOpacity,
                      const Color3B& parentColor) {
     if (!isVisible()) return;
@@ -235,9 +241,12 @@ void PageView::visit(Renderer& renderer, const AffineTransform& parentToView, ui
         minY = std::min(minY, c.y);
         maxY = std::max(maxY, c.y);
     }
-    renderer.pushClip(Rect(minX, minY, maxX - minX, maxY - minY));
+    SDL_Rect clip{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)), 0, 0};
+    clip.w = static_cast<int>(std::ceil(maxX)) - clip.x;
+    clip.h = static_cast<int>(std::ceil(maxY)) - clip.y;
+    renderer.pushClipRect(clip);
     Node::visit(renderer, parentToView, parentOpacity, parentColor);
-    renderer.popClip();
+    renderer.popClipRect();
 }
 
 }  // namespace engine

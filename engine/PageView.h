@@ -49,6 +49,8 @@ class PageView : public Node {
 
     void onEnter() override;
     void onExit() override;
+    // The current page index, for scripts.
+    void dumpExtraFields(JsonWriter& writer) const override;
     // Pages are drawn only inside the view's box.
     void visit(Renderer& renderer, const AffineTransform& parentToView, uint8_t parentOpacity,
                const Color3B& parentColor) override;

@@ -28,7 +28,7 @@ bool RadioButton::initWithFrames(const std::string& backgroundFrame,
     if (!Node::init()) return false;
     _background = Sprite::createWithSpriteFrameName(backgroundFrame);
     _check = Sprite::createWithSpriteFrameName(checkFrame);
-    if (!_background || !_check) return false;
+    if (!_background || !_check) return false;  // only when out of memory
     setAnchorPoint(Vec2(0.5f, 0.5f));
     Size size = _background->getContentSize();
     setContentSize(size);

@@ -18,7 +18,8 @@ class RadioButton : public Node {
     enum class EventType { Selected, Unselected };
     using Callback = std::function<void(RadioButton* button, EventType type)>;
 
-    // Both pictures are frames of loaded atlases; null when one is missing.
+    // Both pictures are frames of loaded atlases; a missing one is an empty picture (logged),
+    // so the button is still there to be placed, tapped and found in a dump.
     static RadioButton* create(const std::string& backgroundFrame, const std::string& checkFrame);
     bool initWithFrames(const std::string& backgroundFrame, const std::string& checkFrame);
 

@@ -1,8 +1,6 @@
 // Renderer: every quad carries its full transform in its four vertices.
 #include "Renderer.h"
 
-#include <cmath>
-
 #include "Texture.h"
 
 namespace engine {
@@ -22,8 +20,8 @@ void Renderer::begin(const Color4B& clear, const SDL_Rect& clip) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(_renderer);
-    SDL_RenderSetClipRect(_renderer, &clip);
     _clips.assign(1, clip);
+    SDL_RenderSetClipRect(_renderer, &clip);
     // Untextured quads (colour layers) blend by the renderer's draw mode.
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
@@ -31,7 +29,6 @@ void Renderer::begin(const Color4B& clear, const SDL_Rect& clip) {
 void Renderer::drawQuad(Texture* texture, const AffineTransform& m, const Rect& rect, float u0,
                         float vTop, float u1, float vBottom, const Color3B& color,
                         uint8_t opacity) {
-    if (!_clips.empty() && (_clips.back().w <= 0 || _clips.back().h <= 0)) return;
     SDL_Texture* sdlTexture = texture ? texture->textureFor(_renderer) : nullptr;
     if (texture && !sdlTexture) return;
     if (_batchOpen && sdlTexture != _batchTexture) flush();
@@ -53,24 +50,21 @@ void Renderer::drawQuad(Texture* texture, const AffineTransform& m, const Rect& 
     ++_quads;
 }
 
-void Renderer::pushClip(const Rect& viewRect) {
+void Renderer::pushClipRect(const SDL_Rect& clip) {
     flush();
-    SDL_Rect wanted{static_cast<int>(std::floor(viewRect.getMinX())),
-                    static_cast<int>(std::floor(viewRect.getMinY())), 0, 0};
-    wanted.w = static_cast<int>(std::ceil(viewRect.getMaxX())) - wanted.x;
-    wanted.h = static_cast<int>(std::ceil(viewRect.getMaxY())) - wanted.y;
-    SDL_Rect limit = wanted;
-    if (!_clips.empty() && !SDL_IntersectRect(&_clips.back(), &wanted, &limit))
-        limit = SDL_Rect{0, 0, 0, 0};
-    _clips.push_back(limit);
-    if (limit.w > 0 && limit.h > 0) SDL_RenderSetClipRect(_renderer, &limit);
+    SDL_Rect limited = clip;
+    if (!_clips.empty() && !SDL_IntersectRect(&_clips.back(), &clip, &limited))
+        limited = SDL_Rect{0, 0, 0, 0};
+    _clips.push_back(limited);
+    // A zero-sized rectangle clips everything away (null would mean no clipping at all).
+    SDL_RenderSetClipRect(_renderer, &limited);
 }
 
-void Renderer::popClip() {
+void Renderer::popClipRect() {
+    if (_clips.size() <= 1) return;
     flush();
-    if (_clips.size() > 1) _clips.pop_back();
-    if (!_clips.empty() && _clips.back().w > 0 && _clips.back().h > 0)
-        SDL_RenderSetClipRect(_renderer, &_clips.back());
+    _clips.pop_back();
+    SDL_RenderSetClipRect(_renderer, &_clips.back());
 }
 
 void Renderer::flush() {

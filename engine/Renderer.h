@@ -29,10 +29,9 @@ class Renderer {
     // coordinates of its top-left and bottom-right corners; null texture fills with colour.
     void drawQuad(Texture* texture, const AffineTransform& nodeToView, const Rect& rect, float u0,
                   float vTop, float u1, float vBottom, const Color3B& color, uint8_t opacity);
-    // Limits drawing to the part of rect (view pixels) inside the current limit, until the
-    // matching popClip (paged views keep their pages inside their box).
-    void pushClip(const Rect& viewRect);
-    void popClip();
+    // Limits drawing to clip (pixels) within the current limit, until the matching pop.
+    void pushClipRect(const SDL_Rect& clip);
+    void popClipRect();
     // Sends what is batched.
     void flush();
     void end();
@@ -46,7 +45,7 @@ class Renderer {
     bool _batchOpen = false;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
-    std::vector<SDL_Rect> _clips;  // the limit in force is the last one
+    std::vector<SDL_Rect> _clips;
     int _drawCalls = 0;
     int _quads = 0;
 };

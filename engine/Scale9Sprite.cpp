@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "JsonWriter.h"
 #include "Renderer.h"
 #include "SpriteFrame.h"
 #include "SpriteFrameCache.h"
@@ -35,11 +36,17 @@ Axis makeAxis(float length, float startInset, float endInset, float targetLength
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& frameName) {
     SpriteFrame* frame = SpriteFrameCache::instance().getSpriteFrameByName(frameName);
-    if (!frame) {
-        log("nine-slice sprite: no frame %s", frameName.c_str());
+    if (frame) return createWithSpriteFrame(frame);
+    log("nine-slice sprite: no frame %s", frameName.c_str());
+    auto* sprite = new Scale9Sprite();
+    if (!sprite->Node::init()) {
+        sprite->release();
         return nullptr;
     }
-    return createWithSpriteFrame(frame);
+    sprite->setAnchorPoint(Vec2(0.5f, 0.5f));
+    sprite->_missing = frameName;
+    sprite->autorelease();
+    return sprite;
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& frameName,
@@ -70,6 +77,7 @@ bool Scale9Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 void Scale9Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (!frame || frame == _frame.get()) return;
     _frame = frame;
+    _missing.clear();
     _piecesDirty = true;
     visualChanged();
 }
@@ -156,6 +164,12 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& nodeToView, u
         renderer.drawQuad(texture, nodeToView, p.target, s.getMinX() / iw, s.getMinY() / ih,
                           s.getMaxX() / iw, s.getMaxY() / ih, color, opacity);
     }
+}
+
+void Scale9Sprite::dumpExtraFields(JsonWriter& writer) const {
+    if (_missing.empty()) return;
+    writer.key("missing");
+    writer.value(_missing);
 }
 
 std::string Scale9Sprite::describedFrame() const {

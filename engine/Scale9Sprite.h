@@ -25,6 +25,8 @@ class Scale9Sprite : public Node {
         Rect source;
     };
 
+    // A missing frame gives an empty nine-slice sprite (logged; it draws nothing, keeps
+    // its preferred size and names the frame in the dump), never null.
     static Scale9Sprite* createWithSpriteFrameName(const std::string& frameName);
     static Scale9Sprite* createWithSpriteFrameName(const std::string& frameName,
                                                    const Size& preferredSize);
@@ -51,12 +53,15 @@ class Scale9Sprite : public Node {
     void draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t opacity,
               const Color3B& color) override;
     std::string describedFrame() const override;
+    void dumpExtraFields(JsonWriter& writer) const override;
+    const std::string& getMissingName() const { return _missing; }
 
   protected:
     Scale9Sprite() = default;
 
   private:
     RefPtr<SpriteFrame> _frame;
+    std::string _missing;
     Insets _insets;
     bool _insetsSet = false;
     std::vector<Piece> _pieces;

@@ -1,6 +1,7 @@
 // Sprite: one textured quad placed inside the untrimmed picture's box.
 #include "Sprite.h"
 
+#include "JsonWriter.h"
 #include "Renderer.h"
 #include "SpriteFrame.h"
 #include "SpriteFrameCache.h"
@@ -26,12 +27,23 @@ Sprite* Sprite::create() {
     return make(new Sprite(), [](Sprite* s) { return s->init(); });
 }
 
+// A missing picture must not take the game down: the screen shows a gap, the log says why,
+// and the dump names what was asked for.
+Sprite* Sprite::placeholder(const std::string& missing) {
+    Sprite* sprite = create();
+    if (sprite) sprite->_missing = missing;
+    return sprite;
+}
+
 Sprite* Sprite::create(const std::string& imageFile) {
-    return make(new Sprite(), [&](Sprite* s) { return s->initWithFile(imageFile); });
+    Sprite* sprite = make(new Sprite(), [&](Sprite* s) { return s->initWithFile(imageFile); });
+    return sprite ? sprite : placeholder(imageFile);
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
-    return make(new Sprite(), [&](Sprite* s) { return s->initWithSpriteFrameName(frameName); });
+    Sprite* sprite =
+        make(new Sprite(), [&](Sprite* s) { return s->initWithSpriteFrameName(frameName); });
+    return sprite ? sprite : placeholder(frameName);
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
@@ -96,6 +108,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (_frame) _frame->release();
     _frame = frame;
     _imageFile.clear();
+    _missing.clear();
     if (_frame) setContentSize(_frame->getOriginalSize());
     visualChanged();
 }
@@ -114,6 +127,12 @@ void Sprite::setFlippedY(bool flipped) {
     if (flipped == _flippedY) return;
     _flippedY = flipped;
     visualChanged();
+}
+
+void Sprite::dumpExtraFields(JsonWriter& writer) const {
+    if (_missing.empty()) return;
+    writer.key("missing");
+    writer.value(_missing);
 }
 
 std::string Sprite::describedFrame() const {

@@ -14,9 +14,10 @@ class Sprite : public Node {
   public:
     // An empty sprite (draws nothing until it gets a frame).
     static Sprite* create();
-    // From an image file (resource name); null with a log line when it cannot be loaded.
+    // From an image file (resource name). When it cannot be loaded: a log line and an empty
+    // sprite (nothing drawn, zero size) whose dump names the missing file; never null.
     static Sprite* create(const std::string& imageFile);
-    // From a frame of a loaded atlas; null with a log line when no frame has that name.
+    // From a frame of a loaded atlas; a missing frame is handled as a missing file above.
     static Sprite* createWithSpriteFrameName(const std::string& frameName);
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
     static Sprite* createWithTexture(Texture* texture);
@@ -42,6 +43,9 @@ class Sprite : public Node {
               const Color3B& color) override;
     std::string describedFrame() const override;
     std::string describedImage() const override { return _imageFile; }
+    void dumpExtraFields(JsonWriter& writer) const override;
+    // The file or frame asked for but not found, for placeholders; else empty.
+    const std::string& getMissingName() const { return _missing; }
 
   protected:
     Sprite() = default;
@@ -49,7 +53,10 @@ class Sprite : public Node {
 
   private:
     SpriteFrame* _frame = nullptr;
+    static Sprite* placeholder(const std::string& missing);
+
     std::string _imageFile;
+    std::string _missing;
     bool _flippedX = false;
     bool _flippedY = false;
 };

@@ -107,13 +107,13 @@ bool GalleryLabelsPage::initWithSize(const Size& size) {
                                     "", 30, Size(0.6f * w, 0), Label::HAlign::Left);
     cjk->setLanguage("zh");
     cjk->setAnchorPoint(Vec2(0, 1));
-    cjk->setPosition(left, 0.35f * h);
+    cjk->setPosition(left, 0.34f * h);
     cjk->setName("wrapped cjk");
     addChild(cjk);
     Label* right = Label::createWithSystemFont("Right\naligned\nlines", "", 28, Size(0.25f * w, 0),
                                                Label::HAlign::Right);
     right->setAnchorPoint(Vec2(1, 1));
-    right->setPosition(w - left, 0.35f * h);
+    right->setPosition(w - left, 0.34f * h);
     addChild(right);
 
     // Character map: the clock of the game screen, ticking on the game's clock.

@@ -77,8 +77,16 @@ bool GalleryPages::arrange(Scene* scene) {
     Menu* header = Menu::create(back, next);
     header->setName("header");
     scene->addChild(header, 20);
-    pages->addEventListener([pages, title, kit](Ref*, PageView::EventType) {
-        title->setString(kTitles[pages->getCurrentPageIndex()]);
+    // An arrow with no page beyond it greys out.
+    auto follow = [pages, title, back, next]() {
+        long page = pages->getCurrentPageIndex();
+        title->setString(kTitles[page]);
+        back->setEnabled(page > 0);
+        next->setEnabled(page + 1 < static_cast<long>(pages->getPageCount()));
+    };
+    follow();
+    pages->addEventListener([follow, pages, kit](Ref*, PageView::EventType) {
+        follow();
         if (pages->getCurrentPageIndex() == 3) kit->pageShown();
     });
     return true;

@@ -12,6 +12,7 @@
 #include "Sprite.h"
 #include "SpriteFrame.h"
 #include "SpriteFrameCache.h"
+#include "TextureCache.h"
 #include "io/FileUtils.h"
 #include "io/PropertyList.h"
 
@@ -101,7 +102,12 @@ TEST_F(AtlasTest, FramesLoadWithTheirTrimAndSpritesTakeTheUntrimmedSize) {
     EXPECT_EQ(cache.getSpriteFrameByName("a.png"), nullptr);
     // A sprite keeps the frame it shows alive.
     EXPECT_EQ(sprite->getContentSize(), Size(40, 24));
-    EXPECT_EQ(Sprite::createWithSpriteFrameName("a.png"), nullptr);
+    // Asking for what is gone gives an empty sprite that names it, not a null to crash on.
+    Sprite* gap = Sprite::createWithSpriteFrameName("a.png");
+    ASSERT_NE(gap, nullptr);
+    EXPECT_EQ(gap->getSpriteFrame(), nullptr);
+    EXPECT_EQ(gap->getContentSize(), Size(0, 0));
+    EXPECT_EQ(gap->getMissingName(), "a.png");
 }
 
 TEST_F(AtlasTest, BadFrameFilesLoadNothing) {
@@ -132,7 +138,12 @@ TEST_F(AtlasTest, BadFrameFilesLoadNothing) {
         EXPECT_EQ(SpriteFrameCache::instance().size(), 0u) << c.what;
     }
     EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile("res/absent.plist"));
-    EXPECT_EQ(Sprite::create("res/absent.png"), nullptr);
+    Sprite* gap = Sprite::create("res/absent.png");
+    ASSERT_NE(gap, nullptr);
+    EXPECT_EQ(gap->getMissingName(), "res/absent.png");
+    gap->setSpriteFrame(
+        SpriteFrame::createWithTexture(TextureCache::instance().addImage("res/t.png")));
+    EXPECT_EQ(gap->getMissingName(), "");
 }
 
 }  // namespace

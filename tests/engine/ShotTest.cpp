@@ -9,6 +9,7 @@
 
 #include "ColorLayer.h"
 #include "EngineFixture.h"
+#include "Renderer.h"
 #include "Scene.h"
 #include "Sprite.h"
 #include "SpriteFrameCache.h"
@@ -26,6 +27,30 @@ Rgb blend(Rgb under, Rgb over, float alpha) {
     return {under.r + (over.r - under.r) * alpha, under.g + (over.g - under.g) * alpha,
             under.b + (over.b - under.b) * alpha};
 }
+
+// A container that shows only what falls inside its own content box, as a scrolling view does.
+class ClipBox : public Node {
+  public:
+    static ClipBox* create(const Size& size) {
+        auto* box = new ClipBox();
+        box->init();
+        box->setContentSize(size);
+        box->autorelease();
+        return box;
+    }
+    void visit(Renderer& renderer, const AffineTransform& parentToView, uint8_t opacity,
+               const Color3B& color) override {
+        AffineTransform toView = parentToView * getNodeToParentTransform();
+        Vec2 a = toView.apply(Vec2(0, 0));
+        Vec2 b = toView.apply(Vec2(getContentSize().width, getContentSize().height));
+        SDL_Rect clip{static_cast<int>(std::min(a.x, b.x)), static_cast<int>(std::min(a.y, b.y)),
+                      static_cast<int>(std::fabs(b.x - a.x)),
+                      static_cast<int>(std::fabs(b.y - a.y))};
+        renderer.pushClipRect(clip);
+        Node::visit(renderer, parentToView, opacity, color);
+        renderer.popClipRect();
+    }
+};
 
 class ShotTest : public EngineFixture {
   protected:
@@ -157,6 +182,40 @@ TEST_F(ShotTest, ATrimmedFrameIsDrawnWhereItSitsInTheUntrimmedPicture) {
     EXPECT_TRUE(red(60.5f, 27.5f));
     EXPECT_FALSE(red(52.5f, 27.5f));
     EXPECT_FALSE(red(61.5f, 27.5f));
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(ShotTest, AContainerCanClipItsSubtreeAndNestedClipsIntersect) {
+    Director::getInstance()->getRenderView()->setDesignResolutionSize(90, 160,
+                                                                      ResolutionPolicy::FixedWidth);
+    Scene* scene = Scene::create();
+    scene->addChild(ColorLayer::create(Color4B(0, 0, 0, 255)));
+    ClipBox* outer = ClipBox::create(Size(20, 20));
+    outer->setPosition(10, 10);
+    outer->addChild(ColorLayer::create(Color4B(0, 255, 0, 255), 40, 40));
+    ClipBox* inner = ClipBox::create(Size(30, 30));
+    inner->setPosition(15, 15);  // reaches past the outer box: only 5 x 5 of it shows
+    inner->addChild(ColorLayer::create(Color4B(255, 0, 0, 255), 30, 30));
+    outer->addChild(inner);
+    scene->addChild(outer);
+    auto* after = ColorLayer::create(Color4B(0, 0, 255, 255), 10, 10);
+    after->setPosition(60, 60);  // drawn after the clip ended: not clipped
+    scene->addChild(after);
+    run(scene);
+    SDL_Surface* shot = Director::getInstance()->renderToSurface();
+    ASSERT_NE(shot, nullptr);
+    auto at = [shot](int x, int y) {  // design point, y up
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(static_cast<Uint32*>(shot->pixels)[(159 - y) * (shot->pitch / 4) + x],
+                    shot->format, &r, &g, &b, &a);
+        return (r > 128 ? 'r' : '.') + std::string(g > 128 ? "g" : ".") + (b > 128 ? "b" : ".");
+    };
+    EXPECT_EQ(at(12, 12), ".g.");
+    EXPECT_EQ(at(31, 20), "...");  // the green layer goes on to 50, the clip stops at 30
+    EXPECT_EQ(at(20, 31), "...");
+    EXPECT_EQ(at(27, 27), "r..");
+    EXPECT_EQ(at(31, 27), "...");
+    EXPECT_EQ(at(65, 65), "..b");
     SDL_FreeSurface(shot);
 }
 

@@ -151,6 +151,8 @@ TEST_F(GalleryWidgetsScenarioTest, WidgetRulesSoundsAndTheScreenshot) {
     // The swipe turned the small paged view, whose event rewrote the page line.
     Json last = dump("final.json");
     EXPECT_NE(findBy(last["scene"], "text", "page 2 of 3"), nullptr);
+    EXPECT_EQ((*findBy(last["scene"], "name", "inner pages"))["page"].number, 1);
+    EXPECT_EQ((*findBy(last["scene"], "name", "gallery pages"))["page"].number, 2);
 
     // The shot against the reference: font hinting and edge pixels may move a little.
     std::string shot = dir + "/widgets.png";

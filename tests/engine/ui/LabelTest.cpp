@@ -100,7 +100,12 @@ TEST_F(LabelTest, ACharacterMapDrawsTheCellOfEachCharacter) {
     clock->setString("12:05");
     EXPECT_EQ(clock->getContentSize(), Size(50, 20));
     EXPECT_EQ(clock->getLineCount(), 1);
-    EXPECT_EQ(Label::createWithCharMap("nums/missing.png", 10, 20, '0'), nullptr);
+    // Without its image a clock still keeps its text, for the dump; it draws nothing.
+    Label* blind = Label::createWithCharMap("nums/missing.png", 10, 20, '0');
+    ASSERT_NE(blind, nullptr);
+    blind->setString("12:05");
+    EXPECT_EQ(blind->describedText(), "12:05");
+    EXPECT_EQ(blind->getContentSize(), Size(0, 0));
 
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 60, 30, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);

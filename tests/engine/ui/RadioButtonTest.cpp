@@ -122,7 +122,10 @@ TEST_F(RadioButtonTest, AButtonWithoutAGroupSelectsOnceAndStays) {
     tap(100, 300);
     EXPECT_EQ(on, 1);
     EXPECT_TRUE(b->isSelected());
-    EXPECT_EQ(RadioButton::create("radio_bg.png", "missing.png"), nullptr);
+    // A missing picture leaves the button there, just without its check mark.
+    RadioButton* bare = RadioButton::create("radio_bg.png", "missing.png");
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->getContentSize(), Size(40, 40));
 }
 
 }  // namespace

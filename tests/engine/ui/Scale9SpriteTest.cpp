@@ -123,7 +123,10 @@ TEST_F(Scale9SpriteTest, BordersDefaultToAThirdAndTheSizeIsTheContentSize) {
     EXPECT_FLOAT_EQ(i.top, 20);
     EXPECT_FLOAT_EQ(i.bottom, 20);
     EXPECT_EQ(box->describedFrame(), "inner.png");
-    EXPECT_EQ(Scale9Sprite::createWithSpriteFrameName("missing.png"), nullptr);
+    Scale9Sprite* missing = Scale9Sprite::createWithSpriteFrameName("missing.png", Size(50, 20));
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->getMissingName(), "missing.png");
+    EXPECT_EQ(missing->getContentSize(), Size(50, 20));
 }
 
 }  // namespace
