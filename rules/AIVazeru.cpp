@@ -24,11 +24,6 @@ int64_t steadyMillis() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Key index of a stone; the mask only matters on boards larger than the game's.
-inline int keyIndex(int x, int y, int side) {
-    return (x + 64 * y + 2048 * side) & 4095;
-}
-
 }  // namespace
 
 void AIVazeru::OXCell::update4() {
@@ -178,19 +173,65 @@ inline void AIVazeru::touchCell(OXCell& d, int dir, unsigned bit, bool renju) {
     }
 }
 
+// Without forbidden-move marking the work splits in two passes. The first sets the pattern
+// bit and the line levels of the 32 cells with hardly a branch (a cell that is not empty keeps
+// its levels) and lists the empty cells whose levels changed; each of the 32 cells lies on
+// just one of the four lines, so the order of the cells does not matter. The second brings
+// the combined levels and the counts of the listed cells up to date.
+template <int SIDE, bool PLACE>
+inline void AIVazeru::setLevels(OXCell& d, int dir, unsigned bit, OXCell**& changed) {
+    unsigned own = d.pattern[dir][SIDE];
+    own = PLACE ? (own | bit) : (own & ~bit);
+    d.pattern[dir][SIDE] = static_cast<unsigned char>(own);
+    const unsigned other = d.pattern[dir][!SIDE];
+    const unsigned levels = SIDE == 0 ? PAIR_LEVEL[own | other << 8] : PAIR_LEVEL[other | own << 8];
+    const unsigned before = d.status1[dir][0] | d.status1[dir][1] << 8;
+    const bool update = d.piece == PIECE_EMPTY && levels != before;
+    const unsigned now = update ? levels : before;
+    d.status1[dir][0] = static_cast<unsigned char>(now & 0xFF);
+    d.status1[dir][1] = static_cast<unsigned char>(now >> 8);
+    *changed = &d;
+    changed += update;
+}
+
 // The 8 cells around q along each direction, in direction order, the cells behind q first.
 template <int SIDE, bool PLACE>
 inline void AIVazeru::updateLines(OXCell* q, bool renju) {
+    if (renju) {
+        for (int dir = 0; dir < 4; ++dir) {
+            const int step = kStep[dir];
+            for (int t = 1; t <= 4; ++t)
+                touchCell<SIDE, PLACE>(q[-t * step], dir, 1u << (3 + t), true);
+            for (int t = 1; t <= 4; ++t)
+                touchCell<SIDE, PLACE>(q[t * step], dir, 1u << (4 - t), true);
+        }
+        return;
+    }
+    OXCell* list[33];
+    OXCell** end = list;
     for (int dir = 0; dir < 4; ++dir) {
         const int step = kStep[dir];
-        touchCell<SIDE, PLACE>(q[-step], dir, 1u << 4, renju);
-        touchCell<SIDE, PLACE>(q[-2 * step], dir, 1u << 5, renju);
-        touchCell<SIDE, PLACE>(q[-3 * step], dir, 1u << 6, renju);
-        touchCell<SIDE, PLACE>(q[-4 * step], dir, 1u << 7, renju);
-        touchCell<SIDE, PLACE>(q[step], dir, 1u << 3, renju);
-        touchCell<SIDE, PLACE>(q[2 * step], dir, 1u << 2, renju);
-        touchCell<SIDE, PLACE>(q[3 * step], dir, 1u << 1, renju);
-        touchCell<SIDE, PLACE>(q[4 * step], dir, 1u << 0, renju);
+        setLevels<SIDE, PLACE>(q[-step], dir, 1u << 4, end);
+        setLevels<SIDE, PLACE>(q[-2 * step], dir, 1u << 5, end);
+        setLevels<SIDE, PLACE>(q[-3 * step], dir, 1u << 6, end);
+        setLevels<SIDE, PLACE>(q[-4 * step], dir, 1u << 7, end);
+        setLevels<SIDE, PLACE>(q[step], dir, 1u << 3, end);
+        setLevels<SIDE, PLACE>(q[2 * step], dir, 1u << 2, end);
+        setLevels<SIDE, PLACE>(q[3 * step], dir, 1u << 1, end);
+        setLevels<SIDE, PLACE>(q[4 * step], dir, 1u << 0, end);
+    }
+    for (OXCell** c = list; c != end; ++c) {
+        OXCell& d = **c;
+        const unsigned char old0 = d.status4[0], old1 = d.status4[1];
+        d.update4();
+        if (d.status4[0] != old0) {
+            statusCount[0][old0] -= 1;
+            statusCount[0][d.status4[0]] += 1;
+        }
+        if (d.status4[1] != old1) {
+            statusCount[1][old1] -= 1;
+            statusCount[1][d.status4[1]] += 1;
+        }
     }
 }
 

@@ -161,6 +161,9 @@ class AIVazeru : public OXPlayer {
     static uint16_t PAIR_LEVEL[65536];
     static void buildPairLevels();
 
+    // Key index of a stone; the mask only matters on boards larger than the game's.
+    static int keyIndex(int x, int y, int side) { return (x + 64 * y + 2048 * side) & 4095; }
+
     void pointHash();
     void clearEntries(uint64_t n);
     void freeTable();
@@ -168,6 +171,8 @@ class AIVazeru : public OXPlayer {
     void updateLines(OXCell* q, bool renju);
     template <int SIDE, bool PLACE>
     void touchCell(OXCell& d, int dir, unsigned bit, bool renju);
+    template <int SIDE, bool PLACE>
+    void setLevels(OXCell& d, int dir, unsigned bit, OXCell**& changed);
     int collectNear(OXMove* cand);
 
     uint64_t hashTouched;     // entries below this may have been written since allocation

@@ -1,6 +1,5 @@
-// The strong AI's move choice: negamax alpha-beta over the position model, with
-// a threat solver at every node, threat-driven candidate lists and the
-// transposition table.
+// The strong AI's move choice: negamax alpha-beta over the position model, with a threat
+// solver at every node, threat-driven candidate lists and the transposition table.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -13,8 +12,7 @@ int info_debug = 0;
 
 namespace {
 
-// A search result: best move x in the low 16 bits, y in the next 16, the value
-// above.
+// A search result: best move x in the low 16 bits, y in the next 16, the value above.
 inline int64_t pack(int x, int y, int value) {
     return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(value)) << 32 |
                                 static_cast<uint64_t>(static_cast<uint16_t>(y)) << 16 |
@@ -30,15 +28,14 @@ inline int resultValue(int64_t r) {
     return static_cast<int>(r >> 32);
 }
 
-inline int keyIndex(int x, int y, int side) {
-    return (x + 64 * y + 2048 * side) & 4095;
-}
-
 }  // namespace
 
 void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
     terminateAI = 0;
     clockCheck = 0;
+    searchDepth = 0;
+    searchValue = 0;
+    turnNodes = 0;
     timeoutTurn = info_timeout_turn;
     timeLeft = info_time_left;
     startTime = getTime();
@@ -55,7 +52,6 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
     if (databaseMove(x, y)) return;
     if (time >= 1) timeoutTurn = time * 1000;
 
-    turnNodes = 0;
     int value = 0;
     int reached = 0;
     if (depth > 0) {
@@ -232,8 +228,7 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
     bool cut = false;
     bool tried = tryMoves(list, n, cut);
     if (!tried) {
-        // Everything on the list was forbidden: fall back on every cell next to a
-        // stone.
+        // Everything on the list was forbidden: fall back on every cell next to a stone.
         n = collectNear(list);
         tried = tryMoves(list, n, cut);
         if (!tried) return pack(0, 0, 0);
@@ -257,8 +252,8 @@ void AIVazeru::generateCand(OXMove* cand, int& n) {
     n = 0;
     int hx = 0, hy = 0;
     const HashEntry* e = hashCurrent;
-    // The stored reply leads; the emptiness check keeps a key collision from
-    // corrupting the board.
+    // The stored reply leads; the emptiness check keeps a key collision from corrupting
+    // the board.
     if (e != nullptr && e->check1 == hashCheck1 && e->check2 == hashCheck2 && e->depth >= 0 &&
         e->x != 0 && e->x < MAX_X && e->y < MAX_Y && cell[e->x][e->y].piece == PIECE_EMPTY) {
         hx = e->x;
@@ -282,8 +277,7 @@ void AIVazeru::generateCand(OXMove* cand, int& n) {
             }
     }
 
-    // A threat on the board leaves one answer, or the few cells that meet an open
-    // four.
+    // A threat on the board leaves one answer, or the few cells that meet an open four.
     auto only = [&](int side, int level) {
         for (int i = 0; i < n; ++i)
             if (cell[cand[i].x][cand[i].y].status4[side] == level) {

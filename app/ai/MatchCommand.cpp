@@ -26,6 +26,9 @@ double percentile(std::vector<double> v, double p) {
 
 // One game; black is the side that moves first. Returns the winner's index into `sides`
 // (0 for black, 1 for white) or 2 for a draw, and the number of moves in `length`.
+// Moves slower than this many milliseconds are reported with their position (0: never).
+double g_slowMs = 0;
+
 int playGame(MatchCommand::Side* black, MatchCommand::Side* white, int size, int& length) {
     LevelAI ai[2] = {LevelAI(black->level), LevelAI(white->level)};
     MatchCommand::Side* sides[2] = {black, white};
@@ -39,7 +42,16 @@ int playGame(MatchCommand::Side* black, MatchCommand::Side* white, int size, int
         const auto t0 = std::chrono::steady_clock::now();
         ai[s].choose(x, y);
         const auto t1 = std::chrono::steady_clock::now();
-        sides[s]->moveMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        const double ms = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        sides[s]->moveMs.push_back(ms);
+        if (g_slowMs > 0 && ms > g_slowMs) {
+            std::fprintf(stderr,
+                         "slow move: level %d took %.0f ms to answer with %d,%d:", sides[s]->level,
+                         ms, x, y);
+            for (int i = 0; i < game.moveCount; ++i)
+                std::fprintf(stderr, " %d,%d", game.moves[i][0], game.moves[i][1]);
+            std::fprintf(stderr, "\n");
+        }
         if (game.at(x, y) != PIECE_EMPTY) {
             std::fprintf(stderr, "level %d played the illegal move %d,%d at move %d\n",
                          sides[s]->level, x, y, game.moveCount + 1);
@@ -93,8 +105,10 @@ MatchCommand::Result MatchCommand::play(int a, int b, long long games, int size,
 
 int MatchCommand::run(int argc, char** argv) {
     Args args;
-    if (!args.parse(argc, argv, 2, {"a", "b", "games", "seed", "size"})) return 2;
-    long long a = 0, b = 0, games = 0, seed = -1, size = 13;
+    if (!args.parse(argc, argv, 2, {"a", "b", "games", "seed", "size", "slow"})) return 2;
+    long long a = 0, b = 0, games = 0, seed = -1, size = 13, slow = 0;
+    if (!args.getInt("slow", 0, 1000000, 0, slow)) return 2;
+    g_slowMs = static_cast<double>(slow);
     if (!args.getInt("a", 0, 2, 2, a) || !args.getInt("b", 0, 2, 1, b) ||
         !args.getInt("games", 1, 100000, 10, games) ||
         !args.getInt("seed", -1, 1LL << 62, -1, seed) || !args.getInt("size", 5, 32, 13, size))

@@ -35,7 +35,9 @@ void runSession(const std::vector<Step>& steps, int level = 0) {
         ASSERT_EQ(out.size(), st.out.size())
             << "after '" << st.in << "'" << (out.empty() ? "" : ": " + out[0]);
         for (size_t i = 0; i < out.size(); ++i) {
-            if (st.out[i] == "<move>")
+            if (st.out[i] == "<five>")
+                EXPECT_TRUE(out[i] == "2,3" || out[i] == "7,3") << st.in << " -> " << out[i];
+            else if (st.out[i] == "<move>")
                 EXPECT_TRUE(isMove(out[i])) << st.in << " -> " << out[i];
             else
                 EXPECT_EQ(out[i], st.out[i]) << "after '" << st.in << "'";
@@ -130,6 +132,51 @@ TEST(EngineSession, NonAlternatingBoardsPlayForTheRightSide) {
         {"12,3,1", {}},
         {"DONE", {"7,9"}},
     });
+}
+
+TEST(EngineSession, StrongAIPlaysForTheSideToMoveOnUnevenBoards) {
+    // The same uneven boards through the strong AI, which places every stone with its own
+    // side: it must take its five, then block the opponent's four.
+    for (int level : {1, LevelAI::FREE}) {
+        SCOPED_TRACE(level);
+        runSession(
+            {
+                {"START 15", {"OK"}},
+                {"INFO timeout_turn 2000", {}},
+                {"BOARD", {}},
+                {"3,3,1", {}},
+                {"4,3,1", {}},
+                {"5,3,1", {}},
+                {"6,3,1", {}},
+                {"3,9,2", {}},
+                {"4,9,2", {}},
+                {"5,9,2", {}},
+                {"0,14,2", {}},
+                {"14,14,2", {}},
+                {"9,1,2", {}},
+                {"DONE", {"<five>"}},
+            },
+            level);
+        runSession(
+            {
+                {"START 15", {"OK"}},
+                {"BOARD", {}},
+                {"3,9,2", {}},
+                {"4,9,2", {}},
+                {"5,9,2", {}},
+                {"6,9,2", {}},
+                {"2,9,1", {}},
+                {"0,0,1", {}},
+                {"14,0,1", {}},
+                {"0,14,1", {}},
+                {"14,14,1", {}},
+                {"12,3,1", {}},
+                {"DONE", {"7,9"}},
+                {"TAKEBACK 7,9", {"OK"}},
+                {"TURN 11,11", {"7,9"}},
+            },
+            level);
+    }
 }
 
 TEST(EngineSession, FullBoardAndTooLongLines) {

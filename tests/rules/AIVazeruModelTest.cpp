@@ -2,6 +2,10 @@
 // long random games of moves and undos checked against a model rebuilt from the stones alone.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -304,6 +308,60 @@ TEST(AIVazeruModel, RandomMovesAndUndosKeepTheModelExact) {
             EXPECT_TRUE(Snapshot(*ai) == start);
         }
     }
+}
+
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define TESSEL_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define TESSEL_SANITIZED 1
+#endif
+#endif
+
+namespace {
+
+#ifndef TESSEL_SANITIZED
+long virtualKb() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (f == nullptr) return -1;
+    char line[256];
+    long kb = -1;
+    while (std::fgets(line, sizeof line, f) != nullptr)
+        if (std::strncmp(line, "VmSize:", 7) == 0) kb = std::atol(line + 7);
+    std::fclose(f);
+    return kb;
+}
+
+// 0 when an engine with 40 MB of address space to spare reserves a smaller table and plays.
+int playWithCappedMemory() {
+    const long kb = virtualKb();
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(kb + 40 * 1024) * 1024;
+    if (kb < 0 || setrlimit(RLIMIT_AS, &limit) != 0) return 3;
+    auto ai = std::make_unique<AIVazeru>();
+    ai->start(13);
+    ai->move(6, 6);
+    ai->move(7, 7);
+    int x = -1, y = -1;
+    ai->yourTurn(x, y, 3, 0);
+    const bool smaller = ai->hashCapacity > 0 && ai->hashCapacity < 93000000 / 24;
+    const bool legal =
+        x >= 0 && x < 13 && y >= 0 && y < 13 && ai->cell[x + 4][y + 4].piece == PIECE_EMPTY;
+    return smaller && legal ? 0 : 1;
+}
+#endif
+
+// Short of address space, the engine settles for a smaller table and still plays. Runs in a
+// child process with a capped address space (sanitizers need theirs unbounded).
+TEST(AIVazeruModelDeathTest, SmallerTableWhenMemoryIsShort) {
+#ifdef TESSEL_SANITIZED
+    GTEST_SKIP() << "address-space limits and sanitizers do not mix";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(playWithCappedMemory()), ::testing::ExitedWithCode(0), "");
+#endif
 }
 
 }  // namespace
