@@ -6,6 +6,8 @@
 # peaks kept at or below -1.5 dBFS (-2.5 for MP3, whose decoding can overshoot a little); music
 # peaks at -3 dBFS so the effects sit on top of it.
 set -euo pipefail
+# Recipes trim to fixed lengths on purpose; keep sox to real failures.
+export SOX_OPTS="-V1"
 recipe=$(realpath "$1")
 out=$(realpath -m "$2")
 name=$(basename "$recipe" .sh)
