@@ -1,16 +1,48 @@
-// tessel-ai: the AI on the command line.
+// tessel-ai: the AI on the command line. Each command is one line of the table below.
 #include <cstdio>
 #include <cstring>
 
+#include "ai/BenchCommand.h"
+#include "ai/BookCommand.h"
+#include "ai/DemoCommand.h"
+#include "ai/EngineCommand.h"
+#include "ai/MatchCommand.h"
 #include "ai/TablesCommand.h"
 
 namespace {
 
+struct Command {
+    const char* name;
+    int (*run)(int argc, char** argv);  // gets the whole command line
+    const char* help;                   // null: the command's usage comes from elsewhere
+};
+
+int tables(int argc, char** argv) {
+    return runTablesCommand(argc - 2, argv + 2);
+}
+int summary(int argc, char** argv) {
+    return runSummaryCommand(argc - 2, argv + 2);
+}
+
+const Command kCommands[] = {
+    {"bench", BenchCommand::run,
+     "bench [--depth D]   search the fixed positions; prints the node signature"},
+    {"book", BookCommand::run,
+     "book check | verify [--depth D]   check the opening book, or deep-search its answers"},
+    {"demo", DemoCommand::run, "demo [--a L] [--b L] [--seed S]   one game, shown move by move"},
+    {"engine", EngineCommand::run,
+     "engine [--level L]   the tournament text protocol on stdin/stdout"},
+    {"match", MatchCommand::run,
+     "match --a L --b L --games N [--seed S] [--size 13]   games between two levels"},
+    {"tables", tables, nullptr},
+    {"summary", summary, nullptr},
+};
+
 int usage() {
-    std::fprintf(stderr,
-                 "usage: tessel-ai COMMAND [ARGS]\n"
-                 "commands:\n%s",
-                 tablesCommandUsage());
+    std::fprintf(stderr, "usage: tessel-ai COMMAND [ARGS]\ncommands:\n");
+    for (const auto& c : kCommands)
+        if (c.help) std::fprintf(stderr, "  %s\n", c.help);
+    std::fprintf(stderr, "%s", tablesCommandUsage());
     return 2;
 }
 
@@ -18,11 +50,10 @@ int usage() {
 
 int main(int argc, char** argv) {
     if (argc < 2) return usage();
-    const char* command = argv[1];
-    int rc = 2;
-    if (std::strcmp(command, "tables") == 0)
-        rc = runTablesCommand(argc - 2, argv + 2);
-    else if (std::strcmp(command, "summary") == 0)
-        rc = runSummaryCommand(argc - 2, argv + 2);
-    return rc == 2 ? usage() : rc;
+    for (const auto& c : kCommands)
+        if (std::strcmp(argv[1], c.name) == 0) {
+            const int rc = c.run(argc, argv);
+            return rc == 2 ? usage() : rc;
+        }
+    return usage();
 }

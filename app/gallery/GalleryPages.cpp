@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Director.h"
+#include "GalleryKitPage.h"
 #include "GalleryLabelsPage.h"
 #include "GalleryWidgetArt.h"
 #include "GalleryWidgetsPage.h"
@@ -18,7 +19,7 @@
 using namespace engine;
 
 namespace {
-const char* const kTitles[] = {"Nodes and actions", "Labels", "Widgets"};
+const char* const kTitles[] = {"Nodes and actions", "Labels", "Widgets", "Kit"};
 }  // namespace
 
 bool GalleryPages::arrange(Scene* scene) {
@@ -45,11 +46,14 @@ bool GalleryPages::arrange(Scene* scene) {
     pages->addPage(first);
     GalleryLabelsPage* labels = GalleryLabelsPage::create(vs);
     GalleryWidgetsPage* widgets = GalleryWidgetsPage::create(vs);
-    if (!labels || !widgets) return false;
+    GalleryKitPage* kit = GalleryKitPage::create();
+    if (!labels || !widgets || !kit) return false;
     labels->setName("page labels");
     widgets->setName("page widgets");
     pages->addPage(labels);
     pages->addPage(widgets);
+    kit->setName("page kit");
+    pages->addPage(kit);
     scene->addChild(pages, 0);
 
     // The header: over the title bar, outside the pages.
@@ -81,6 +85,9 @@ bool GalleryPages::arrange(Scene* scene) {
         next->setEnabled(page + 1 < static_cast<long>(pages->getPageCount()));
     };
     follow();
-    pages->addEventListener([follow](Ref*, PageView::EventType) { follow(); });
+    pages->addEventListener([follow, pages, kit](Ref*, PageView::EventType) {
+        follow();
+        if (pages->getCurrentPageIndex() == 3) kit->pageShown();
+    });
     return true;
 }

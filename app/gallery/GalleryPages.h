@@ -1,6 +1,6 @@
 // Turns the gallery into pages the player swipes through: the nodes-and-actions screen,
-// the label page and the widget page, under a fixed header with the page's title and
-// arrows.
+// the label page, the widget page and the kit page, under a fixed header with the page's
+// title and arrows.
 #pragma once
 
 namespace engine {

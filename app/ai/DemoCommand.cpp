@@ -1,0 +1,71 @@
+// A game to watch in the terminal: the strong AI (level 1 by default) against the simple one,
+// with the board after every move. X is the side that moves first, O the other; the last
+// stone is shown in brackets.
+#include "DemoCommand.h"
+
+#include <cstdio>
+
+#include "Args.h"
+#include "LevelAI.h"
+#include "OXGame.h"
+#include "Random.h"
+
+namespace {
+
+void printBoard(const OXGame& g, int lastX, int lastY) {
+    std::printf("    ");
+    for (int x = 0; x < g.size; ++x) std::printf("%2d ", x);
+    std::printf("\n");
+    for (int y = 0; y < g.size; ++y) {
+        std::printf("%2d  ", y);
+        for (int x = 0; x < g.size; ++x) {
+            const char c = g.cell[x][y] == PIECE_FIRST    ? 'X'
+                           : g.cell[x][y] == PIECE_SECOND ? 'O'
+                                                          : '.';
+            if (x == lastX && y == lastY)
+                std::printf("[%c]", c);
+            else
+                std::printf(" %c ", c);
+        }
+        std::printf("\n");
+    }
+}
+
+}  // namespace
+
+int DemoCommand::run(int argc, char** argv) {
+    Args args;
+    if (!args.parse(argc, argv, 2, {"a", "b", "seed"})) return 2;
+    long long a = 1, b = 0, seed = -1;
+    if (!args.getInt("a", 0, 2, 1, a) || !args.getInt("b", 0, 2, 0, b) ||
+        !args.getInt("seed", -1, 1LL << 62, -1, seed))
+        return 2;
+    if (seed >= 0) _setRandomSeed(static_cast<uint64_t>(seed));
+    LevelAI ai[2] = {LevelAI(static_cast<int>(a)), LevelAI(static_cast<int>(b))};
+    OXGame game;
+    game.start(13);
+    ai[0].start(13);
+    ai[1].start(13);
+    std::printf("X: level %lld (%s)   O: level %lld (%s)\n", a, ai[0].name(), b, ai[1].name());
+    while (!game.finished) {
+        const int s = game.who;
+        int x = -1, y = -1;
+        ai[s].choose(x, y);
+        if (game.at(x, y) != PIECE_EMPTY) {
+            std::printf("%c chose the illegal cell %d,%d\n", s == 0 ? 'X' : 'O', x, y);
+            return 1;
+        }
+        game.move(x, y);
+        ai[0].move(x, y);
+        ai[1].move(x, y);
+        std::printf("\nmove %d: %c at %d,%d\n", game.moveCount, s == 0 ? 'X' : 'O', x, y);
+        printBoard(game, x, y);
+        std::fflush(stdout);
+    }
+    if (game.winner == 2)
+        std::printf("\ndraw after %d moves\n", game.moveCount);
+    else
+        std::printf("\n%c (level %lld) wins after %d moves\n", game.winner == 0 ? 'X' : 'O',
+                    game.winner == 0 ? a : b, game.moveCount);
+    return 0;
+}

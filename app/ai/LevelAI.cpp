@@ -1,0 +1,70 @@
+// The command line's AIs, by level: 0 the simple scorer, 1 and 2 the strong AI at the depth
+// and time the game gives it, FREE the strong AI within the tournament's clock.
+#include "LevelAI.h"
+
+#include <algorithm>
+
+void LevelAI::searchArgs(int level, int& depth, int& time) {
+    switch (level) {
+        case 1:
+            depth = 3, time = 4;
+            break;
+        case 2:
+            depth = 5, time = 8;
+            break;
+        case FREE:
+            depth = 0, time = 0;
+            break;
+        default:
+            depth = 0, time = 0;
+            break;
+    }
+}
+
+LevelAI::LevelAI(int lvl) : level(lvl) {
+    if (level == 0) {
+        simple = std::make_unique<AISimple>();
+        ai = simple.get();
+    } else {
+        strong = std::make_unique<AIVazeru>();
+        ai = strong.get();
+    }
+}
+
+void LevelAI::start(int size) {
+    ai->start(size);
+}
+
+void LevelAI::move(int x, int y) {
+    ai->move(x, y);
+}
+
+void LevelAI::place(int x, int y, OXPiece side) {
+    setWho(side);
+    ai->move(x, y);
+}
+
+void LevelAI::undo() {
+    ai->undo();
+}
+
+void LevelAI::setWho(OXPiece side) {
+    if (simple) simple->setWho(side);
+    if (strong) strong->setWho(side);
+}
+
+void LevelAI::choose(int& x, int& y) {
+    int depth = 0, time = 0;
+    searchArgs(level, depth, time);
+    if (level == FREE) {
+        // The tournament's clock: the search deepens until the turn's budget is spent.
+        info_timeout_turn = budgetTurnMs;
+        info_time_left = static_cast<int>(std::min<long long>(budgetLeftMs, 1000000000));
+    }
+    ai->yourTurn(x, y, depth, time);
+}
+
+void LevelAI::setBudget(int turnMs, long long leftMs) {
+    budgetTurnMs = turnMs;
+    budgetLeftMs = leftMs;
+}

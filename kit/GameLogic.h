@@ -1,0 +1,23 @@
+// The game's own button and panel-background factories beside the kit's general ones.
+#pragma once
+
+#include <string>
+
+#include "Color3B.h"
+#include "Color4B.h"
+#include "MenuItemSprite.h"
+#include "Node.h"
+#include "Size.h"
+
+class GameLogic {
+  public:
+    // A flash button whose text (looked up by textKey) sits on both images at a third of the
+    // button's height; the glow is drawn over the pressed image's text.
+    static engine::MenuItemSprite* createFlashLabelBtn(
+        const std::string& normal, const std::string& glow, const std::string& textKey,
+        const engine::Color4B& color, int outlineSize, const engine::Color4B& outlineColor,
+        const std::string& fontFile);
+    // A nine-slice sprite of frame at size, tinted color.
+    static engine::Node* createScale9Spite(const std::string& frame, const engine::Size& size,
+                                           const engine::Color3B& color);
+};

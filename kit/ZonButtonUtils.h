@@ -1,0 +1,82 @@
+// The button factories: menu items made from atlas frames in the game's press styles (flash,
+// scale, icon, nine-slice), optionally with a text label (tag zonButtonLabelTag) on top.
+#pragma once
+
+#include <string>
+
+#include "Color3B.h"
+#include "Color4B.h"
+#include "MenuItem.h"
+#include "MenuItemSprite.h"
+#include "Size.h"
+#include "Vec2.h"
+
+// The tag of the label a ...WithLabel factory puts on its button.
+constexpr int zonButtonLabelTag = 1046801;
+
+class ZonButtonUtils {
+  public:
+    // Pressed: the normal frame with the glow frame centred over it. No disabled image when
+    // disabled is empty.
+    static engine::MenuItemSprite* createFlashBtn(const std::string& normal,
+                                                  const std::string& glow,
+                                                  const std::string& disabled);
+    static engine::MenuItemSprite* createFlashBtnWithLabel(
+        const std::string& normal, const std::string& glow, const std::string& text, float fontSize,
+        const engine::Color4B& color, int outlineSize, const engine::Color4B& outlineColor,
+        const engine::Vec2& labelPos);
+    // An icon at the centre, under the label.
+    static engine::MenuItemSprite* createIconFlashBtnWithLabel(
+        const std::string& normal, const std::string& glow, const std::string& icon,
+        const std::string& text, float fontSize, const engine::Color4B& color, int outlineSize,
+        const engine::Color4B& outlineColor, const engine::Vec2& labelPos);
+    // The item is the label.
+    static engine::MenuItem* createLabelBtn(const std::string& text, float fontSize,
+                                            const engine::Color4B& color, int outlineSize,
+                                            const engine::Color4B& outlineColor);
+    // Pressed: a frame of its own.
+    static engine::MenuItemSprite* createIconBtn(const std::string& normal,
+                                                 const std::string& selected,
+                                                 const std::string& disabled);
+    static engine::MenuItemSprite* createIconBtnWithLabel(
+        const std::string& normal, const std::string& selected, const std::string& text,
+        float fontSize, const engine::Color4B& color, int outlineSize,
+        const engine::Color4B& outlineColor, const engine::Vec2& labelPos);
+    // Pressed: the frame at 90 %, kept centred.
+    static engine::MenuItemSprite* createScaleBtn(const std::string& image,
+                                                  const std::string& disabled);
+    static engine::MenuItemSprite* createScaleBtnWithLabel(const std::string& image,
+                                                           const std::string& text, float fontSize,
+                                                           const engine::Color4B& color,
+                                                           int outlineSize,
+                                                           const engine::Color4B& outlineColor,
+                                                           const engine::Vec2& labelPos);
+    static engine::MenuItemSprite* createScaleBtnWithColor(const std::string& image,
+                                                           const engine::Color3B& color,
+                                                           const engine::Color3B& disabledColor);
+    static engine::MenuItemSprite* createScaleBtnWithColorAndLabel(
+        const std::string& image, const engine::Color3B& color, const std::string& text,
+        float fontSize, const engine::Color4B& textColor, int outlineSize,
+        const engine::Color4B& outlineColor, const engine::Vec2& labelPos);
+    // Nine-slice images of frame at size, tinted per state.
+    static engine::MenuItemSprite* create9SpriteBtn(const std::string& frame,
+                                                    const engine::Size& size,
+                                                    const engine::Color3B& normalColor,
+                                                    const engine::Color3B& selectedColor,
+                                                    const engine::Color3B& disabledColor);
+    static engine::MenuItemSprite* create9SpriteBtnWithLabel(
+        const std::string& frame, const engine::Size& size, const engine::Color3B& normalColor,
+        const engine::Color3B& selectedColor, const std::string& text, float fontSize,
+        const engine::Color4B& textColor, int outlineSize, const engine::Color4B& outlineColor,
+        const engine::Vec2& labelPos);
+
+    // A nine-slice sprite of frame at size; an empty node of that size (logged once) when no
+    // loaded atlas holds the frame.
+    static engine::Node* createNineSlice(const std::string& frame, const engine::Size& size);
+    // Puts the label of text on item, its centre at labelPos (fractions of size). Nothing for
+    // an empty text.
+    static void addButtonLabel(engine::Node* item, const engine::Size& size,
+                               const std::string& text, float fontSize,
+                               const engine::Color4B& color, int outlineSize,
+                               const engine::Color4B& outlineColor, const engine::Vec2& labelPos);
+};

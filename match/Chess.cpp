@@ -1,0 +1,63 @@
+// The stone node: its picture by colour, the two rings, and the winning pulse.
+#include "Chess.h"
+
+#include <new>
+
+#include "RepeatForever.h"
+#include "ScaleTo.h"
+#include "Sequence.h"
+#include "ZonSpriteUtils.h"
+
+namespace {
+const char* const kBlackStone = "black_chess.png";
+const char* const kWhiteStone = "white_chess.png";
+}  // namespace
+
+Chess* Chess::create() {
+    Chess* chess = new (std::nothrow) Chess();
+    if (!chess) return nullptr;
+    if (!chess->init()) {
+        delete chess;
+        return nullptr;
+    }
+    chess->autorelease();
+    return chess;
+}
+
+Chess::~Chess() = default;
+
+bool Chess::init() {
+    if (!engine::Node::init()) return false;
+    _stone = ZonSpriteUtils::createFrameSprite(kBlackStone);
+    _light = ZonSpriteUtils::createFrameSprite("chess_light.png");
+    _select = ZonSpriteUtils::createFrameSprite("chess_select.png");
+    // The rings lie under the stone; the marker over the winning ring.
+    addChild(_stone, 1);
+    _light->setVisible(false);
+    addChild(_light, 0);
+    _select->setVisible(false);
+    addChild(_select, 0);
+    setContentSize(_stone->getContentSize());
+    return true;
+}
+
+void Chess::setChessColor(int color) {
+    if (color != 0 && color != 1) return;
+    _chessColor = color;
+    _stone->setSpriteFrame(color == 1 ? kWhiteStone : kBlackStone);
+}
+
+void Chess::showSelect(bool show) {
+    _select->setVisible(show);
+}
+
+void Chess::showHighLight(bool show) {
+    _light->setVisible(show);
+}
+
+void Chess::showWinState() {
+    showHighLight(true);
+    setLocalZOrder(99);
+    _stone->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::ScaleTo::create(0.2f, 1.2f), engine::ScaleTo::create(0.2f, 1.0f))));
+}

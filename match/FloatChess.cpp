@@ -1,0 +1,36 @@
+// The floating stone and its shadow.
+#include "FloatChess.h"
+
+#include <new>
+
+#include "ZonSpriteUtils.h"
+
+FloatChess* FloatChess::create() {
+    FloatChess* chess = new (std::nothrow) FloatChess();
+    if (!chess) return nullptr;
+    if (!chess->init()) {
+        delete chess;
+        return nullptr;
+    }
+    chess->autorelease();
+    return chess;
+}
+
+FloatChess::~FloatChess() = default;
+
+bool FloatChess::init() {
+    if (!engine::Node::init()) return false;
+    addChild(ZonSpriteUtils::createFrameSprite("float_shadow.png"));
+    _stone = ZonSpriteUtils::createFrameSprite("black_chess_float.png");
+    addChild(_stone);
+    setContentSize(_stone->getContentSize());
+    return true;
+}
+
+void FloatChess::setChessColor(int color) {
+    if (color == 1) {
+        _stone->setSpriteFrame("white_chess_float.png");
+    } else if (color == 0) {
+        _stone->setSpriteFrame("black_chess_float.png");
+    }
+}

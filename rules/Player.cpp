@@ -1,0 +1,110 @@
+// The side of a match, its AI by level, and the search on a detached worker thread.
+#include "Player.h"
+
+#include <new>
+
+#include "AISimple.h"
+#include "AIVazeru.h"
+#include "Clock.h"
+#include "Director.h"
+#include "Scheduler.h"
+#include "io/Log.h"
+
+int Player::playedLevel(int requested) {
+    if (requested < 0) return 0;
+    if (requested > 2) return 2;
+    return requested;
+}
+
+void Player::searchArgs(int level, int& depth, int& time) {
+    switch (playedLevel(level)) {
+        case 1:
+            depth = 3, time = 4;
+            break;
+        case 2:
+            depth = 5, time = 8;
+            break;
+        default:
+            depth = 0, time = 0;
+            break;
+    }
+}
+
+Player* Player::create(int level) {
+    Player* player = new (std::nothrow) Player(level);
+    if (!player) return nullptr;
+    if (!player->ai) {
+        delete player;
+        return nullptr;
+    }
+    player->autorelease();
+    return player;
+}
+
+Player* Player::createWithAI(int level, std::unique_ptr<OXPlayer> ai) {
+    if (!ai) return nullptr;
+    Player* player = new (std::nothrow) Player(level, std::move(ai));
+    if (!player) return nullptr;
+    player->autorelease();
+    return player;
+}
+
+Player::Player(int requested) : level(playedLevel(requested)) {
+    if (level == 0) {
+        ai.reset(new (std::nothrow) AISimple());
+    } else {
+        ai.reset(new (std::nothrow) AIVazeru());
+    }
+}
+
+Player::Player(int requested, std::unique_ptr<OXPlayer> own)
+    : ai(std::move(own)), level(playedLevel(requested)) {}
+
+Player::~Player() = default;
+
+void Player::start(int n) {
+    ai->start(n);
+}
+
+void Player::move(int x, int y) {
+    ai->move(x, y);
+}
+
+void Player::undo() {
+    ai->undo();
+}
+
+void Player::printBoardData() {
+    ai->printBoardData();
+}
+
+void Player::turnToPlay() {
+    playerState = 1;
+    if (!isAI) return;
+    startTime = engine::Clock::nowMs();
+    // Keeps this side, and its AI, alive until the search's answer has reached the main
+    // thread, even when the match lets go of it meanwhile.
+    retain();
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    _scheduler = scheduler;
+    if (!scheduler->startWorker([this] { asyncAIThink(); })) {
+        // Better a frame that stalls for one search than a game that waits for ever.
+        engine::log("player: no worker thread for the AI's search; searching on the main thread");
+        asyncAIThink();
+    }
+}
+
+void Player::asyncAIThink() {
+    int depth = 0, time = 0;
+    searchArgs(level, depth, time);
+    // The AI answers into locals; the fields change on the main thread, together with the
+    // state, so the main thread never reads them while the worker writes.
+    int x = -1, y = -1;
+    ai->yourTurn(x, y, depth, time);
+    _scheduler->performFunctionInMainThread([this, x, y] {
+        chessGridX = x;
+        chessGridY = y;
+        playerState = 2;
+        release();
+    });
+}
