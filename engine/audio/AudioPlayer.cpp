@@ -1,6 +1,7 @@
 // The audio player: SDL2_mixer channels for effects, one music stream, our own ids
 // and pause bookkeeping on top (the mixer reports a paused channel as playing).
 #include "audio/AudioPlayer.h"
+#include "io/Log.h"
 
 #include <SDL.h>
 
@@ -18,15 +19,6 @@ const int kFirstChannels = 16;
 const int kMostChannels = 256;
 const float kLowestPitch = 0.5f;
 const float kHighestPitch = 2.0f;
-
-void logLine(const char* fmt, ...) {
-    va_list args;
-    va_start(args, fmt);
-    std::fputs("tessel: ", stderr);
-    std::vfprintf(stderr, fmt, args);
-    std::fputc('\n', stderr);
-    va_end(args);
-}
 
 float clamp01(float v) {
     return std::isnan(v) ? 1.0f : std::min(1.0f, std::max(0.0f, v));
@@ -81,7 +73,7 @@ void AudioPlayer::record(const AudioRequest& request) const {
 
 void AudioPlayer::reportOnce(const std::string& file, const char* what) {
     if (!reported_.insert(file).second) return;
-    logLine("cannot load %s \"%s\": %s", what, file.c_str(), Mix_GetError());
+    engine::log("cannot load %s \"%s\": %s", what, file.c_str(), Mix_GetError());
 }
 
 std::string AudioPlayer::driverName() const {
@@ -103,19 +95,19 @@ bool AudioPlayer::open() {
     };
     // Mixer decoders for MP3; WAV needs none.
     if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
-        logLine("no MP3 decoder: %s", Mix_GetError());
+        engine::log("no MP3 decoder: %s", Mix_GetError());
     }
     bool ok = tryOpen();
     if (!ok) {
         // No sound card (as on build machines): play silently through SDL's dummy
         // driver, so the game behaves the same, only without sound.
-        logLine("no sound device (%s); playing silently", SDL_GetError());
+        engine::log("no sound device (%s); playing silently", SDL_GetError());
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         ok = tryOpen();
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     }
     if (!ok) {
-        logLine("no audio at all (%s); sound requests are ignored", SDL_GetError());
+        engine::log("no audio at all (%s); sound requests are ignored", SDL_GetError());
         Mix_Quit();
         unavailable_ = true;
         return false;
@@ -231,7 +223,7 @@ void AudioPlayer::playMusic(const std::string& path, bool loop) {
             if (Mix_PlayMusic(m, loop ? -1 : 1) == 0) {
                 currentMusic_ = file;
             } else {
-                logLine("cannot play music \"%s\": %s", file.c_str(), Mix_GetError());
+                engine::log("cannot play music \"%s\": %s", file.c_str(), Mix_GetError());
             }
         }
     }
@@ -303,7 +295,7 @@ unsigned AudioPlayer::playEffect(const std::string& path, bool loop, float pitch
         Mix_Chunk* original = chunk(file);
         Mix_Chunk* sound = original != nullptr ? pitchedChunk(file, original, pitch) : nullptr;
         int ch = sound != nullptr ? freeChannel() : -1;
-        if (sound != nullptr && ch < 0) logLine("all %d sound channels busy", kMostChannels);
+        if (sound != nullptr && ch < 0) engine::log("all %d sound channels busy", kMostChannels);
         if (ch >= 0) {
             // Volume and panning belong to the channel, so set them before it starts.
             Mix_Volume(ch, mixerVolume(gain));
@@ -316,7 +308,7 @@ unsigned AudioPlayer::playEffect(const std::string& path, bool loop, float pitch
                 if (nextId_ == 0) nextId_ = 1;
                 channels_[static_cast<size_t>(ch)] = Channel{id, false, sound, file};
             } else {
-                logLine("cannot play sound \"%s\": %s", file.c_str(), Mix_GetError());
+                engine::log("cannot play sound \"%s\": %s", file.c_str(), Mix_GetError());
             }
         }
     }

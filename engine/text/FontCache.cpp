@@ -1,5 +1,6 @@
 // The open-font cache of the text renderer.
 #include "text/FontCache.h"
+#include "io/Log.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -11,23 +12,12 @@
 
 namespace engine {
 
-namespace {
-
-void logLine(const char* fmt, ...) {
-    va_list args;
-    va_start(args, fmt);
-    std::fputs("tessel: ", stderr);
-    std::vfprintf(stderr, fmt, args);
-    std::fputc('\n', stderr);
-    va_end(args);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 FontCache::FontCache() {
     // TTF_Init counts its callers, so each cache may start and stop it.
     ttfReady_ = TTF_Init() == 0;
-    if (!ttfReady_) logLine("font library did not start: %s", TTF_GetError());
+    if (!ttfReady_) engine::log("font library did not start: %s", TTF_GetError());
 }
 
 FontCache::~FontCache() {
@@ -73,8 +63,8 @@ TTF_Font* FontCache::font(const FontFace& face, int pointSize, int outline) {
     if (failed_.count(face)) return nullptr;
     TTF_Font* font = open(face, pointSize);
     if (font == nullptr) {
-        logLine("cannot open font %s (face %ld): %s", face.path.c_str(), face.index,
-                TTF_GetError());
+        engine::log("cannot open font %s (face %ld): %s", face.path.c_str(), face.index,
+                    TTF_GetError());
         failed_.insert(face);
         return nullptr;
     }

@@ -1,6 +1,7 @@
 // fontconfig queries for the system-font labels: a face per language, and a face for
 // a character the chosen face lacks.
 #include "text/SystemFonts.h"
+#include "io/Log.h"
 
 #include "text/CharClass.h"
 
@@ -14,15 +15,6 @@
 namespace engine {
 
 namespace {
-
-void logLine(const char* fmt, ...) {
-    va_list args;
-    va_start(args, fmt);
-    std::fputs("tessel: ", stderr);
-    std::vfprintf(stderr, fmt, args);
-    std::fputc('\n', stderr);
-    va_end(args);
-}
 
 const FcChar8* fc(const char* s) {
     return reinterpret_cast<const FcChar8*>(s);
@@ -100,7 +92,7 @@ FontFace bestFace(FcConfig* config, FcPattern* pattern, Accept accept) {
 // object, so nothing of it outlives the renderer.
 SystemFonts::SystemFonts() {
     config_ = FcInitLoadConfigAndFonts();
-    if (config_ == nullptr) logLine("fontconfig did not start; only font files can be drawn");
+    if (config_ == nullptr) engine::log("fontconfig did not start; only font files can be drawn");
 }
 
 SystemFonts::~SystemFonts() {
@@ -128,8 +120,8 @@ FontFace SystemFonts::faceForLanguage(const std::string& language) {
         FcPattern* pattern = makePattern(config_, lang, 0);
         face = bestFace(config_, pattern, [&](FcPattern* p) { return coversLanguage(p, lang); });
         if (face.empty()) {
-            logLine("no installed font covers language \"%s\"; using the default sans face",
-                    lang.c_str());
+            engine::log("no installed font covers language \"%s\"; using the default sans face",
+                        lang.c_str());
             face = bestFace(config_, pattern, [](FcPattern*) { return true; });
         }
         FcPatternDestroy(pattern);
