@@ -1,8 +1,9 @@
 // The opening book's records, in book order: g stones (move j by side j mod 2) and the
 // answers, as offsets from the corner of the stones' rectangle. One comment per record names
 // its shape. Eleven rows are the book's fixed classics; the rest follow the 26 standard
-// three-stone openings (direct and diagonal) and their main lines, with answers chosen by deep
-// searches of our own engine (tessel-ai book verify).
+// three-stone openings (direct and diagonal) and their main lines as our own search plays them,
+// with answers that deep searches of our engine rank among the best and not losing at depths 8
+// and 9 (tessel-ai book verify).
 #include "OpeningBook.h"
 
 int info_book = 1;
@@ -21,13 +22,13 @@ const OpeningBook::Record kBook[] = {
     // 4: direct opening: third stone diagonal to the first, beside the second; record 10 and the best move of side 0
     {9, 2, {{0, 2}, {0, 1}, {1, 1}, {1, 2}, {3, 3}, {2, 2}, {2, 3}, {2, 0}, {1, 3}}, {{0, 3}, {4, 3}}},
     // 5: diagonal opening: third stone two from the first, beside the second; record 11 and the best move of side 0
-    {9, 3, {{1, 1}, {0, 2}, {1, 3}, {0, 3}, {0, 1}, {2, 1}, {1, 2}, {1, 0}, {3, 2}}, {{1, 4}, {3, 4}, {-1, 0}}},
+    {9, 2, {{1, 1}, {0, 2}, {1, 3}, {0, 3}, {0, 1}, {2, 1}, {1, 2}, {1, 0}, {3, 2}}, {{1, 4}, {3, 4}}},
     // 6: direct opening (second stone beside the first): third stone at -1,+2 from the first, the second at 0,+1; record 14, 2 more moves
     {9, 4, {{2, 0}, {2, 1}, {1, 2}, {1, 0}, {3, 2}, {2, 2}, {2, 3}, {0, 1}, {1, 1}}, {{0, 2}, {2, -1}, {1, 4}, {4, 1}}},
     // 7: direct opening (second stone beside the first): third stone at -1,-1 from the first, the second at 0,+1; record 15, 2 more moves
-    {9, 3, {{2, 3}, {2, 4}, {1, 2}, {1, 3}, {0, 2}, {0, 1}, {3, 0}, {1, 4}, {3, 1}}, {{3, 4}, {0, 4}, {-1, 4}}},
+    {9, 2, {{2, 3}, {2, 4}, {1, 2}, {1, 3}, {0, 2}, {0, 1}, {3, 0}, {1, 4}, {3, 1}}, {{3, 4}, {0, 4}}},
     // 8: direct opening (second stone beside the first): third stone at -1,+0 from the first, the second at 0,+1; record 16, 2 more moves
-    {9, 4, {{1, 1}, {1, 2}, {0, 1}, {2, 1}, {0, 3}, {1, 0}, {3, 2}, {0, 0}, {2, 0}}, {{0, 2}, {-1, 1}, {-1, 3}, {-1, 2}}},
+    {9, 3, {{1, 1}, {1, 2}, {0, 1}, {2, 1}, {0, 3}, {1, 0}, {3, 2}, {0, 0}, {2, 0}}, {{0, 2}, {-1, 1}, {-1, 3}}},
     // 9: direct opening: three stones in a row, the second between; record 17, 2 more moves
     {9, 4, {{1, 2}, {2, 2}, {3, 2}, {2, 3}, {2, 1}, {1, 0}, {3, 0}, {0, 3}, {1, 3}}, {{3, 1}, {1, 1}, {4, -1}, {0, 2}}},
     // 10: direct opening: third stone diagonal to the first, beside the second; record 12 and the best move of side 1
@@ -49,7 +50,7 @@ const OpeningBook::Record kBook[] = {
     // 18: diagonal opening: three stones on one diagonal, the second between; record 25 and the best move of side 0
     {7, 2, {{0, 1}, {1, 2}, {2, 3}, {1, 0}, {1, 1}, {2, 1}, {3, 2}}, {{0, 3}, {1, 4}}},
     // 19: direct opening: third stone diagonal to the first, beside the second; record 28 and the best move of side 1
-    {6, 4, {{0, 1}, {0, 0}, {1, 0}, {1, 1}, {3, 2}, {2, 1}}, {{2, 2}, {3, 1}, {2, 3}, {4, 1}}},
+    {6, 3, {{0, 1}, {0, 0}, {1, 0}, {1, 1}, {3, 2}, {2, 1}}, {{2, 2}, {3, 1}, {2, 3}}},
     // 20: diagonal opening: third stone two from the first, beside the second; record 29 and the best move of side 1
     {6, 2, {{1, 0}, {0, 1}, {1, 2}, {0, 2}, {0, 0}, {2, 0}}, {{1, 1}, {2, 1}}},
     // 21: direct opening (second stone beside the first): third stone at -1,+2 from the first, the second at 0,+1; record 30 and the best move of side 1
