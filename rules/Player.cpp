@@ -3,31 +3,18 @@
 
 #include <new>
 
-#include "AISimple.h"
-#include "AIVazeru.h"
+#include "AILevel.h"
 #include "Clock.h"
 #include "Director.h"
 #include "Scheduler.h"
 #include "io/Log.h"
 
 int Player::playedLevel(int requested) {
-    if (requested < 0) return 0;
-    if (requested > 2) return 2;
-    return requested;
+    return AILevel::played(requested);
 }
 
 void Player::searchArgs(int level, int& depth, int& time) {
-    switch (playedLevel(level)) {
-        case 1:
-            depth = 3, time = 4;
-            break;
-        case 2:
-            depth = 5, time = 8;
-            break;
-        default:
-            depth = 0, time = 0;
-            break;
-    }
+    AILevel::searchArgs(level, depth, time);
 }
 
 Player* Player::create(int level) {
@@ -49,13 +36,7 @@ Player* Player::createWithAI(int level, std::unique_ptr<OXPlayer> ai) {
     return player;
 }
 
-Player::Player(int requested) : level(playedLevel(requested)) {
-    if (level == 0) {
-        ai.reset(new (std::nothrow) AISimple());
-    } else {
-        ai.reset(new (std::nothrow) AIVazeru());
-    }
-}
+Player::Player(int requested) : ai(AILevel::create(requested)), level(playedLevel(requested)) {}
 
 Player::Player(int requested, std::unique_ptr<OXPlayer> own)
     : ai(std::move(own)), level(playedLevel(requested)) {}

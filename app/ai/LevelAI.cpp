@@ -4,21 +4,14 @@
 
 #include <algorithm>
 
+#include "AILevel.h"
+
 void LevelAI::searchArgs(int level, int& depth, int& time) {
-    switch (level) {
-        case 1:
-            depth = 3, time = 4;
-            break;
-        case 2:
-            depth = 5, time = 8;
-            break;
-        case FREE:
-            depth = 0, time = 0;
-            break;
-        default:
-            depth = 0, time = 0;
-            break;
+    if (level == FREE) {
+        depth = 0, time = 0;  // deepen within the budget of setBudget
+        return;
     }
+    AILevel::searchArgs(level, depth, time);
 }
 
 LevelAI::LevelAI(int lvl) : level(lvl) {
