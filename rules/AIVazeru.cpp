@@ -138,6 +138,19 @@ inline unsigned char combined(const AIVazeru::OXCell& c, int s) {
                              c.status1[3][s]];
 }
 
+// Both combined levels of a cell from its eight line levels in one 64-bit word. The word
+// holds status1[i][s] in byte 2i + s; masking out one side leaves its four levels 16 bits
+// apart, and one multiplication sums 1000a + 100b + 10c + d into the top 16 bits (the lower
+// partial sums stay below 1000, so nothing carries into them).
+inline void combinedBoth(const unsigned char* status1, unsigned& s0, unsigned& s1) {
+    constexpr uint64_t kMask = 0x00FF00FF00FF00FFull;
+    constexpr uint64_t kWeights = 1ull | 10ull << 16 | 100ull << 32 | 1000ull << 48;
+    uint64_t v;
+    std::memcpy(&v, status1, sizeof v);
+    s0 = AIVazeru::STATUS4[((v & kMask) * kWeights) >> 48];
+    s1 = AIVazeru::STATUS4[(((v >> 8) & kMask) * kWeights) >> 48];
+}
+
 }  // namespace
 
 // A stone changed bit `bit` of side SIDE's pattern of cell d along dir. When d is empty, its
@@ -178,20 +191,38 @@ inline void AIVazeru::touchCell(OXCell& d, int dir, unsigned bit, bool renju) {
 // its levels) and lists the empty cells whose levels changed; each of the 32 cells lies on
 // just one of the four lines, so the order of the cells does not matter. The second brings
 // the combined levels and the counts of the listed cells up to date.
-template <int SIDE, bool PLACE>
-inline void AIVazeru::setLevels(OXCell& d, int dir, unsigned bit, OXCell**& changed) {
-    unsigned own = d.pattern[dir][SIDE];
-    own = PLACE ? (own | bit) : (own & ~bit);
-    d.pattern[dir][SIDE] = static_cast<unsigned char>(own);
-    const unsigned other = d.pattern[dir][!SIDE];
-    const unsigned levels = SIDE == 0 ? PAIR_LEVEL[own | other << 8] : PAIR_LEVEL[other | own << 8];
-    const unsigned before = d.status1[dir][0] | d.status1[dir][1] << 8;
+//
+// A direction's two pattern bytes, side 0 first, read as one little-endian 16-bit word are
+// the index of PAIR_LEVEL, whose entry is that direction's two status1 bytes in the same order.
+template <int SIDE, bool PLACE, int DIR, int T>
+inline void AIVazeru::setLevels(OXCell* q, OXCell**& changed) {
+    constexpr int offset = T * kStep[DIR];
+    constexpr unsigned bit = (T < 0 ? 1u << (3 - T) : 1u << (4 - T)) << (8 * SIDE);
+    OXCell& d = q[offset];
+    uint16_t word;
+    std::memcpy(&word, d.pattern[DIR], sizeof word);
+    word = static_cast<uint16_t>(PLACE ? (word | bit) : (word & ~bit));
+    std::memcpy(d.pattern[DIR], &word, sizeof word);
+    const uint16_t levels = PAIR_LEVEL[word];
+    uint16_t before;
+    std::memcpy(&before, d.status1[DIR], sizeof before);
     const bool update = d.piece == PIECE_EMPTY && levels != before;
-    const unsigned now = update ? levels : before;
-    d.status1[dir][0] = static_cast<unsigned char>(now & 0xFF);
-    d.status1[dir][1] = static_cast<unsigned char>(now >> 8);
+    const uint16_t now = update ? levels : before;
+    std::memcpy(d.status1[DIR], &now, sizeof now);
     *changed = &d;
     changed += update;
+}
+
+template <int SIDE, bool PLACE, int DIR>
+inline void AIVazeru::setLine(OXCell* q, OXCell**& changed) {
+    setLevels<SIDE, PLACE, DIR, -1>(q, changed);
+    setLevels<SIDE, PLACE, DIR, -2>(q, changed);
+    setLevels<SIDE, PLACE, DIR, -3>(q, changed);
+    setLevels<SIDE, PLACE, DIR, -4>(q, changed);
+    setLevels<SIDE, PLACE, DIR, 1>(q, changed);
+    setLevels<SIDE, PLACE, DIR, 2>(q, changed);
+    setLevels<SIDE, PLACE, DIR, 3>(q, changed);
+    setLevels<SIDE, PLACE, DIR, 4>(q, changed);
 }
 
 // The 8 cells around q along each direction, in direction order, the cells behind q first.
@@ -209,29 +240,22 @@ inline void AIVazeru::updateLines(OXCell* q, bool renju) {
     }
     OXCell* list[33];
     OXCell** end = list;
-    for (int dir = 0; dir < 4; ++dir) {
-        const int step = kStep[dir];
-        setLevels<SIDE, PLACE>(q[-step], dir, 1u << 4, end);
-        setLevels<SIDE, PLACE>(q[-2 * step], dir, 1u << 5, end);
-        setLevels<SIDE, PLACE>(q[-3 * step], dir, 1u << 6, end);
-        setLevels<SIDE, PLACE>(q[-4 * step], dir, 1u << 7, end);
-        setLevels<SIDE, PLACE>(q[step], dir, 1u << 3, end);
-        setLevels<SIDE, PLACE>(q[2 * step], dir, 1u << 2, end);
-        setLevels<SIDE, PLACE>(q[3 * step], dir, 1u << 1, end);
-        setLevels<SIDE, PLACE>(q[4 * step], dir, 1u << 0, end);
-    }
+    setLine<SIDE, PLACE, 0>(q, end);
+    setLine<SIDE, PLACE, 1>(q, end);
+    setLine<SIDE, PLACE, 2>(q, end);
+    setLine<SIDE, PLACE, 3>(q, end);
+    // A cell's old level leaves the counts and its new one joins them; when the level stayed
+    // the same the two cancel, which costs less than a branch that often goes either way.
     for (OXCell** c = list; c != end; ++c) {
         OXCell& d = **c;
-        const unsigned char old0 = d.status4[0], old1 = d.status4[1];
-        d.update4();
-        if (d.status4[0] != old0) {
-            statusCount[0][old0] -= 1;
-            statusCount[0][d.status4[0]] += 1;
-        }
-        if (d.status4[1] != old1) {
-            statusCount[1][old1] -= 1;
-            statusCount[1][d.status4[1]] += 1;
-        }
+        unsigned s0, s1;
+        combinedBoth(&d.status1[0][0], s0, s1);
+        statusCount[0][d.status4[0]] -= 1;
+        statusCount[1][d.status4[1]] -= 1;
+        statusCount[0][s0] += 1;
+        statusCount[1][s1] += 1;
+        d.status4[0] = static_cast<unsigned char>(s0);
+        d.status4[1] = static_cast<unsigned char>(s1);
     }
 }
 
@@ -289,10 +313,14 @@ void AIVazeru::undo() {
     OXCell* q = stoneCells[moveCount];
 
     for (int i = 0; i < 4; ++i) {
-        q->status1[i][0] = STATUS1[q->pattern[i][0]][q->pattern[i][1]];
-        q->status1[i][1] = STATUS1[q->pattern[i][1]][q->pattern[i][0]];
+        uint16_t word;
+        std::memcpy(&word, q->pattern[i], sizeof word);
+        std::memcpy(q->status1[i], &PAIR_LEVEL[word], sizeof word);
     }
-    q->update4();
+    unsigned s0, s1;
+    combinedBoth(&q->status1[0][0], s0, s1);
+    q->status4[0] = static_cast<unsigned char>(s0);
+    q->status4[1] = static_cast<unsigned char>(s1);
     if (info_renju != 0) checkForbid(x, y);
     q->piece = PIECE_EMPTY;
     statusCount[0][q->status4[0]] += 1;

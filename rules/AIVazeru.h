@@ -171,8 +171,10 @@ class AIVazeru : public OXPlayer {
     void updateLines(OXCell* q, bool renju);
     template <int SIDE, bool PLACE>
     void touchCell(OXCell& d, int dir, unsigned bit, bool renju);
-    template <int SIDE, bool PLACE>
-    void setLevels(OXCell& d, int dir, unsigned bit, OXCell**& changed);
+    template <int SIDE, bool PLACE, int DIR, int T>
+    void setLevels(OXCell* q, OXCell**& changed);
+    template <int SIDE, bool PLACE, int DIR>
+    void setLine(OXCell* q, OXCell**& changed);
     int collectNear(OXMove* cand);
 
     uint64_t hashTouched;     // entries below this may have been written since allocation
