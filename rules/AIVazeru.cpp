@@ -142,13 +142,23 @@ inline unsigned char combined(const AIVazeru::OXCell& c, int s) {
 // holds status1[i][s] in byte 2i + s; masking out one side leaves its four levels 16 bits
 // apart, and one multiplication sums 1000a + 100b + 10c + d into the top 16 bits (the lower
 // partial sums stay below 1000, so nothing carries into them).
-inline void combinedBoth(const unsigned char* status1, unsigned& s0, unsigned& s1) {
+// Two adjacent bytes as one little-endian word, read and written in one access.
+inline unsigned loadPair(const unsigned char* p) {
+    uint16_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline void storePair(unsigned char* p, unsigned v) {
+    const auto w = static_cast<uint16_t>(v);
+    std::memcpy(p, &w, sizeof w);
+}
+
+inline unsigned combinedPair(uint64_t levels) {
     constexpr uint64_t kMask = 0x00FF00FF00FF00FFull;
     constexpr uint64_t kWeights = 1ull | 10ull << 16 | 100ull << 32 | 1000ull << 48;
-    uint64_t v;
-    std::memcpy(&v, status1, sizeof v);
-    s0 = AIVazeru::STATUS4[((v & kMask) * kWeights) >> 48];
-    s1 = AIVazeru::STATUS4[(((v >> 8) & kMask) * kWeights) >> 48];
+    return AIVazeru::STATUS4[((levels & kMask) * kWeights) >> 48] |
+           AIVazeru::STATUS4[(((levels >> 8) & kMask) * kWeights) >> 48] << 8;
 }
 
 }  // namespace
@@ -186,43 +196,48 @@ inline void AIVazeru::touchCell(OXCell& d, int dir, unsigned bit, bool renju) {
     }
 }
 
-// Without forbidden-move marking the work splits in two passes. The first sets the pattern
-// bit and the line levels of the 32 cells with hardly a branch (a cell that is not empty keeps
-// its levels) and lists the empty cells whose levels changed; each of the 32 cells lies on
-// just one of the four lines, so the order of the cells does not matter. The second brings
-// the combined levels and the counts of the listed cells up to date.
-//
-// A direction's two pattern bytes, side 0 first, read as one little-endian 16-bit word are
-// the index of PAIR_LEVEL, whose entry is that direction's two status1 bytes in the same order.
+// Without forbidden-move marking, each of the 32 cells takes a handful of instructions: set
+// the pattern bit; for an empty cell, read both sides' line levels of the direction at once
+// (the direction's two pattern bytes, side 0 first, read as one little-endian word index
+// PAIR_LEVEL, whose entry is that direction's two status1 bytes in the same order). Most empty
+// cells get new line levels, but few get a new combined level, so the counts are touched only
+// then. The other directions' levels are read before the new ones are written and merged in a
+// register: a wide read right after a narrow write to the same bytes would stall.
 template <int SIDE, bool PLACE, int DIR, int T>
-inline void AIVazeru::setLevels(OXCell* q, OXCell**& changed) {
+inline void AIVazeru::setLevels(OXCell* q) {
     constexpr int offset = T * kStep[DIR];
     constexpr unsigned bit = (T < 0 ? 1u << (3 - T) : 1u << (4 - T)) << (8 * SIDE);
     OXCell& d = q[offset];
-    uint16_t word;
-    std::memcpy(&word, d.pattern[DIR], sizeof word);
-    word = static_cast<uint16_t>(PLACE ? (word | bit) : (word & ~bit));
-    std::memcpy(d.pattern[DIR], &word, sizeof word);
-    const uint16_t levels = PAIR_LEVEL[word];
-    uint16_t before;
-    std::memcpy(&before, d.status1[DIR], sizeof before);
-    const bool update = d.piece == PIECE_EMPTY && levels != before;
-    const uint16_t now = update ? levels : before;
-    std::memcpy(d.status1[DIR], &now, sizeof now);
-    *changed = &d;
-    changed += update;
+    const unsigned word =
+        PLACE ? (loadPair(d.pattern[DIR]) | bit) : (loadPair(d.pattern[DIR]) & ~bit);
+    storePair(d.pattern[DIR], word);
+    if (d.piece != PIECE_EMPTY) return;
+    const unsigned levels = PAIR_LEVEL[word];
+    uint64_t all;
+    std::memcpy(&all, d.status1, sizeof all);
+    if (levels == ((all >> (16 * DIR)) & 0xFFFF)) return;
+    storePair(d.status1[DIR], levels);
+    all = (all & ~(0xFFFFull << (16 * DIR))) | static_cast<uint64_t>(levels) << (16 * DIR);
+    const unsigned now = combinedPair(all);
+    const unsigned before = loadPair(d.status4);
+    if (now == before) return;
+    statusCount[0][before & 0xFF] -= 1;
+    statusCount[1][before >> 8] -= 1;
+    statusCount[0][now & 0xFF] += 1;
+    statusCount[1][now >> 8] += 1;
+    storePair(d.status4, now);
 }
 
 template <int SIDE, bool PLACE, int DIR>
-inline void AIVazeru::setLine(OXCell* q, OXCell**& changed) {
-    setLevels<SIDE, PLACE, DIR, -1>(q, changed);
-    setLevels<SIDE, PLACE, DIR, -2>(q, changed);
-    setLevels<SIDE, PLACE, DIR, -3>(q, changed);
-    setLevels<SIDE, PLACE, DIR, -4>(q, changed);
-    setLevels<SIDE, PLACE, DIR, 1>(q, changed);
-    setLevels<SIDE, PLACE, DIR, 2>(q, changed);
-    setLevels<SIDE, PLACE, DIR, 3>(q, changed);
-    setLevels<SIDE, PLACE, DIR, 4>(q, changed);
+inline void AIVazeru::setLine(OXCell* q) {
+    setLevels<SIDE, PLACE, DIR, -1>(q);
+    setLevels<SIDE, PLACE, DIR, -2>(q);
+    setLevels<SIDE, PLACE, DIR, -3>(q);
+    setLevels<SIDE, PLACE, DIR, -4>(q);
+    setLevels<SIDE, PLACE, DIR, 1>(q);
+    setLevels<SIDE, PLACE, DIR, 2>(q);
+    setLevels<SIDE, PLACE, DIR, 3>(q);
+    setLevels<SIDE, PLACE, DIR, 4>(q);
 }
 
 // The 8 cells around q along each direction, in direction order, the cells behind q first.
@@ -238,29 +253,16 @@ inline void AIVazeru::updateLines(OXCell* q, bool renju) {
         }
         return;
     }
-    OXCell* list[33];
-    OXCell** end = list;
-    setLine<SIDE, PLACE, 0>(q, end);
-    setLine<SIDE, PLACE, 1>(q, end);
-    setLine<SIDE, PLACE, 2>(q, end);
-    setLine<SIDE, PLACE, 3>(q, end);
-    // A cell's old level leaves the counts and its new one joins them; when the level stayed
-    // the same the two cancel, which costs less than a branch that often goes either way.
-    for (OXCell** c = list; c != end; ++c) {
-        OXCell& d = **c;
-        unsigned s0, s1;
-        combinedBoth(&d.status1[0][0], s0, s1);
-        statusCount[0][d.status4[0]] -= 1;
-        statusCount[1][d.status4[1]] -= 1;
-        statusCount[0][s0] += 1;
-        statusCount[1][s1] += 1;
-        d.status4[0] = static_cast<unsigned char>(s0);
-        d.status4[1] = static_cast<unsigned char>(s1);
-    }
+    setLine<SIDE, PLACE, 0>(q);
+    setLine<SIDE, PLACE, 1>(q);
+    setLine<SIDE, PLACE, 2>(q);
+    setLine<SIDE, PLACE, 3>(q);
 }
 
 void AIVazeru::_move(int x, int y, bool updateHash) {
-    OXCell* q = &cell[0][0] + x * MAX_Y + y;
+    // The neighbours are reached across the rows of the array, so the pointer is taken from
+    // the whole board rather than from one row.
+    OXCell* q = reinterpret_cast<OXCell*>(&cell) + x * MAX_Y + y;
     q->piece = who;
     statusCount[0][q->status4[0]] -= 1;
     statusCount[1][q->status4[1]] -= 1;
@@ -312,15 +314,12 @@ void AIVazeru::undo() {
     const int x = moves[moveCount][0], y = moves[moveCount][1];
     OXCell* q = stoneCells[moveCount];
 
+    uint64_t levels = 0;
     for (int i = 0; i < 4; ++i) {
-        uint16_t word;
-        std::memcpy(&word, q->pattern[i], sizeof word);
-        std::memcpy(q->status1[i], &PAIR_LEVEL[word], sizeof word);
+        levels |= static_cast<uint64_t>(PAIR_LEVEL[loadPair(q->pattern[i])]) << (16 * i);
     }
-    unsigned s0, s1;
-    combinedBoth(&q->status1[0][0], s0, s1);
-    q->status4[0] = static_cast<unsigned char>(s0);
-    q->status4[1] = static_cast<unsigned char>(s1);
+    std::memcpy(q->status1, &levels, sizeof levels);
+    storePair(q->status4, combinedPair(levels));
     if (info_renju != 0) checkForbid(x, y);
     q->piece = PIECE_EMPTY;
     statusCount[0][q->status4[0]] += 1;

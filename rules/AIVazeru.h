@@ -172,9 +172,9 @@ class AIVazeru : public OXPlayer {
     template <int SIDE, bool PLACE>
     void touchCell(OXCell& d, int dir, unsigned bit, bool renju);
     template <int SIDE, bool PLACE, int DIR, int T>
-    void setLevels(OXCell* q, OXCell**& changed);
+    void setLevels(OXCell* q);
     template <int SIDE, bool PLACE, int DIR>
-    void setLine(OXCell* q, OXCell**& changed);
+    void setLine(OXCell* q);
     int collectNear(OXMove* cand);
 
     uint64_t hashTouched;     // entries below this may have been written since allocation
