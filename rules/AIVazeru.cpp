@@ -215,8 +215,12 @@ inline void AIVazeru::setLevels(OXCell* q) {
     const unsigned levels = PAIR_LEVEL[word];
     uint64_t all;
     std::memcpy(&all, d.status1, sizeof all);
-    if (levels == ((all >> (16 * DIR)) & 0xFFFF)) return;
+    const unsigned old = (all >> (16 * DIR)) & 0xFFFF;
+    if (levels == old) return;
     storePair(d.status1[DIR], levels);
+    // The combined level only counts line levels of 4 and up: a change among 0-3 on both
+    // sides (a third of the changes in a middle game) leaves it as it is.
+    if (((levels | old) & 0xFCFC) == 0) return;
     all = (all & ~(0xFFFFull << (16 * DIR))) | static_cast<uint64_t>(levels) << (16 * DIR);
     const unsigned now = combinedPair(all);
     const unsigned before = loadPair(d.status4);
