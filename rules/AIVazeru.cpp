@@ -65,7 +65,8 @@ AIVazeru::AIVazeru()
       hashTouched(0),
       hashStepSize(0),
       hashStep{},
-      clock(steadyMillis) {
+      clock(steadyMillis),
+      undoTop(0) {
     init();
 }
 
@@ -113,6 +114,7 @@ void AIVazeru::start(int width, int height) {
         }
     std::memset(statusCount, 0, sizeof statusCount);
     moveCount = 0;
+    undoTop = 0;
     who = PIECE_FIRST;
     opp = PIECE_SECOND;
     box = Box{99, 99, 0, 0};
@@ -152,6 +154,13 @@ inline unsigned loadPair(const unsigned char* p) {
 inline void storePair(unsigned char* p, unsigned v) {
     const auto w = static_cast<uint16_t>(v);
     std::memcpy(p, &w, sizeof w);
+}
+
+// One undo-log entry: the cell (index x * MAX_Y + y), the direction, and the cell's line levels
+// of that direction and its combined levels from before the stone.
+inline uint64_t undoEntry(int index, int dir, unsigned levels, unsigned level4) {
+    return static_cast<uint64_t>(index) | static_cast<uint64_t>(dir) << 12 |
+           static_cast<uint64_t>(levels) << 16 | static_cast<uint64_t>(level4) << 32;
 }
 
 inline unsigned combinedPair(uint64_t levels) {
@@ -204,7 +213,7 @@ inline void AIVazeru::touchCell(OXCell& d, int dir, unsigned bit, bool renju) {
 // then. The other directions' levels are read before the new ones are written and merged in a
 // register: a wide read right after a narrow write to the same bytes would stall.
 template <int SIDE, bool PLACE, int DIR, int T>
-inline void AIVazeru::setLevels(OXCell* q) {
+[[gnu::always_inline]] inline void AIVazeru::setLevels(OXCell* q, int qi, uint64_t*& log) {
     constexpr int offset = T * kStep[DIR];
     constexpr unsigned bit = (T < 0 ? 1u << (3 - T) : 1u << (4 - T)) << (8 * SIDE);
     OXCell& d = q[offset];
@@ -218,12 +227,13 @@ inline void AIVazeru::setLevels(OXCell* q) {
     const unsigned old = (all >> (16 * DIR)) & 0xFFFF;
     if (levels == old) return;
     storePair(d.status1[DIR], levels);
+    const unsigned before = loadPair(d.status4);
+    if (PLACE) *log++ = undoEntry(qi + offset, DIR, old, before);
     // The combined level only counts line levels of 4 and up: a change among 0-3 on both
     // sides (a third of the changes in a middle game) leaves it as it is.
     if (((levels | old) & 0xFCFC) == 0) return;
     all = (all & ~(0xFFFFull << (16 * DIR))) | static_cast<uint64_t>(levels) << (16 * DIR);
     const unsigned now = combinedPair(all);
-    const unsigned before = loadPair(d.status4);
     if (now == before) return;
     statusCount[0][before & 0xFF] -= 1;
     statusCount[1][before >> 8] -= 1;
@@ -233,20 +243,20 @@ inline void AIVazeru::setLevels(OXCell* q) {
 }
 
 template <int SIDE, bool PLACE, int DIR>
-inline void AIVazeru::setLine(OXCell* q) {
-    setLevels<SIDE, PLACE, DIR, -1>(q);
-    setLevels<SIDE, PLACE, DIR, -2>(q);
-    setLevels<SIDE, PLACE, DIR, -3>(q);
-    setLevels<SIDE, PLACE, DIR, -4>(q);
-    setLevels<SIDE, PLACE, DIR, 1>(q);
-    setLevels<SIDE, PLACE, DIR, 2>(q);
-    setLevels<SIDE, PLACE, DIR, 3>(q);
-    setLevels<SIDE, PLACE, DIR, 4>(q);
+[[gnu::always_inline]] inline void AIVazeru::setLine(OXCell* q, int qi, uint64_t*& log) {
+    setLevels<SIDE, PLACE, DIR, -1>(q, qi, log);
+    setLevels<SIDE, PLACE, DIR, -2>(q, qi, log);
+    setLevels<SIDE, PLACE, DIR, -3>(q, qi, log);
+    setLevels<SIDE, PLACE, DIR, -4>(q, qi, log);
+    setLevels<SIDE, PLACE, DIR, 1>(q, qi, log);
+    setLevels<SIDE, PLACE, DIR, 2>(q, qi, log);
+    setLevels<SIDE, PLACE, DIR, 3>(q, qi, log);
+    setLevels<SIDE, PLACE, DIR, 4>(q, qi, log);
 }
 
 // The 8 cells around q along each direction, in direction order, the cells behind q first.
 template <int SIDE, bool PLACE>
-inline void AIVazeru::updateLines(OXCell* q, bool renju) {
+[[gnu::always_inline]] inline void AIVazeru::updateLines(OXCell* q, int qi, bool renju) {
     if (renju) {
         for (int dir = 0; dir < 4; ++dir) {
             const int step = kStep[dir];
@@ -257,10 +267,56 @@ inline void AIVazeru::updateLines(OXCell* q, bool renju) {
         }
         return;
     }
-    setLine<SIDE, PLACE, 0>(q);
-    setLine<SIDE, PLACE, 1>(q);
-    setLine<SIDE, PLACE, 2>(q);
-    setLine<SIDE, PLACE, 3>(q);
+    uint64_t* log = undoLog + undoTop;
+    setLine<SIDE, PLACE, 0>(q, qi, log);
+    setLine<SIDE, PLACE, 1>(q, qi, log);
+    setLine<SIDE, PLACE, 2>(q, qi, log);
+    setLine<SIDE, PLACE, 3>(q, qi, log);
+    if (PLACE) undoTop = static_cast<uint32_t>(log - undoLog);
+}
+
+// Undo of a logged stone: the pattern bits go, and the logged cells get their line levels and
+// combined levels back, the counts following the combined levels.
+template <int SIDE, int DIR, int T>
+[[gnu::always_inline]] inline void AIVazeru::clearBit(OXCell* q) {
+    constexpr unsigned bit = (T < 0 ? 1u << (3 - T) : 1u << (4 - T)) << (8 * SIDE);
+    unsigned char* p = q[T * kStep[DIR]].pattern[DIR];
+    storePair(p, loadPair(p) & ~bit);
+}
+
+template <int SIDE, int DIR>
+[[gnu::always_inline]] inline void AIVazeru::clearLine(OXCell* q) {
+    clearBit<SIDE, DIR, -1>(q);
+    clearBit<SIDE, DIR, -2>(q);
+    clearBit<SIDE, DIR, -3>(q);
+    clearBit<SIDE, DIR, -4>(q);
+    clearBit<SIDE, DIR, 1>(q);
+    clearBit<SIDE, DIR, 2>(q);
+    clearBit<SIDE, DIR, 3>(q);
+    clearBit<SIDE, DIR, 4>(q);
+}
+
+template <int SIDE>
+[[gnu::always_inline]] inline void AIVazeru::restoreLines(OXCell* q, uint32_t mark) {
+    clearLine<SIDE, 0>(q);
+    clearLine<SIDE, 1>(q);
+    clearLine<SIDE, 2>(q);
+    clearLine<SIDE, 3>(q);
+    OXCell* base = reinterpret_cast<OXCell*>(&cell);
+    for (uint32_t i = mark; i != undoTop; ++i) {
+        const uint64_t e = undoLog[i];
+        OXCell& d = base[e & 0xFFF];
+        storePair(d.status1[(e >> 12) & 3], static_cast<unsigned>(e >> 16));
+        const auto before = static_cast<unsigned>(e >> 32);
+        const unsigned now = loadPair(d.status4);
+        if (now == before) continue;
+        statusCount[0][now & 0xFF] -= 1;
+        statusCount[1][now >> 8] -= 1;
+        statusCount[0][before & 0xFF] += 1;
+        statusCount[1][before >> 8] += 1;
+        storePair(d.status4, before);
+    }
+    undoTop = mark;
 }
 
 void AIVazeru::_move(int x, int y, bool updateHash) {
@@ -285,10 +341,12 @@ void AIVazeru::_move(int x, int y, bool updateHash) {
         box.bottom = static_cast<unsigned char>(std::min(y + 2, boardHeight + 3));
 
     const bool renju = info_renju != 0;
+    undoMark[moveCount - 1] = renju ? kUnlogged : undoTop;
+    const int qi = x * MAX_Y + y;
     if (who == PIECE_FIRST)
-        updateLines<0, true>(q, renju);
+        updateLines<0, true>(q, qi, renju);
     else
-        updateLines<1, true>(q, renju);
+        updateLines<1, true>(q, qi, renju);
 
     for (int i = 0; i < 4; ++i) {
         q[kStep[i]].near1 += 1;
@@ -343,10 +401,21 @@ void AIVazeru::undo() {
     opp = otherSide(opp);
 
     const bool renju = info_renju != 0;
-    if (who == PIECE_FIRST)
-        updateLines<0, false>(q, renju);
-    else
-        updateLines<1, false>(q, renju);
+    const uint32_t mark = undoMark[moveCount];
+    if (mark != kUnlogged && !renju) {
+        if (who == PIECE_FIRST)
+            restoreLines<0>(q, mark);
+        else
+            restoreLines<1>(q, mark);
+    } else {
+        // Placed with forbidden-move marking, or marking switched on since: recompute.
+        if (mark != kUnlogged) undoTop = mark;
+        const int qi = x * MAX_Y + y;
+        if (who == PIECE_FIRST)
+            updateLines<0, false>(q, qi, renju);
+        else
+            updateLines<1, false>(q, qi, renju);
+    }
 
     for (int i = 0; i < 4; ++i) {
         q[kStep[i]].near1 -= 1;

@@ -168,17 +168,32 @@ class AIVazeru : public OXPlayer {
     void clearEntries(uint64_t n);
     void freeTable();
     template <int SIDE, bool PLACE>
-    void updateLines(OXCell* q, bool renju);
+    void updateLines(OXCell* q, int qi, bool renju);
     template <int SIDE, bool PLACE>
     void touchCell(OXCell& d, int dir, unsigned bit, bool renju);
     template <int SIDE, bool PLACE, int DIR, int T>
-    void setLevels(OXCell* q);
+    void setLevels(OXCell* q, int qi, uint64_t*& log);
     template <int SIDE, bool PLACE, int DIR>
-    void setLine(OXCell* q);
+    void setLine(OXCell* q, int qi, uint64_t*& log);
+    template <int SIDE, int DIR, int T>
+    void clearBit(OXCell* q);
+    template <int SIDE, int DIR>
+    void clearLine(OXCell* q);
+    template <int SIDE>
+    void restoreLines(OXCell* q, uint32_t mark);
     int collectNear(OXMove* cand);
 
     uint64_t hashTouched;     // entries below this may have been written since allocation
     uint64_t hashStepSize;    // the hashSize that hashStep was made for
     uint64_t hashStep[4096];  // hashValA[k] % hashSize
     Clock clock;
+
+    // Undo log. Without forbidden-move marking, each stone logs the cells whose line levels it
+    // changed, with their levels from before, so that undo writes them back instead of looking
+    // them up again. A stone changes at most 32 cells' levels; the pages of the log are only
+    // touched as deep as the game and the search go.
+    static constexpr uint32_t kUnlogged = 0xFFFFFFFFu;  // mark of a stone placed unlogged
+    uint32_t undoTop;                                   // first free entry
+    uint32_t undoMark[MAX_MOVES];                       // first entry of each stone
+    uint64_t undoLog[MAX_MOVES * 32];
 };
