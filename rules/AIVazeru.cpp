@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -66,7 +67,8 @@ AIVazeru::AIVazeru()
       hashStepSize(0),
       hashStep{},
       clock(steadyMillis),
-      undoTop(0) {
+      undoTop(0),
+      undoTop4(0) {
     init();
 }
 
@@ -115,6 +117,7 @@ void AIVazeru::start(int width, int height) {
     std::memset(statusCount, 0, sizeof statusCount);
     moveCount = 0;
     undoTop = 0;
+    undoTop4 = 0;
     who = PIECE_FIRST;
     opp = PIECE_SECOND;
     box = Box{99, 99, 0, 0};
@@ -156,12 +159,20 @@ inline void storePair(unsigned char* p, unsigned v) {
     std::memcpy(p, &w, sizeof w);
 }
 
-// One undo-log entry: the cell (index x * MAX_Y + y), the direction, and the cell's line levels
-// of that direction and its combined levels from before the stone.
-inline uint64_t undoEntry(int index, int dir, unsigned levels, unsigned level4) {
-    return static_cast<uint64_t>(index) | static_cast<uint64_t>(dir) << 12 |
-           static_cast<uint64_t>(levels) << 16 | static_cast<uint64_t>(level4) << 32;
+// Undo-log entries are 32 bits: the position of a 2-byte pair in the cell array counted in
+// pairs (the array is 69120 bytes, so it fits 16 bits), and the pair's value from before.
+inline uint32_t undoEntry(unsigned pairIndex, unsigned value) {
+    return pairIndex | value << 16;
 }
+
+// Pair positions inside a cell: status1[dir] and status4.
+constexpr unsigned kPairsPerCell = sizeof(AIVazeru::OXCell) / 2;
+constexpr unsigned kStatus1Pair = offsetof(AIVazeru::OXCell, status1) / 2;
+constexpr unsigned kStatus4Pair = offsetof(AIVazeru::OXCell, status4) / 2;
+static_assert(sizeof(AIVazeru::OXCell) % 2 == 0 && offsetof(AIVazeru::OXCell, status1) % 2 == 0 &&
+                  offsetof(AIVazeru::OXCell, status4) % 2 == 0,
+              "the undo log addresses 2-byte pairs");
+static_assert(sizeof(AIVazeru::cell) / 2 <= 0x10000, "pair positions fit 16 bits");
 
 inline unsigned combinedPair(uint64_t levels) {
     constexpr uint64_t kMask = 0x00FF00FF00FF00FFull;
@@ -213,7 +224,8 @@ inline void AIVazeru::touchCell(OXCell& d, int dir, unsigned bit, bool renju) {
 // then. The other directions' levels are read before the new ones are written and merged in a
 // register: a wide read right after a narrow write to the same bytes would stall.
 template <int SIDE, bool PLACE, int DIR, int T>
-[[gnu::always_inline]] inline void AIVazeru::setLevels(OXCell* q, int qi, uint64_t*& log) {
+[[gnu::always_inline]] inline void AIVazeru::setLevels(OXCell* q, unsigned qp, uint32_t*& log,
+                                                       uint32_t*& log4) {
     constexpr int offset = T * kStep[DIR];
     constexpr unsigned bit = (T < 0 ? 1u << (3 - T) : 1u << (4 - T)) << (8 * SIDE);
     OXCell& d = q[offset];
@@ -228,13 +240,14 @@ template <int SIDE, bool PLACE, int DIR, int T>
     if (levels == old) return;
     storePair(d.status1[DIR], levels);
     const unsigned before = loadPair(d.status4);
-    if (PLACE) *log++ = undoEntry(qi + offset, DIR, old, before);
+    if (PLACE) *log++ = undoEntry(qp + offset * kPairsPerCell + kStatus1Pair + DIR, old);
     // The combined level only counts line levels of 4 and up: a change among 0-3 on both
     // sides (a third of the changes in a middle game) leaves it as it is.
     if (((levels | old) & 0xFCFC) == 0) return;
     all = (all & ~(0xFFFFull << (16 * DIR))) | static_cast<uint64_t>(levels) << (16 * DIR);
     const unsigned now = combinedPair(all);
     if (now == before) return;
+    if (PLACE) *log4++ = undoEntry(qp + offset * kPairsPerCell + kStatus4Pair, before);
     statusCount[0][before & 0xFF] -= 1;
     statusCount[1][before >> 8] -= 1;
     statusCount[0][now & 0xFF] += 1;
@@ -243,20 +256,21 @@ template <int SIDE, bool PLACE, int DIR, int T>
 }
 
 template <int SIDE, bool PLACE, int DIR>
-[[gnu::always_inline]] inline void AIVazeru::setLine(OXCell* q, int qi, uint64_t*& log) {
-    setLevels<SIDE, PLACE, DIR, -1>(q, qi, log);
-    setLevels<SIDE, PLACE, DIR, -2>(q, qi, log);
-    setLevels<SIDE, PLACE, DIR, -3>(q, qi, log);
-    setLevels<SIDE, PLACE, DIR, -4>(q, qi, log);
-    setLevels<SIDE, PLACE, DIR, 1>(q, qi, log);
-    setLevels<SIDE, PLACE, DIR, 2>(q, qi, log);
-    setLevels<SIDE, PLACE, DIR, 3>(q, qi, log);
-    setLevels<SIDE, PLACE, DIR, 4>(q, qi, log);
+[[gnu::always_inline]] inline void AIVazeru::setLine(OXCell* q, unsigned qp, uint32_t*& log,
+                                                     uint32_t*& log4) {
+    setLevels<SIDE, PLACE, DIR, -1>(q, qp, log, log4);
+    setLevels<SIDE, PLACE, DIR, -2>(q, qp, log, log4);
+    setLevels<SIDE, PLACE, DIR, -3>(q, qp, log, log4);
+    setLevels<SIDE, PLACE, DIR, -4>(q, qp, log, log4);
+    setLevels<SIDE, PLACE, DIR, 1>(q, qp, log, log4);
+    setLevels<SIDE, PLACE, DIR, 2>(q, qp, log, log4);
+    setLevels<SIDE, PLACE, DIR, 3>(q, qp, log, log4);
+    setLevels<SIDE, PLACE, DIR, 4>(q, qp, log, log4);
 }
 
 // The 8 cells around q along each direction, in direction order, the cells behind q first.
 template <int SIDE, bool PLACE>
-[[gnu::always_inline]] inline void AIVazeru::updateLines(OXCell* q, int qi, bool renju) {
+[[gnu::always_inline]] inline void AIVazeru::updateLines(OXCell* q, unsigned qp, bool renju) {
     if (renju) {
         for (int dir = 0; dir < 4; ++dir) {
             const int step = kStep[dir];
@@ -267,12 +281,16 @@ template <int SIDE, bool PLACE>
         }
         return;
     }
-    uint64_t* log = undoLog + undoTop;
-    setLine<SIDE, PLACE, 0>(q, qi, log);
-    setLine<SIDE, PLACE, 1>(q, qi, log);
-    setLine<SIDE, PLACE, 2>(q, qi, log);
-    setLine<SIDE, PLACE, 3>(q, qi, log);
-    if (PLACE) undoTop = static_cast<uint32_t>(log - undoLog);
+    uint32_t* log = undoLog + undoTop;
+    uint32_t* log4 = undoLog4 + undoTop4;
+    setLine<SIDE, PLACE, 0>(q, qp, log, log4);
+    setLine<SIDE, PLACE, 1>(q, qp, log, log4);
+    setLine<SIDE, PLACE, 2>(q, qp, log, log4);
+    setLine<SIDE, PLACE, 3>(q, qp, log, log4);
+    if (PLACE) {
+        undoTop = static_cast<uint32_t>(log - undoLog);
+        undoTop4 = static_cast<uint32_t>(log4 - undoLog4);
+    }
 }
 
 // Undo of a logged stone: the pattern bits go, and the logged cells get their line levels and
@@ -297,26 +315,26 @@ template <int SIDE, int DIR>
 }
 
 template <int SIDE>
-[[gnu::always_inline]] inline void AIVazeru::restoreLines(OXCell* q, uint32_t mark) {
+[[gnu::always_inline]] inline void AIVazeru::restoreLines(OXCell* q, uint32_t mark,
+                                                          uint32_t mark4) {
     clearLine<SIDE, 0>(q);
     clearLine<SIDE, 1>(q);
     clearLine<SIDE, 2>(q);
     clearLine<SIDE, 3>(q);
-    OXCell* base = reinterpret_cast<OXCell*>(&cell);
-    for (uint32_t i = mark; i != undoTop; ++i) {
-        const uint64_t e = undoLog[i];
-        OXCell& d = base[e & 0xFFF];
-        storePair(d.status1[(e >> 12) & 3], static_cast<unsigned>(e >> 16));
-        const auto before = static_cast<unsigned>(e >> 32);
-        const unsigned now = loadPair(d.status4);
-        if (now == before) continue;
+    auto* pairs = reinterpret_cast<unsigned char*>(&cell);
+    for (uint32_t i = mark; i != undoTop; ++i)
+        storePair(pairs + 2 * (undoLog[i] & 0xFFFF), undoLog[i] >> 16);
+    for (uint32_t i = mark4; i != undoTop4; ++i) {
+        unsigned char* p = pairs + 2 * (undoLog4[i] & 0xFFFF);
+        const unsigned before = undoLog4[i] >> 16, now = loadPair(p);
         statusCount[0][now & 0xFF] -= 1;
         statusCount[1][now >> 8] -= 1;
         statusCount[0][before & 0xFF] += 1;
         statusCount[1][before >> 8] += 1;
-        storePair(d.status4, before);
+        storePair(p, before);
     }
     undoTop = mark;
+    undoTop4 = mark4;
 }
 
 void AIVazeru::_move(int x, int y, bool updateHash) {
@@ -342,11 +360,12 @@ void AIVazeru::_move(int x, int y, bool updateHash) {
 
     const bool renju = info_renju != 0;
     undoMark[moveCount - 1] = renju ? kUnlogged : undoTop;
-    const int qi = x * MAX_Y + y;
+    undoMark4[moveCount - 1] = undoTop4;
+    const unsigned qp = (x * MAX_Y + y) * kPairsPerCell;
     if (who == PIECE_FIRST)
-        updateLines<0, true>(q, qi, renju);
+        updateLines<0, true>(q, qp, renju);
     else
-        updateLines<1, true>(q, qi, renju);
+        updateLines<1, true>(q, qp, renju);
 
     for (int i = 0; i < 4; ++i) {
         q[kStep[i]].near1 += 1;
@@ -401,20 +420,22 @@ void AIVazeru::undo() {
     opp = otherSide(opp);
 
     const bool renju = info_renju != 0;
-    const uint32_t mark = undoMark[moveCount];
+    const uint32_t mark = undoMark[moveCount], mark4 = undoMark4[moveCount];
     if (mark != kUnlogged && !renju) {
         if (who == PIECE_FIRST)
-            restoreLines<0>(q, mark);
+            restoreLines<0>(q, mark, mark4);
         else
-            restoreLines<1>(q, mark);
+            restoreLines<1>(q, mark, mark4);
     } else {
         // Placed with forbidden-move marking, or marking switched on since: recompute.
-        if (mark != kUnlogged) undoTop = mark;
-        const int qi = x * MAX_Y + y;
+        if (mark != kUnlogged) {
+            undoTop = mark;
+            undoTop4 = mark4;
+        }
         if (who == PIECE_FIRST)
-            updateLines<0, false>(q, qi, renju);
+            updateLines<0, false>(q, 0, renju);
         else
-            updateLines<1, false>(q, qi, renju);
+            updateLines<1, false>(q, 0, renju);
     }
 
     for (int i = 0; i < 4; ++i) {

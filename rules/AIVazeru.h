@@ -168,19 +168,19 @@ class AIVazeru : public OXPlayer {
     void clearEntries(uint64_t n);
     void freeTable();
     template <int SIDE, bool PLACE>
-    void updateLines(OXCell* q, int qi, bool renju);
+    void updateLines(OXCell* q, unsigned qp, bool renju);
     template <int SIDE, bool PLACE>
     void touchCell(OXCell& d, int dir, unsigned bit, bool renju);
     template <int SIDE, bool PLACE, int DIR, int T>
-    void setLevels(OXCell* q, int qi, uint64_t*& log);
+    void setLevels(OXCell* q, unsigned qp, uint32_t*& log, uint32_t*& log4);
     template <int SIDE, bool PLACE, int DIR>
-    void setLine(OXCell* q, int qi, uint64_t*& log);
+    void setLine(OXCell* q, unsigned qp, uint32_t*& log, uint32_t*& log4);
     template <int SIDE, int DIR, int T>
     void clearBit(OXCell* q);
     template <int SIDE, int DIR>
     void clearLine(OXCell* q);
     template <int SIDE>
-    void restoreLines(OXCell* q, uint32_t mark);
+    void restoreLines(OXCell* q, uint32_t mark, uint32_t mark4);
     int collectNear(OXMove* cand);
 
     uint64_t hashTouched;     // entries below this may have been written since allocation
@@ -188,12 +188,15 @@ class AIVazeru : public OXPlayer {
     uint64_t hashStep[4096];  // hashValA[k] % hashSize
     Clock clock;
 
-    // Undo log. Without forbidden-move marking, each stone logs the cells whose line levels it
-    // changed, with their levels from before, so that undo writes them back instead of looking
-    // them up again. A stone changes at most 32 cells' levels; the pages of the log are only
-    // touched as deep as the game and the search go.
+    // Undo log. Without forbidden-move marking, each stone logs the line levels it changed
+    // and, apart, the combined levels it changed, each with its value from before, so that
+    // undo writes them back instead of looking them up again. A stone changes at most 32
+    // cells; the pages of the logs are only touched as deep as the game and the search go.
     static constexpr uint32_t kUnlogged = 0xFFFFFFFFu;  // mark of a stone placed unlogged
-    uint32_t undoTop;                                   // first free entry
-    uint32_t undoMark[MAX_MOVES];                       // first entry of each stone
-    uint64_t undoLog[MAX_MOVES * 32];
+    uint32_t undoTop;                                   // first free entry of undoLog
+    uint32_t undoTop4;                                  // first free entry of undoLog4
+    uint32_t undoMark[MAX_MOVES];                       // first entries of each stone
+    uint32_t undoMark4[MAX_MOVES];
+    uint32_t undoLog[MAX_MOVES * 32];   // line levels: pair position, levels before
+    uint32_t undoLog4[MAX_MOVES * 32];  // combined levels: pair position, levels before
 };
