@@ -297,9 +297,8 @@ template <int SIDE, bool PLACE>
 // combined levels back, the counts following the combined levels.
 template <int SIDE, int DIR, int T>
 [[gnu::always_inline]] inline void AIVazeru::clearBit(OXCell* q) {
-    constexpr unsigned bit = (T < 0 ? 1u << (3 - T) : 1u << (4 - T)) << (8 * SIDE);
-    unsigned char* p = q[T * kStep[DIR]].pattern[DIR];
-    storePair(p, loadPair(p) & ~bit);
+    constexpr unsigned bit = T < 0 ? 1u << (3 - T) : 1u << (4 - T);
+    q[T * kStep[DIR]].pattern[DIR][SIDE] &= static_cast<unsigned char>(~bit);
 }
 
 template <int SIDE, int DIR>
