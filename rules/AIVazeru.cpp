@@ -67,7 +67,6 @@ AIVazeru::AIVazeru()
       hashStepSize(0),
       hashStep{},
       clock(steadyMillis),
-      undoTop(0),
       undoTop4(0) {
     init();
 }
@@ -116,7 +115,6 @@ void AIVazeru::start(int width, int height) {
         }
     std::memset(statusCount, 0, sizeof statusCount);
     moveCount = 0;
-    undoTop = 0;
     undoTop4 = 0;
     who = PIECE_FIRST;
     opp = PIECE_SECOND;
@@ -143,10 +141,6 @@ inline unsigned char combined(const AIVazeru::OXCell& c, int s) {
                              c.status1[3][s]];
 }
 
-// Both combined levels of a cell from its eight line levels in one 64-bit word. The word
-// holds status1[i][s] in byte 2i + s; masking out one side leaves its four levels 16 bits
-// apart, and one multiplication sums 1000a + 100b + 10c + d into the top 16 bits (the lower
-// partial sums stay below 1000, so nothing carries into them).
 // Two adjacent bytes as one little-endian word, read and written in one access.
 inline unsigned loadPair(const unsigned char* p) {
     uint16_t v;
@@ -159,21 +153,28 @@ inline void storePair(unsigned char* p, unsigned v) {
     std::memcpy(p, &w, sizeof w);
 }
 
-// Undo-log entries are 32 bits: the position of a 2-byte pair in the cell array counted in
-// pairs (the array is 69120 bytes, so it fits 16 bits), and the pair's value from before.
+// Entries of the combined-level log are 32 bits: the position of a cell's status4 pair in the
+// cell array counted in pairs (the array is 69120 bytes, so it fits 16 bits), and the pair's
+// value from before.
 inline uint32_t undoEntry(unsigned pairIndex, unsigned value) {
     return pairIndex | value << 16;
 }
 
-// Pair positions inside a cell: status1[dir] and status4.
+// Slot of the cell at offset t along dir among the 32 cells a stone touches.
+constexpr int lineSlot(int dir, int t) {
+    return dir * 8 + (t < 0 ? -t - 1 : t + 3);
+}
+
 constexpr unsigned kPairsPerCell = sizeof(AIVazeru::OXCell) / 2;
-constexpr unsigned kStatus1Pair = offsetof(AIVazeru::OXCell, status1) / 2;
 constexpr unsigned kStatus4Pair = offsetof(AIVazeru::OXCell, status4) / 2;
-static_assert(sizeof(AIVazeru::OXCell) % 2 == 0 && offsetof(AIVazeru::OXCell, status1) % 2 == 0 &&
-                  offsetof(AIVazeru::OXCell, status4) % 2 == 0,
-              "the undo log addresses 2-byte pairs");
+static_assert(sizeof(AIVazeru::OXCell) % 2 == 0 && offsetof(AIVazeru::OXCell, status4) % 2 == 0,
+              "the log addresses 2-byte pairs");
 static_assert(sizeof(AIVazeru::cell) / 2 <= 0x10000, "pair positions fit 16 bits");
 
+// Both combined levels of a cell from its eight line levels in one 64-bit word. The word
+// holds status1[i][s] in byte 2i + s; masking out one side leaves its four levels 16 bits
+// apart, and one multiplication sums 1000a + 100b + 10c + d into the top 16 bits (the lower
+// partial sums stay below 1000, so nothing carries into them).
 inline unsigned combinedPair(uint64_t levels) {
     constexpr uint64_t kMask = 0x00FF00FF00FF00FFull;
     constexpr uint64_t kWeights = 1ull | 10ull << 16 | 100ull << 32 | 1000ull << 48;
@@ -222,9 +223,11 @@ inline void AIVazeru::touchCell(OXCell& d, int dir, unsigned bit, bool renju) {
 // PAIR_LEVEL, whose entry is that direction's two status1 bytes in the same order). Most empty
 // cells get new line levels, but few get a new combined level, so the counts are touched only
 // then. The other directions' levels are read before the new ones are written and merged in a
-// register: a wide read right after a narrow write to the same bytes would stall.
+// register: a wide read right after a narrow write to the same bytes would stall. A placed
+// stone saves every touched cell's levels of the direction and logs the combined levels it
+// changes, for undo.
 template <int SIDE, bool PLACE, int DIR, int T>
-[[gnu::always_inline]] inline void AIVazeru::setLevels(OXCell* q, unsigned qp, uint32_t*& log,
+[[gnu::always_inline]] inline void AIVazeru::setLevels(OXCell* q, unsigned qp, uint16_t* saved,
                                                        uint32_t*& log4) {
     constexpr int offset = T * kStep[DIR];
     constexpr unsigned bit = (T < 0 ? 1u << (3 - T) : 1u << (4 - T)) << (8 * SIDE);
@@ -232,15 +235,15 @@ template <int SIDE, bool PLACE, int DIR, int T>
     const unsigned word =
         PLACE ? (loadPair(d.pattern[DIR]) | bit) : (loadPair(d.pattern[DIR]) & ~bit);
     storePair(d.pattern[DIR], word);
-    if (d.piece != PIECE_EMPTY) return;
-    const unsigned levels = PAIR_LEVEL[word];
     uint64_t all;
     std::memcpy(&all, d.status1, sizeof all);
     const unsigned old = (all >> (16 * DIR)) & 0xFFFF;
+    if (PLACE) saved[lineSlot(DIR, T)] = static_cast<uint16_t>(old);
+    if (d.piece != PIECE_EMPTY) return;
+    const unsigned levels = PAIR_LEVEL[word];
     if (levels == old) return;
     storePair(d.status1[DIR], levels);
     const unsigned before = loadPair(d.status4);
-    if (PLACE) *log++ = undoEntry(qp + offset * kPairsPerCell + kStatus1Pair + DIR, old);
     // The combined level only counts line levels of 4 and up: a change among 0-3 on both
     // sides (a third of the changes in a middle game) leaves it as it is.
     if (((levels | old) & 0xFCFC) == 0) return;
@@ -256,16 +259,16 @@ template <int SIDE, bool PLACE, int DIR, int T>
 }
 
 template <int SIDE, bool PLACE, int DIR>
-[[gnu::always_inline]] inline void AIVazeru::setLine(OXCell* q, unsigned qp, uint32_t*& log,
+[[gnu::always_inline]] inline void AIVazeru::setLine(OXCell* q, unsigned qp, uint16_t* saved,
                                                      uint32_t*& log4) {
-    setLevels<SIDE, PLACE, DIR, -1>(q, qp, log, log4);
-    setLevels<SIDE, PLACE, DIR, -2>(q, qp, log, log4);
-    setLevels<SIDE, PLACE, DIR, -3>(q, qp, log, log4);
-    setLevels<SIDE, PLACE, DIR, -4>(q, qp, log, log4);
-    setLevels<SIDE, PLACE, DIR, 1>(q, qp, log, log4);
-    setLevels<SIDE, PLACE, DIR, 2>(q, qp, log, log4);
-    setLevels<SIDE, PLACE, DIR, 3>(q, qp, log, log4);
-    setLevels<SIDE, PLACE, DIR, 4>(q, qp, log, log4);
+    setLevels<SIDE, PLACE, DIR, -1>(q, qp, saved, log4);
+    setLevels<SIDE, PLACE, DIR, -2>(q, qp, saved, log4);
+    setLevels<SIDE, PLACE, DIR, -3>(q, qp, saved, log4);
+    setLevels<SIDE, PLACE, DIR, -4>(q, qp, saved, log4);
+    setLevels<SIDE, PLACE, DIR, 1>(q, qp, saved, log4);
+    setLevels<SIDE, PLACE, DIR, 2>(q, qp, saved, log4);
+    setLevels<SIDE, PLACE, DIR, 3>(q, qp, saved, log4);
+    setLevels<SIDE, PLACE, DIR, 4>(q, qp, saved, log4);
 }
 
 // The 8 cells around q along each direction, in direction order, the cells behind q first.
@@ -281,48 +284,46 @@ template <int SIDE, bool PLACE>
         }
         return;
     }
-    uint32_t* log = undoLog + undoTop;
+    uint16_t* saved = PLACE ? undoLevels[moveCount - 1] : nullptr;
     uint32_t* log4 = undoLog4 + undoTop4;
-    setLine<SIDE, PLACE, 0>(q, qp, log, log4);
-    setLine<SIDE, PLACE, 1>(q, qp, log, log4);
-    setLine<SIDE, PLACE, 2>(q, qp, log, log4);
-    setLine<SIDE, PLACE, 3>(q, qp, log, log4);
-    if (PLACE) {
-        undoTop = static_cast<uint32_t>(log - undoLog);
-        undoTop4 = static_cast<uint32_t>(log4 - undoLog4);
-    }
+    setLine<SIDE, PLACE, 0>(q, qp, saved, log4);
+    setLine<SIDE, PLACE, 1>(q, qp, saved, log4);
+    setLine<SIDE, PLACE, 2>(q, qp, saved, log4);
+    setLine<SIDE, PLACE, 3>(q, qp, saved, log4);
+    if (PLACE) undoTop4 = static_cast<uint32_t>(log4 - undoLog4);
 }
 
-// Undo of a logged stone: the pattern bits go, and the logged cells get their line levels and
-// combined levels back, the counts following the combined levels.
+// Undo of a logged stone: the pattern bits go, the 32 cells get their saved line levels back
+// (a cell whose levels did not change gets the same value), and the logged cells their
+// combined levels, the counts following.
 template <int SIDE, int DIR, int T>
-[[gnu::always_inline]] inline void AIVazeru::clearBit(OXCell* q) {
+[[gnu::always_inline]] inline void AIVazeru::clearBit(OXCell* q, const uint16_t* saved) {
     constexpr unsigned bit = T < 0 ? 1u << (3 - T) : 1u << (4 - T);
-    q[T * kStep[DIR]].pattern[DIR][SIDE] &= static_cast<unsigned char>(~bit);
+    OXCell& d = q[T * kStep[DIR]];
+    d.pattern[DIR][SIDE] &= static_cast<unsigned char>(~bit);
+    storePair(d.status1[DIR], saved[lineSlot(DIR, T)]);
 }
 
 template <int SIDE, int DIR>
-[[gnu::always_inline]] inline void AIVazeru::clearLine(OXCell* q) {
-    clearBit<SIDE, DIR, -1>(q);
-    clearBit<SIDE, DIR, -2>(q);
-    clearBit<SIDE, DIR, -3>(q);
-    clearBit<SIDE, DIR, -4>(q);
-    clearBit<SIDE, DIR, 1>(q);
-    clearBit<SIDE, DIR, 2>(q);
-    clearBit<SIDE, DIR, 3>(q);
-    clearBit<SIDE, DIR, 4>(q);
+[[gnu::always_inline]] inline void AIVazeru::clearLine(OXCell* q, const uint16_t* saved) {
+    clearBit<SIDE, DIR, -1>(q, saved);
+    clearBit<SIDE, DIR, -2>(q, saved);
+    clearBit<SIDE, DIR, -3>(q, saved);
+    clearBit<SIDE, DIR, -4>(q, saved);
+    clearBit<SIDE, DIR, 1>(q, saved);
+    clearBit<SIDE, DIR, 2>(q, saved);
+    clearBit<SIDE, DIR, 3>(q, saved);
+    clearBit<SIDE, DIR, 4>(q, saved);
 }
 
 template <int SIDE>
-[[gnu::always_inline]] inline void AIVazeru::restoreLines(OXCell* q, uint32_t mark,
-                                                          uint32_t mark4) {
-    clearLine<SIDE, 0>(q);
-    clearLine<SIDE, 1>(q);
-    clearLine<SIDE, 2>(q);
-    clearLine<SIDE, 3>(q);
+[[gnu::always_inline]] inline void AIVazeru::restoreLines(OXCell* q, uint32_t mark4) {
+    const uint16_t* saved = undoLevels[moveCount];
+    clearLine<SIDE, 0>(q, saved);
+    clearLine<SIDE, 1>(q, saved);
+    clearLine<SIDE, 2>(q, saved);
+    clearLine<SIDE, 3>(q, saved);
     auto* pairs = reinterpret_cast<unsigned char*>(&cell);
-    for (uint32_t i = mark; i != undoTop; ++i)
-        storePair(pairs + 2 * (undoLog[i] & 0xFFFF), undoLog[i] >> 16);
     for (uint32_t i = mark4; i != undoTop4; ++i) {
         unsigned char* p = pairs + 2 * (undoLog4[i] & 0xFFFF);
         const unsigned before = undoLog4[i] >> 16, now = loadPair(p);
@@ -332,7 +333,6 @@ template <int SIDE>
         statusCount[1][before >> 8] += 1;
         storePair(p, before);
     }
-    undoTop = mark;
     undoTop4 = mark4;
 }
 
@@ -358,8 +358,7 @@ void AIVazeru::_move(int x, int y, bool updateHash) {
         box.bottom = static_cast<unsigned char>(std::min(y + 2, boardHeight + 3));
 
     const bool renju = info_renju != 0;
-    undoMark[moveCount - 1] = renju ? kUnlogged : undoTop;
-    undoMark4[moveCount - 1] = undoTop4;
+    undoMark[moveCount - 1] = renju ? kUnlogged : undoTop4;
     const unsigned qp = (x * MAX_Y + y) * kPairsPerCell;
     if (who == PIECE_FIRST)
         updateLines<0, true>(q, qp, renju);
@@ -419,18 +418,15 @@ void AIVazeru::undo() {
     opp = otherSide(opp);
 
     const bool renju = info_renju != 0;
-    const uint32_t mark = undoMark[moveCount], mark4 = undoMark4[moveCount];
+    const uint32_t mark = undoMark[moveCount];
     if (mark != kUnlogged && !renju) {
         if (who == PIECE_FIRST)
-            restoreLines<0>(q, mark, mark4);
+            restoreLines<0>(q, mark);
         else
-            restoreLines<1>(q, mark, mark4);
+            restoreLines<1>(q, mark);
     } else {
         // Placed with forbidden-move marking, or marking switched on since: recompute.
-        if (mark != kUnlogged) {
-            undoTop = mark;
-            undoTop4 = mark4;
-        }
+        if (mark != kUnlogged) undoTop4 = mark;
         if (who == PIECE_FIRST)
             updateLines<0, false>(q, 0, renju);
         else
