@@ -393,13 +393,19 @@ void AIVazeru::undo() {
     const int x = moves[moveCount][0], y = moves[moveCount][1];
     OXCell* q = stoneCells[moveCount];
 
-    uint64_t levels = 0;
-    for (int i = 0; i < 4; ++i) {
-        levels |= static_cast<uint64_t>(PAIR_LEVEL[loadPair(q->pattern[i])]) << (16 * i);
+    const bool renju = info_renju != 0;
+    const uint32_t mark = undoMark[moveCount];
+    const bool logged = mark != kUnlogged && !renju;
+    // A stone's cell keeps the levels it had when it was empty, and its patterns are back to
+    // what they were then; only with forbidden-move marking are they worked out again.
+    if (!logged) {
+        uint64_t levels = 0;
+        for (int i = 0; i < 4; ++i)
+            levels |= static_cast<uint64_t>(PAIR_LEVEL[loadPair(q->pattern[i])]) << (16 * i);
+        std::memcpy(q->status1, &levels, sizeof levels);
+        storePair(q->status4, combinedPair(levels));
+        if (renju) checkForbid(x, y);
     }
-    std::memcpy(q->status1, &levels, sizeof levels);
-    storePair(q->status4, combinedPair(levels));
-    if (info_renju != 0) checkForbid(x, y);
     q->piece = PIECE_EMPTY;
     statusCount[0][q->status4[0]] += 1;
     statusCount[1][q->status4[1]] += 1;
@@ -417,9 +423,7 @@ void AIVazeru::undo() {
     who = otherSide(who);
     opp = otherSide(opp);
 
-    const bool renju = info_renju != 0;
-    const uint32_t mark = undoMark[moveCount];
-    if (mark != kUnlogged && !renju) {
+    if (logged) {
         if (who == PIECE_FIRST)
             restoreLines<0>(q, mark);
         else
