@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -65,7 +66,8 @@ AIVazeru::AIVazeru()
       hashTouched(0),
       hashStepSize(0),
       hashStep{},
-      clock(steadyMillis) {
+      clock(steadyMillis),
+      undoTop4(0) {
     init();
 }
 
@@ -113,6 +115,7 @@ void AIVazeru::start(int width, int height) {
         }
     std::memset(statusCount, 0, sizeof statusCount);
     moveCount = 0;
+    undoTop4 = 0;
     who = PIECE_FIRST;
     opp = PIECE_SECOND;
     box = Box{99, 99, 0, 0};
@@ -136,6 +139,47 @@ namespace {
 inline unsigned char combined(const AIVazeru::OXCell& c, int s) {
     return AIVazeru::STATUS4[1000 * c.status1[0][s] + 100 * c.status1[1][s] + 10 * c.status1[2][s] +
                              c.status1[3][s]];
+}
+
+// Two adjacent bytes as one little-endian word, read and written in one access.
+inline unsigned loadPair(const unsigned char* p) {
+    uint16_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline void storePair(unsigned char* p, unsigned v) {
+    const auto w = static_cast<uint16_t>(v);
+    std::memcpy(p, &w, sizeof w);
+}
+
+// Entries of the combined-level log are 32 bits: the position of a cell's status4 pair in the
+// cell array counted in pairs (the array is 69120 bytes, so it fits 16 bits), and the pair's
+// value from before.
+inline uint32_t undoEntry(unsigned pairIndex, unsigned value) {
+    return pairIndex | value << 16;
+}
+
+// Slot of the cell at offset t along dir among the 32 cells a stone touches.
+constexpr int lineSlot(int dir, int t) {
+    return dir * 8 + (t < 0 ? -t - 1 : t + 3);
+}
+
+constexpr unsigned kPairsPerCell = sizeof(AIVazeru::OXCell) / 2;
+constexpr unsigned kStatus4Pair = offsetof(AIVazeru::OXCell, status4) / 2;
+static_assert(sizeof(AIVazeru::OXCell) % 2 == 0 && offsetof(AIVazeru::OXCell, status4) % 2 == 0,
+              "the log addresses 2-byte pairs");
+static_assert(sizeof(AIVazeru::cell) / 2 <= 0x10000, "pair positions fit 16 bits");
+
+// Both combined levels of a cell from its eight line levels in one 64-bit word. The word
+// holds status1[i][s] in byte 2i + s; masking out one side leaves its four levels 16 bits
+// apart, and one multiplication sums 1000a + 100b + 10c + d into the top 16 bits (the lower
+// partial sums stay below 1000, so nothing carries into them).
+inline unsigned combinedPair(uint64_t levels) {
+    constexpr uint64_t kMask = 0x00FF00FF00FF00FFull;
+    constexpr uint64_t kWeights = 1ull | 10ull << 16 | 100ull << 32 | 1000ull << 48;
+    return AIVazeru::STATUS4[((levels & kMask) * kWeights) >> 48] |
+           AIVazeru::STATUS4[(((levels >> 8) & kMask) * kWeights) >> 48] << 8;
 }
 
 }  // namespace
@@ -173,30 +217,63 @@ inline void AIVazeru::touchCell(OXCell& d, int dir, unsigned bit, bool renju) {
     }
 }
 
-// Without forbidden-move marking the work splits in two passes. The first sets the pattern
-// bit and the line levels of the 32 cells with hardly a branch (a cell that is not empty keeps
-// its levels) and lists the empty cells whose levels changed; each of the 32 cells lies on
-// just one of the four lines, so the order of the cells does not matter. The second brings
-// the combined levels and the counts of the listed cells up to date.
-template <int SIDE, bool PLACE>
-inline void AIVazeru::setLevels(OXCell& d, int dir, unsigned bit, OXCell**& changed) {
-    unsigned own = d.pattern[dir][SIDE];
-    own = PLACE ? (own | bit) : (own & ~bit);
-    d.pattern[dir][SIDE] = static_cast<unsigned char>(own);
-    const unsigned other = d.pattern[dir][!SIDE];
-    const unsigned levels = SIDE == 0 ? PAIR_LEVEL[own | other << 8] : PAIR_LEVEL[other | own << 8];
-    const unsigned before = d.status1[dir][0] | d.status1[dir][1] << 8;
-    const bool update = d.piece == PIECE_EMPTY && levels != before;
-    const unsigned now = update ? levels : before;
-    d.status1[dir][0] = static_cast<unsigned char>(now & 0xFF);
-    d.status1[dir][1] = static_cast<unsigned char>(now >> 8);
-    *changed = &d;
-    changed += update;
+// Without forbidden-move marking, each of the 32 cells takes a handful of instructions: set
+// the pattern bit; for an empty cell, read both sides' line levels of the direction at once
+// (the direction's two pattern bytes, side 0 first, read as one little-endian word index
+// PAIR_LEVEL, whose entry is that direction's two status1 bytes in the same order). Most empty
+// cells get new line levels, but few get a new combined level, so the counts are touched only
+// then. The other directions' levels are read before the new ones are written and merged in a
+// register: a wide read right after a narrow write to the same bytes would stall. A placed
+// stone saves every touched cell's levels of the direction and logs the combined levels it
+// changes, for undo.
+template <int SIDE, bool PLACE, int DIR, int T>
+[[gnu::always_inline]] inline void AIVazeru::setLevels(OXCell* q, unsigned qp, uint16_t* saved,
+                                                       uint32_t*& log4) {
+    constexpr int offset = T * kStep[DIR];
+    constexpr unsigned bit = (T < 0 ? 1u << (3 - T) : 1u << (4 - T)) << (8 * SIDE);
+    OXCell& d = q[offset];
+    const unsigned word =
+        PLACE ? (loadPair(d.pattern[DIR]) | bit) : (loadPair(d.pattern[DIR]) & ~bit);
+    storePair(d.pattern[DIR], word);
+    uint64_t all;
+    std::memcpy(&all, d.status1, sizeof all);
+    const unsigned old = (all >> (16 * DIR)) & 0xFFFF;
+    if (PLACE) saved[lineSlot(DIR, T)] = static_cast<uint16_t>(old);
+    if (d.piece != PIECE_EMPTY) return;
+    const unsigned levels = PAIR_LEVEL[word];
+    if (levels == old) return;
+    storePair(d.status1[DIR], levels);
+    const unsigned before = loadPair(d.status4);
+    // The combined level only counts line levels of 4 and up: a change among 0-3 on both
+    // sides (a third of the changes in a middle game) leaves it as it is.
+    if (((levels | old) & 0xFCFC) == 0) return;
+    all = (all & ~(0xFFFFull << (16 * DIR))) | static_cast<uint64_t>(levels) << (16 * DIR);
+    const unsigned now = combinedPair(all);
+    if (now == before) return;
+    if (PLACE) *log4++ = undoEntry(qp + offset * kPairsPerCell + kStatus4Pair, before);
+    statusCount[0][before & 0xFF] -= 1;
+    statusCount[1][before >> 8] -= 1;
+    statusCount[0][now & 0xFF] += 1;
+    statusCount[1][now >> 8] += 1;
+    storePair(d.status4, now);
+}
+
+template <int SIDE, bool PLACE, int DIR>
+[[gnu::always_inline]] inline void AIVazeru::setLine(OXCell* q, unsigned qp, uint16_t* saved,
+                                                     uint32_t*& log4) {
+    setLevels<SIDE, PLACE, DIR, -1>(q, qp, saved, log4);
+    setLevels<SIDE, PLACE, DIR, -2>(q, qp, saved, log4);
+    setLevels<SIDE, PLACE, DIR, -3>(q, qp, saved, log4);
+    setLevels<SIDE, PLACE, DIR, -4>(q, qp, saved, log4);
+    setLevels<SIDE, PLACE, DIR, 1>(q, qp, saved, log4);
+    setLevels<SIDE, PLACE, DIR, 2>(q, qp, saved, log4);
+    setLevels<SIDE, PLACE, DIR, 3>(q, qp, saved, log4);
+    setLevels<SIDE, PLACE, DIR, 4>(q, qp, saved, log4);
 }
 
 // The 8 cells around q along each direction, in direction order, the cells behind q first.
 template <int SIDE, bool PLACE>
-inline void AIVazeru::updateLines(OXCell* q, bool renju) {
+[[gnu::always_inline]] inline void AIVazeru::updateLines(OXCell* q, unsigned qp, bool renju) {
     if (renju) {
         for (int dir = 0; dir < 4; ++dir) {
             const int step = kStep[dir];
@@ -207,36 +284,62 @@ inline void AIVazeru::updateLines(OXCell* q, bool renju) {
         }
         return;
     }
-    OXCell* list[33];
-    OXCell** end = list;
-    for (int dir = 0; dir < 4; ++dir) {
-        const int step = kStep[dir];
-        setLevels<SIDE, PLACE>(q[-step], dir, 1u << 4, end);
-        setLevels<SIDE, PLACE>(q[-2 * step], dir, 1u << 5, end);
-        setLevels<SIDE, PLACE>(q[-3 * step], dir, 1u << 6, end);
-        setLevels<SIDE, PLACE>(q[-4 * step], dir, 1u << 7, end);
-        setLevels<SIDE, PLACE>(q[step], dir, 1u << 3, end);
-        setLevels<SIDE, PLACE>(q[2 * step], dir, 1u << 2, end);
-        setLevels<SIDE, PLACE>(q[3 * step], dir, 1u << 1, end);
-        setLevels<SIDE, PLACE>(q[4 * step], dir, 1u << 0, end);
+    uint16_t* saved = PLACE ? undoLevels[moveCount - 1] : nullptr;
+    uint32_t* log4 = undoLog4 + undoTop4;
+    setLine<SIDE, PLACE, 0>(q, qp, saved, log4);
+    setLine<SIDE, PLACE, 1>(q, qp, saved, log4);
+    setLine<SIDE, PLACE, 2>(q, qp, saved, log4);
+    setLine<SIDE, PLACE, 3>(q, qp, saved, log4);
+    if (PLACE) undoTop4 = static_cast<uint32_t>(log4 - undoLog4);
+}
+
+// Undo of a logged stone: the pattern bits go, the 32 cells get their saved line levels back
+// (a cell whose levels did not change gets the same value), and the logged cells their
+// combined levels, the counts following.
+template <int SIDE, int DIR, int T>
+[[gnu::always_inline]] inline void AIVazeru::clearBit(OXCell* q, const uint16_t* saved) {
+    constexpr unsigned bit = T < 0 ? 1u << (3 - T) : 1u << (4 - T);
+    OXCell& d = q[T * kStep[DIR]];
+    d.pattern[DIR][SIDE] &= static_cast<unsigned char>(~bit);
+    storePair(d.status1[DIR], saved[lineSlot(DIR, T)]);
+}
+
+template <int SIDE, int DIR>
+[[gnu::always_inline]] inline void AIVazeru::clearLine(OXCell* q, const uint16_t* saved) {
+    clearBit<SIDE, DIR, -1>(q, saved);
+    clearBit<SIDE, DIR, -2>(q, saved);
+    clearBit<SIDE, DIR, -3>(q, saved);
+    clearBit<SIDE, DIR, -4>(q, saved);
+    clearBit<SIDE, DIR, 1>(q, saved);
+    clearBit<SIDE, DIR, 2>(q, saved);
+    clearBit<SIDE, DIR, 3>(q, saved);
+    clearBit<SIDE, DIR, 4>(q, saved);
+}
+
+template <int SIDE>
+[[gnu::always_inline]] inline void AIVazeru::restoreLines(OXCell* q, uint32_t mark4) {
+    const uint16_t* saved = undoLevels[moveCount];
+    clearLine<SIDE, 0>(q, saved);
+    clearLine<SIDE, 1>(q, saved);
+    clearLine<SIDE, 2>(q, saved);
+    clearLine<SIDE, 3>(q, saved);
+    auto* pairs = reinterpret_cast<unsigned char*>(&cell);
+    for (uint32_t i = mark4; i != undoTop4; ++i) {
+        unsigned char* p = pairs + 2 * (undoLog4[i] & 0xFFFF);
+        const unsigned before = undoLog4[i] >> 16, now = loadPair(p);
+        statusCount[0][now & 0xFF] -= 1;
+        statusCount[1][now >> 8] -= 1;
+        statusCount[0][before & 0xFF] += 1;
+        statusCount[1][before >> 8] += 1;
+        storePair(p, before);
     }
-    for (OXCell** c = list; c != end; ++c) {
-        OXCell& d = **c;
-        const unsigned char old0 = d.status4[0], old1 = d.status4[1];
-        d.update4();
-        if (d.status4[0] != old0) {
-            statusCount[0][old0] -= 1;
-            statusCount[0][d.status4[0]] += 1;
-        }
-        if (d.status4[1] != old1) {
-            statusCount[1][old1] -= 1;
-            statusCount[1][d.status4[1]] += 1;
-        }
-    }
+    undoTop4 = mark4;
 }
 
 void AIVazeru::_move(int x, int y, bool updateHash) {
-    OXCell* q = &cell[0][0] + x * MAX_Y + y;
+    // The neighbours are reached across the rows of the array, so the pointer is taken from
+    // the whole board rather than from one row.
+    OXCell* q = reinterpret_cast<OXCell*>(&cell) + x * MAX_Y + y;
     q->piece = who;
     statusCount[0][q->status4[0]] -= 1;
     statusCount[1][q->status4[1]] -= 1;
@@ -255,10 +358,12 @@ void AIVazeru::_move(int x, int y, bool updateHash) {
         box.bottom = static_cast<unsigned char>(std::min(y + 2, boardHeight + 3));
 
     const bool renju = info_renju != 0;
+    undoMark[moveCount - 1] = renju ? kUnlogged : undoTop4;
+    const unsigned qp = (x * MAX_Y + y) * kPairsPerCell;
     if (who == PIECE_FIRST)
-        updateLines<0, true>(q, renju);
+        updateLines<0, true>(q, qp, renju);
     else
-        updateLines<1, true>(q, renju);
+        updateLines<1, true>(q, qp, renju);
 
     for (int i = 0; i < 4; ++i) {
         q[kStep[i]].near1 += 1;
@@ -288,12 +393,19 @@ void AIVazeru::undo() {
     const int x = moves[moveCount][0], y = moves[moveCount][1];
     OXCell* q = stoneCells[moveCount];
 
-    for (int i = 0; i < 4; ++i) {
-        q->status1[i][0] = STATUS1[q->pattern[i][0]][q->pattern[i][1]];
-        q->status1[i][1] = STATUS1[q->pattern[i][1]][q->pattern[i][0]];
+    const bool renju = info_renju != 0;
+    const uint32_t mark = undoMark[moveCount];
+    const bool logged = mark != kUnlogged && !renju;
+    // A stone's cell keeps the levels it had when it was empty, and its patterns are back to
+    // what they were then; only with forbidden-move marking are they worked out again.
+    if (!logged) {
+        uint64_t levels = 0;
+        for (int i = 0; i < 4; ++i)
+            levels |= static_cast<uint64_t>(PAIR_LEVEL[loadPair(q->pattern[i])]) << (16 * i);
+        std::memcpy(q->status1, &levels, sizeof levels);
+        storePair(q->status4, combinedPair(levels));
+        if (renju) checkForbid(x, y);
     }
-    q->update4();
-    if (info_renju != 0) checkForbid(x, y);
     q->piece = PIECE_EMPTY;
     statusCount[0][q->status4[0]] += 1;
     statusCount[1][q->status4[1]] += 1;
@@ -311,11 +423,19 @@ void AIVazeru::undo() {
     who = otherSide(who);
     opp = otherSide(opp);
 
-    const bool renju = info_renju != 0;
-    if (who == PIECE_FIRST)
-        updateLines<0, false>(q, renju);
-    else
-        updateLines<1, false>(q, renju);
+    if (logged) {
+        if (who == PIECE_FIRST)
+            restoreLines<0>(q, mark);
+        else
+            restoreLines<1>(q, mark);
+    } else {
+        // Placed with forbidden-move marking, or marking switched on since: recompute.
+        if (mark != kUnlogged) undoTop4 = mark;
+        if (who == PIECE_FIRST)
+            updateLines<0, false>(q, 0, renju);
+        else
+            updateLines<1, false>(q, 0, renju);
+    }
 
     for (int i = 0; i < 4; ++i) {
         q[kStep[i]].near1 -= 1;

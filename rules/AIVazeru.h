@@ -168,15 +168,34 @@ class AIVazeru : public OXPlayer {
     void clearEntries(uint64_t n);
     void freeTable();
     template <int SIDE, bool PLACE>
-    void updateLines(OXCell* q, bool renju);
+    void updateLines(OXCell* q, unsigned qp, bool renju);
     template <int SIDE, bool PLACE>
     void touchCell(OXCell& d, int dir, unsigned bit, bool renju);
-    template <int SIDE, bool PLACE>
-    void setLevels(OXCell& d, int dir, unsigned bit, OXCell**& changed);
+    template <int SIDE, bool PLACE, int DIR, int T>
+    void setLevels(OXCell* q, unsigned qp, uint16_t* saved, uint32_t*& log4);
+    template <int SIDE, bool PLACE, int DIR>
+    void setLine(OXCell* q, unsigned qp, uint16_t* saved, uint32_t*& log4);
+    template <int SIDE, int DIR, int T>
+    void clearBit(OXCell* q, const uint16_t* saved);
+    template <int SIDE, int DIR>
+    void clearLine(OXCell* q, const uint16_t* saved);
+    template <int SIDE>
+    void restoreLines(OXCell* q, uint32_t mark4);
     int collectNear(OXMove* cand);
 
     uint64_t hashTouched;     // entries below this may have been written since allocation
     uint64_t hashStepSize;    // the hashSize that hashStep was made for
     uint64_t hashStep[4096];  // hashValA[k] % hashSize
     Clock clock;
+
+    // Undo log. Without forbidden-move marking, each stone saves the line levels of the 32
+    // cells it touches (one per cell: each lies on one of its lines) and logs the combined
+    // levels it changed with their values from before, so that undo writes them back instead
+    // of looking them up again. The pages are only touched as deep as the game and the
+    // search go.
+    static constexpr uint32_t kUnlogged = 0xFFFFFFFFu;  // mark of a stone placed unlogged
+    uint32_t undoTop4;                                  // first free entry of undoLog4
+    uint32_t undoMark[MAX_MOVES];                       // each stone's first undoLog4 entry
+    uint16_t undoLevels[MAX_MOVES][32];                 // status1 pairs before each stone
+    uint32_t undoLog4[MAX_MOVES * 32];  // combined levels: pair position, levels before
 };
