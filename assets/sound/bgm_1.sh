@@ -46,10 +46,10 @@ secs() { awk -v b="$1" -v t="$beat" 'BEGIN {printf "%.4f", b * t}'; }
 for ((i = 0; i < bars; i++)); do
     parts=()
     k=0
-    for spec in ${melody[$i]}; do
-        [ "$spec" = "-" ] && continue
-        note=${spec%@*}
-        rest=${spec#*@}
+    for entry in ${melody[$i]}; do
+        [ "$entry" = "-" ] && continue
+        note=${entry%@*}
+        rest=${entry#*@}
         start=$(secs "${rest%,*}")
         len=$(awk -v l="${rest#*,}" -v t="$beat" 'BEGIN {printf "%.3f", l * t + 1.2}')
         pluck m.wav "$note" "$len" 0.55
