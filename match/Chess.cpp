@@ -6,6 +6,7 @@
 #include "RepeatForever.h"
 #include "ScaleTo.h"
 #include "Sequence.h"
+#include "ZonNodeUtils.h"
 #include "ZonSpriteUtils.h"
 
 namespace {
@@ -14,14 +15,7 @@ const char* const kWhiteStone = "white_chess.png";
 }  // namespace
 
 Chess* Chess::create() {
-    Chess* chess = new (std::nothrow) Chess();
-    if (!chess) return nullptr;
-    if (!chess->init()) {
-        delete chess;
-        return nullptr;
-    }
-    chess->autorelease();
-    return chess;
+    return ZonNodeUtils::finishCreate(new (std::nothrow) Chess());
 }
 
 Chess::~Chess() = default;

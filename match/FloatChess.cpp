@@ -3,17 +3,11 @@
 
 #include <new>
 
+#include "ZonNodeUtils.h"
 #include "ZonSpriteUtils.h"
 
 FloatChess* FloatChess::create() {
-    FloatChess* chess = new (std::nothrow) FloatChess();
-    if (!chess) return nullptr;
-    if (!chess->init()) {
-        delete chess;
-        return nullptr;
-    }
-    chess->autorelease();
-    return chess;
+    return ZonNodeUtils::finishCreate(new (std::nothrow) FloatChess());
 }
 
 FloatChess::~FloatChess() = default;
