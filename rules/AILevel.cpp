@@ -1,3 +1,4 @@
+// The AI levels: the level a requested one plays as, its search depth and time, and its AI.
 #include "AILevel.h"
 
 #include <new>
