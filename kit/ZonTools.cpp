@@ -25,8 +25,9 @@ std::string ZonTools::zonIntToStr(int value) {
 }
 
 std::string ZonTools::zonFloatToStr(float value, int digits) {
-    // A negative precision is not a format at all, and a huge one would not fit the buffer.
-    digits = std::clamp(digits, 0, 20);
+    // A negative precision is not a format at all. A float has at most 149 decimals of its
+    // own, so any precision past that prints the same first 63 characters the buffer keeps.
+    digits = std::clamp(digits, 0, 160);
     char format[64];
     std::snprintf(format, sizeof format, "%s%df", "%.", digits);
     char buffer[64];

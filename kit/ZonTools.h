@@ -8,7 +8,8 @@
 class ZonTools {
   public:
     static std::string zonIntToStr(int value);
-    // Fixed point with the given number of decimals (0 to 20; others are brought into range).
+    // Fixed point with the given number of decimals (a negative count is 0), cut to the 63
+    // characters of its buffer.
     static std::string zonFloatToStr(float value, int digits);
     // "mm:ss" below an hour, "hh:mm:ss" from an hour on.
     static std::string zonTimeToStr(int seconds);

@@ -52,6 +52,11 @@ TEST(ZonTools, NumbersAndAngles) {
     EXPECT_EQ(ZonTools::zonFloatToStr(3.14159f, 2), "3.14");
     EXPECT_EQ(ZonTools::zonFloatToStr(2.5f, 0), "2");
     EXPECT_EQ(ZonTools::zonFloatToStr(1.0f, -3), "1");
+    // Many decimals show the float's own digits; more than the buffer holds are cut at 63.
+    EXPECT_EQ(ZonTools::zonFloatToStr(0.1f, 25), "0.1000000014901161193847656");
+    EXPECT_EQ(ZonTools::zonFloatToStr(1.5f, 80), "1." + std::string(1, '5') + std::string(60, '0'));
+    EXPECT_EQ(ZonTools::zonFloatToStr(1e-30f, 1000),
+              "0.0000000000000000000000000000010000000031710768509710513471352");
     EXPECT_FLOAT_EQ(ZonTools::zonAngleToRadian(180), 3.1415927f);
 }
 
