@@ -122,9 +122,13 @@ void EngineSession::onInfo(const ProtocolLine& l, std::vector<std::string>& out)
     if (l.key == "rule") {
         // Bit 1: exactly five wins (overlines do not); bit 4: renju's forbidden moves for the
         // first player. The strong AI reads both from its settings.
+        const int before = rule;
         rule = static_cast<int>(v & 0xff);
         info_exact5 = (rule & 1) ? 1 : 0;
         info_renju = (rule & 4) ? 1 : 0;
+        // The model's threat levels were read under the old rule: stones already on the
+        // board must be placed again, or overlines and forbidden cells keep their old levels.
+        if (rule != before && !stones.empty()) rebuildAI();
     }
 }
 

@@ -179,6 +179,26 @@ TEST(EngineSession, StrongAIPlaysForTheSideToMoveOnUnevenBoards) {
     }
 }
 
+TEST(EngineSession, ARuleChangeMidGameReadsTheBoardAgain) {
+    // Own stones 0..3 and 5 in the top row: the gap makes six. A vertical open four at x = 10
+    // makes an exact five. Freestyle takes the gap (the first five in scan order); once
+    // exactly five is the rule, the gap wins nothing and the four must be completed.
+    std::vector<Step> steps = {{"START 13", {"OK"}}, {"INFO rule 0", {}}, {"BOARD", {}}};
+    for (auto [x, y] :
+         {std::pair{0, 0}, {1, 0}, {2, 0}, {3, 0}, {5, 0}, {10, 5}, {10, 6}, {10, 7}, {10, 8}})
+        steps.push_back({std::to_string(x) + "," + std::to_string(y) + ",1", {}});
+    for (int x = 0; x <= 12; x += 2) steps.push_back({std::to_string(x) + ",12,2", {}});
+    steps.push_back({"0,10,2", {}});
+    steps.push_back({"3,10,2", {}});
+    steps.push_back({"DONE", {"4,0"}});
+    steps.push_back({"TAKEBACK 4,0", {"OK"}});
+    steps.push_back({"TAKEBACK 3,10", {"OK"}});
+    steps.push_back({"INFO rule 1", {}});
+    steps.push_back({"TURN 3,10", {"10,4"}});
+    runSession(steps, 1);
+    info_exact5 = 0;  // the process-wide setting goes back to the game's
+}
+
 TEST(EngineSession, FullBoardAndTooLongLines) {
     std::vector<Step> steps = {{"START 5", {"OK"}}, {"BOARD", {}}};
     // A drawn 5 x 5 board minus one cell, in a pattern with no five: columns of 2 alternate.
