@@ -40,6 +40,7 @@ void ActionManager::dropSlot(TargetEntry* entry, size_t index) {
     Action* action = entry->actions[index];
     if (!action) return;
     entry->actions[index] = nullptr;
+    _needsCompact = true;
     action->stop();
     action->release();
 }
@@ -73,6 +74,7 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
     for (size_t i = 0; i < entry->actions.size(); ++i) dropSlot(entry, i);
     // The node may be going away right now: the frame loop must not touch it again.
     entry->removed = true;
+    _needsCompact = true;
     if (!_updating) compact();
 }
 
@@ -106,6 +108,10 @@ void ActionManager::resumeTarget(const Node* target) {
 }
 
 void ActionManager::compact() {
+    // Only a dropped action or a removed target leaves anything to sweep; most frames have
+    // neither.
+    if (!_needsCompact) return;
+    _needsCompact = false;
     for (auto& entry : _targets) {
         auto& list = entry->actions;
         list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
@@ -122,8 +128,10 @@ void ActionManager::compact() {
 
 void ActionManager::update(float dt) {
     _updating = true;
-    // Nodes whose step freed them are released only after everyone has moved.
+    // Nodes whose step freed them are released only after everyone has moved. The list's
+    // storage is kept between frames; a nested update simply starts with an empty one.
     std::vector<Node*> held;
+    held.swap(_heldSpare);
     size_t count = _targets.size();
     for (size_t i = 0; i < count; ++i) {
         TargetEntry* entry = _targets[i].get();
@@ -144,6 +152,8 @@ void ActionManager::update(float dt) {
     _updating = false;
     compact();
     for (Node* node : held) node->release();
+    held.clear();
+    _heldSpare.swap(held);
 }
 
 }  // namespace engine

@@ -44,7 +44,9 @@ class ActionManager {
 
     std::vector<std::unique_ptr<TargetEntry>> _targets;
     std::unordered_map<const Node*, TargetEntry*> _index;
+    std::vector<Node*> _heldSpare;  // update()'s list of held nodes, kept for its storage
     bool _updating = false;
+    bool _needsCompact = false;  // a slot was emptied or a target removed since the last sweep
 };
 
 }  // namespace engine

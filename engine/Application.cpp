@@ -69,7 +69,6 @@ Application* Application::getInstance() {
 
 bool Application::launch(bool headless) {
     _headless = headless;
-    _launchTicks = SDL_GetPerformanceCounter();
     if (headless) {
         // Without this SDL may pick another driver (offscreen) when no display is there.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -97,7 +96,6 @@ int Application::run() {
     Director* director = Director::getInstance();
     uint64_t frequency = SDL_GetPerformanceFrequency();
     uint64_t last = SDL_GetPerformanceCounter();
-    bool first = true;
     bool wasAnimating = director->isAnimating();
     SDL_Event event;
     while (!_quit) {
@@ -116,11 +114,6 @@ int Application::run() {
         last = now;
         wasAnimating = true;
         director->mainLoop(static_cast<float>(dt));
-        if (first) {
-            first = false;
-            _startupMs = static_cast<double>(SDL_GetPerformanceCounter() - _launchTicks) * 1000.0 /
-                         frequency;
-        }
         // Wait for the next frame, handling events as they come.
         uint64_t deadline =
             now + static_cast<uint64_t>(director->getAnimationInterval() * frequency);

@@ -34,8 +34,6 @@ class Application {
     // Ends the scene, frees the engine's caches and stops SDL (after run or a script).
     void shutdown();
     bool isHeadless() const { return _headless; }
-    // Milliseconds from launch() to the end of the first frame (start-up time).
-    double startupMs() const { return _startupMs; }
 
   private:
     void enterBackground();
@@ -45,8 +43,6 @@ class Application {
     bool _quit = false;
     bool _background = false;
     bool _mouseDown = false;
-    double _startupMs = 0;
-    uint64_t _launchTicks = 0;
     std::map<SDL_FingerID, int> _fingers;
     int _nextFinger = 1;
 };

@@ -185,22 +185,14 @@ void EventDispatcher::finishTouch(int id, const Vec2* location, Phase phase) {
 }
 
 void EventDispatcher::keyPressed(KeyCode code) {
-    ++_dispatching;
-    std::vector<EventListener*> listeners = orderedListeners();
-    for (EventListener* l : listeners) {
-        if (!l->_registered || !l->isEnabled() || l->getType() != EventListener::Type::Keyboard)
-            continue;
-        auto* k = static_cast<EventListenerKeyboard*>(l);
-        Event event(Event::Type::Keyboard);
-        if (k->onKeyPressed) k->onKeyPressed(code, &event);
-        if (event.isStopped()) break;
-    }
-    for (EventListener* l : listeners) l->release();
-    --_dispatching;
-    if (_dispatching == 0) compact();
+    dispatchKey(code, &EventListenerKeyboard::onKeyPressed);
 }
 
 void EventDispatcher::keyReleased(KeyCode code) {
+    dispatchKey(code, &EventListenerKeyboard::onKeyReleased);
+}
+
+void EventDispatcher::dispatchKey(KeyCode code, KeyHandler EventListenerKeyboard::*handler) {
     ++_dispatching;
     std::vector<EventListener*> listeners = orderedListeners();
     for (EventListener* l : listeners) {
@@ -208,7 +200,7 @@ void EventDispatcher::keyReleased(KeyCode code) {
             continue;
         auto* k = static_cast<EventListenerKeyboard*>(l);
         Event event(Event::Type::Keyboard);
-        if (k->onKeyReleased) k->onKeyReleased(code, &event);
+        if (k->*handler) (k->*handler)(code, &event);
         if (event.isStopped()) break;
     }
     for (EventListener* l : listeners) l->release();

@@ -1,6 +1,7 @@
 // Delivers touches and keys to listeners, the node drawn on top first.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -9,7 +10,9 @@
 
 namespace engine {
 
+class Event;
 class EventListener;
+class EventListenerKeyboard;
 class Node;
 class Touch;
 
@@ -41,6 +44,9 @@ class EventDispatcher {
     enum class Phase { Moved, Ended, Cancelled };
     std::vector<EventListener*> orderedListeners();
     void finishTouch(int id, const Vec2* location, Phase phase);
+    // Key presses and releases differ only in the handler they call.
+    using KeyHandler = std::function<void(KeyCode, Event*)>;
+    void dispatchKey(KeyCode code, KeyHandler EventListenerKeyboard::*handler);
     void compact();
 
     std::vector<EventListener*> _listeners;

@@ -32,6 +32,20 @@ Axis makeAxis(float length, float startInset, float endInset, float targetLength
     return Axis{{0, startInset, length - endInset, length}, {0, a, targetLength - b, targetLength}};
 }
 
+// The part of slice i of an axis that the trimmed frame keeps (kept0 to kept1 of the
+// picture): its source range and where it lands. False when nothing of it shows.
+bool keptSlice(const Axis& axis, int i, float kept0, float kept1, float& source0, float& source1,
+               float& target0, float& target1) {
+    source0 = std::max(axis.source[i], kept0);
+    source1 = std::min(axis.source[i + 1], kept1);
+    float span = axis.source[i + 1] - axis.source[i];
+    if (source1 <= source0 || span <= 0) return false;
+    float k = (axis.target[i + 1] - axis.target[i]) / span;
+    target0 = axis.target[i] + (source0 - axis.source[i]) * k;
+    target1 = axis.target[i] + (source1 - axis.source[i]) * k;
+    return !(target1 <= target0);
+}
+
 }  // namespace
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& frameName) {
@@ -123,21 +137,11 @@ std::vector<Scale9Sprite::Piece> Scale9Sprite::slice(const Size& picture, const 
     const float keptX0 = offset.x, keptX1 = offset.x + frameRect.size.width;
     const float keptY0 = offset.y, keptY1 = offset.y + frameRect.size.height;
     for (int row = 0; row < 3; ++row) {
-        float s0 = std::max(v.source[row], keptY0), s1 = std::min(v.source[row + 1], keptY1);
-        float span = v.source[row + 1] - v.source[row];
-        if (s1 <= s0 || span <= 0) continue;
-        float k = (v.target[row + 1] - v.target[row]) / span;
-        float top = v.target[row] + (s0 - v.source[row]) * k;
-        float bottom = v.target[row] + (s1 - v.source[row]) * k;
-        if (bottom <= top) continue;
+        float s0, s1, top, bottom;
+        if (!keptSlice(v, row, keptY0, keptY1, s0, s1, top, bottom)) continue;
         for (int col = 0; col < 3; ++col) {
-            float r0 = std::max(h.source[col], keptX0), r1 = std::min(h.source[col + 1], keptX1);
-            float spanX = h.source[col + 1] - h.source[col];
-            if (r1 <= r0 || spanX <= 0) continue;
-            float kx = (h.target[col + 1] - h.target[col]) / spanX;
-            float left = h.target[col] + (r0 - h.source[col]) * kx;
-            float right = h.target[col] + (r1 - h.source[col]) * kx;
-            if (right <= left) continue;
+            float r0, r1, left, right;
+            if (!keptSlice(h, col, keptX0, keptX1, r0, r1, left, right)) continue;
             Piece p;
             // Node coordinates have y up: the picture's top row is drawn highest.
             p.target = Rect(left, target.height - bottom, right - left, bottom - top);

@@ -37,6 +37,30 @@ struct FrameEntry {
 
 }  // namespace
 
+ValueMap SpriteFrameCache::frameEntry(int x, int y, int w, int h, int ox, int oy, int sw, int sh) {
+    ValueMap f;
+    f["x"] = x;
+    f["y"] = y;
+    f["w"] = w;
+    f["h"] = h;
+    f["ox"] = ox;
+    f["oy"] = oy;
+    f["sw"] = sw;
+    f["sh"] = sh;
+    return f;
+}
+
+ValueMap SpriteFrameCache::atlasDictionary(const std::string& image, int width, int height,
+                                           const ValueMap& frames) {
+    ValueMap atlas;
+    atlas["format"] = 1;
+    atlas["image"] = image;
+    atlas["width"] = width;
+    atlas["height"] = height;
+    atlas["frames"] = frames;
+    return atlas;
+}
+
 SpriteFrameCache& SpriteFrameCache::instance() {
     static SpriteFrameCache cache;
     return cache;

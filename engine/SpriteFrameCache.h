@@ -17,6 +17,15 @@ class SpriteFrameCache {
   public:
     static SpriteFrameCache& instance();
 
+    // Builders for atlases made in memory, in the layout the loader reads: one frame's entry
+    // (its box in the image, its offset and its untrimmed size) and the whole dictionary.
+    static ValueMap frameEntry(int x, int y, int w, int h, int ox, int oy, int sw, int sh);
+    static ValueMap frameEntry(int x, int y, int w, int h) {
+        return frameEntry(x, y, w, h, 0, 0, w, h);
+    }
+    static ValueMap atlasDictionary(const std::string& image, int width, int height,
+                                    const ValueMap& frames);
+
     // Loads every frame of the atlas; the image is the one the frame file names, or imageName
     // when given (a resource name). Refuses the whole file, with a log line and loading
     // nothing, on an unknown format, a missing image or a frame outside the image.

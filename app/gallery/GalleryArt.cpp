@@ -33,19 +33,6 @@ void paint(SDL_Surface* s, int ox, int oy, int w, int h, const Shape& distance, 
         }
 }
 
-ValueMap frameEntry(int x, int y, int w, int h, int ox, int oy, int sw, int sh) {
-    ValueMap f;
-    f["x"] = x;
-    f["y"] = y;
-    f["w"] = w;
-    f["h"] = h;
-    f["ox"] = ox;
-    f["oy"] = oy;
-    f["sw"] = sw;
-    f["sh"] = sh;
-    return f;
-}
-
 }  // namespace
 
 bool GalleryArt::load() {
@@ -73,15 +60,10 @@ bool GalleryArt::load() {
         Texture* texture = Texture::createWithSurface(atlas);
         if (!texture) return false;
         TextureCache::instance().addTexture(texture, "gallery/gallery.png");
-        ValueMap list;
         ValueMap entries;
-        entries["gallery_star.png"] = frameEntry(2, 2, 60, 60, 0, 0, 60, 60);
-        entries["gallery_ring.png"] = frameEntry(66, 2, 50, 50, 5, 5, 60, 60);
-        list["format"] = 1;
-        list["image"] = "gallery.png";
-        list["width"] = 128;
-        list["height"] = 64;
-        list["frames"] = entries;
+        entries["gallery_star.png"] = SpriteFrameCache::frameEntry(2, 2, 60, 60);
+        entries["gallery_ring.png"] = SpriteFrameCache::frameEntry(66, 2, 50, 50, 5, 5, 60, 60);
+        ValueMap list = SpriteFrameCache::atlasDictionary("gallery.png", 128, 64, entries);
         if (!frames.addSpriteFramesWithDictionary(list, texture, "gallery/gallery.plist"))
             return false;
     }

@@ -1,9 +1,6 @@
 // Drag box: moves by each claimed touch's delta.
 #include "GalleryDragBox.h"
 
-#include "Director.h"
-#include "EventDispatcher.h"
-#include "EventListenerTouchOneByOne.h"
 #include "Touch.h"
 
 using namespace engine;
@@ -23,22 +20,14 @@ GalleryDragBox* GalleryDragBox::create(float size) {
     return nullptr;
 }
 
-void GalleryDragBox::onEnter() {
-    ColorLayer::onEnter();
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](Touch* touch, Event*) {
-        Vec2 p = convertTouchToNodeSpace(touch);
-        const Size& size = getContentSize();
-        if (!Rect(0, 0, size.width, size.height).containsPoint(p)) return false;
-        setColor(kHeld);
-        return true;
-    };
-    listener->onTouchMoved = [this](Touch* touch, Event*) {
-        setPosition(getPosition() + touch->getDelta());
-    };
-    listener->onTouchEnded = [this](Touch*, Event*) { setColor(kIdle); };
-    listener->onTouchCancelled = [this](Touch*, Event*) { setColor(kIdle); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                          this);
+void GalleryDragBox::onPress() {
+    setColor(kHeld);
+}
+
+void GalleryDragBox::onDrag(Touch* touch) {
+    setPosition(getPosition() + touch->getDelta());
+}
+
+void GalleryDragBox::onRelease() {
+    setColor(kIdle);
 }

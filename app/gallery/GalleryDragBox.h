@@ -2,14 +2,16 @@
 // goes (claimed touches keep coming, even outside the box), lit while held.
 #pragma once
 
-#include "ColorLayer.h"
+#include "GalleryTouchBox.h"
 
-class GalleryDragBox : public engine::ColorLayer {
+class GalleryDragBox : public GalleryTouchBox {
   public:
     static GalleryDragBox* create(float size);
 
-    void onEnter() override;
-
   private:
     GalleryDragBox() = default;
+
+    void onPress() override;
+    void onDrag(engine::Touch* touch) override;
+    void onRelease() override;
 };

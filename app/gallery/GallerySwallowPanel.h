@@ -2,17 +2,19 @@
 // drawn below it sees that touch.
 #pragma once
 
-#include "ColorLayer.h"
+#include "GalleryTouchBox.h"
 
-class GallerySwallowPanel : public engine::ColorLayer {
+class GallerySwallowPanel : public GalleryTouchBox {
   public:
     static GallerySwallowPanel* create(float width, float height);
 
-    void onEnter() override;
     int getSwallowed() const { return _swallowed; }
     void dumpExtraFields(engine::JsonWriter& writer) const override;
 
   private:
     GallerySwallowPanel() = default;
+
+    void onPress() override { ++_swallowed; }
+
     int _swallowed = 0;
 };

@@ -64,19 +64,6 @@ Shape circle(float cx, float cy, float radius) {
     return [=](float x, float y) { return std::hypot(x - cx, y - cy) - radius; };
 }
 
-ValueMap frameEntry(int x, int y, int w, int h) {
-    ValueMap f;
-    f["x"] = x;
-    f["y"] = y;
-    f["w"] = w;
-    f["h"] = h;
-    f["ox"] = 0;
-    f["oy"] = 0;
-    f["sw"] = w;
-    f["sh"] = h;
-    return f;
-}
-
 void button(SDL_Surface* s, int ox, int oy, Paint edge, Paint face) {
     paint(s, ox, oy, 160, 64, roundedRect(160, 64, 18), edge);
     paint(s, ox, oy, 160, 64, roundedRect(160, 64, 18, 4), face);
@@ -95,9 +82,9 @@ bool GalleryWidgetArt::load() {
     button(atlas, 0, 0, Paint{200, 230, 255}, Paint{60, 130, 220});
     button(atlas, 160, 0, Paint{255, 240, 150}, Paint{35, 85, 170});
     button(atlas, 320, 0, Paint{170, 170, 170}, Paint{110, 110, 115});
-    entries["gw_button.png"] = frameEntry(0, 0, 160, 64);
-    entries["gw_button_down.png"] = frameEntry(160, 0, 160, 64);
-    entries["gw_button_off.png"] = frameEntry(320, 0, 160, 64);
+    entries["gw_button.png"] = SpriteFrameCache::frameEntry(0, 0, 160, 64);
+    entries["gw_button_down.png"] = SpriteFrameCache::frameEntry(160, 0, 160, 64);
+    entries["gw_button_off.png"] = SpriteFrameCache::frameEntry(320, 0, 160, 64);
 
     // A panel with a light rim and studs in the corners, so stretching shows: the studs
     // must stay round at any size.
@@ -106,13 +93,13 @@ bool GalleryWidgetArt::load() {
     for (float cx : {10.0f, 38.0f})
         for (float cy : {10.0f, 38.0f})
             paint(atlas, 0, 64, 48, 48, circle(cx, cy, 3), Paint{250, 220, 150});
-    entries["gw_panel.png"] = frameEntry(0, 64, 48, 48);
+    entries["gw_panel.png"] = SpriteFrameCache::frameEntry(0, 64, 48, 48);
 
     paint(atlas, 48, 64, 40, 40, circle(20, 20, 18), Paint{240, 240, 240});
     paint(atlas, 48, 64, 40, 40, circle(20, 20, 14), Paint{70, 80, 100});
-    entries["gw_radio_bg.png"] = frameEntry(48, 64, 40, 40);
+    entries["gw_radio_bg.png"] = SpriteFrameCache::frameEntry(48, 64, 40, 40);
     paint(atlas, 88, 64, 40, 40, circle(20, 20, 9), Paint{110, 230, 120});
-    entries["gw_radio_on.png"] = frameEntry(88, 64, 40, 40);
+    entries["gw_radio_on.png"] = SpriteFrameCache::frameEntry(88, 64, 40, 40);
 
     // Spinner: eight dots, the bright one a step further round in each frame.
     for (int f = 0; f < 8; ++f) {
@@ -126,18 +113,14 @@ bool GalleryWidgetArt::load() {
                          age == 0 ? 4.5f : 3.5f),
                   Paint{level, level, static_cast<Uint8>(std::min(255, level + 40))});
         }
-        entries["gw_spin_" + std::to_string(f) + ".png"] = frameEntry(ox, 64, 40, 40);
+        entries["gw_spin_" + std::to_string(f) + ".png"] =
+            SpriteFrameCache::frameEntry(ox, 64, 40, 40);
     }
 
     Texture* texture = Texture::createWithSurface(atlas);
     if (!texture) return false;
     TextureCache::instance().addTexture(texture, "gallery/widgets.png");
-    ValueMap list;
-    list["format"] = 1;
-    list["image"] = "widgets.png";
-    list["width"] = 512;
-    list["height"] = 128;
-    list["frames"] = entries;
+    ValueMap list = SpriteFrameCache::atlasDictionary("widgets.png", 512, 128, entries);
     return frames.addSpriteFramesWithDictionary(list, texture, kAtlas);
 }
 

@@ -96,18 +96,16 @@ TEST_F(ApplicationTest, MouseFingersAndKeysBecomeTouchesAndKeys) {
     e.type = SDL_MOUSEMOTION;  // no button held: not a touch
     e.motion.x = 10;
     app.handleEvent(e);
-    e = SDL_Event{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = 225;
-    e.button.y = 400;
-    app.handleEvent(e);
-    e = SDL_Event{};
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = 0;
-    e.button.y = 800;
-    app.handleEvent(e);
+    auto leftButton = [this](Uint32 type, Sint32 x, Sint32 y) {
+        SDL_Event b{};
+        b.type = type;
+        b.button.button = SDL_BUTTON_LEFT;
+        b.button.x = x;
+        b.button.y = y;
+        app.handleEvent(b);
+    };
+    leftButton(SDL_MOUSEBUTTONDOWN, 225, 400);
+    leftButton(SDL_MOUSEBUTTONUP, 0, 800);
     e = SDL_Event{};
     e.type = SDL_FINGERDOWN;
     e.tfinger.fingerId = 77;

@@ -20,19 +20,6 @@ using namespace engine;
 
 namespace {
 
-ValueMap frame(int x, int y, int w, int h, int ox, int oy, int sw, int sh) {
-    ValueMap f;
-    f["x"] = x;
-    f["y"] = y;
-    f["w"] = w;
-    f["h"] = h;
-    f["ox"] = ox;
-    f["oy"] = oy;
-    f["sw"] = sw;
-    f["sh"] = sh;
-    return f;
-}
-
 class AtlasTest : public EngineFixture {
   protected:
     void SetUp() override {
@@ -56,15 +43,9 @@ class AtlasTest : public EngineFixture {
     }
     ValueMap goodAtlas() {
         ValueMap frames;
-        frames["a.png"] = frame(2, 2, 20, 20, 0, 0, 20, 20);
-        frames["b.png"] = frame(26, 2, 30, 10, 4, 6, 40, 24);
-        ValueMap atlas;
-        atlas["format"] = 1;
-        atlas["image"] = "t.png";
-        atlas["width"] = 64;
-        atlas["height"] = 32;
-        atlas["frames"] = frames;
-        return atlas;
+        frames["a.png"] = SpriteFrameCache::frameEntry(2, 2, 20, 20, 0, 0, 20, 20);
+        frames["b.png"] = SpriteFrameCache::frameEntry(26, 2, 30, 10, 4, 6, 40, 24);
+        return SpriteFrameCache::atlasDictionary("t.png", 64, 32, frames);
     }
     void write(const std::string& name, const ValueMap& atlas) {
         ASSERT_TRUE(writePropertyList(dir + "/res/" + name, atlas));
@@ -122,9 +103,14 @@ TEST_F(AtlasTest, BadFrameFilesLoadNothing) {
         {"no image key", [](ValueMap& m) { m.erase("image"); }},
         {"wrong image size", [](ValueMap& m) { m["width"] = 128; }},
         {"frame outside",
-         [](ValueMap& m) { (*m["frames"].map())["c.png"] = frame(50, 2, 20, 20, 0, 0, 20, 20); }},
+         [](ValueMap& m) {
+             (*m["frames"].map())["c.png"] =
+                 SpriteFrameCache::frameEntry(50, 2, 20, 20, 0, 0, 20, 20);
+         }},
         {"negative frame",
-         [](ValueMap& m) { (*m["frames"].map())["c.png"] = frame(-1, 2, 5, 5, 0, 0, 5, 5); }},
+         [](ValueMap& m) {
+             (*m["frames"].map())["c.png"] = SpriteFrameCache::frameEntry(-1, 2, 5, 5, 0, 0, 5, 5);
+         }},
         {"frame not a dictionary", [](ValueMap& m) { (*m["frames"].map())["c.png"] = 3; }},
         {"frames not a dictionary", [](ValueMap& m) { m["frames"] = "x"; }},
     };

@@ -2,29 +2,13 @@
 // stones show their marker and winning ring, and the toast sits over everything.
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
-#include "Json.h"
+#include "ScenarioFixture.h"
 
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-const Json* findNamed(const Json& node, const std::string& name) {
-    if (node["name"].text == name) return &node;
-    for (const Json& child : node["children"].items)
-        if (const Json* found = findNamed(child, name)) return found;
-    return nullptr;
-}
 
 int countTagged(const Json& node, double tag) {
     int n = node["tag"].number == tag ? 1 : 0;
@@ -38,16 +22,12 @@ bool visibleFrame(const Json& node, const std::string& frame) {
     return false;
 }
 
-TEST(GalleryKitScenarioTest, TheKitPageShowsEveryProductAndAToast) {
-    char pattern[] = "/tmp/tessel-kit-scenario-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
-    std::string cmd = "cd '" + dir + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
-                      "SDL_NO_SIGNAL_HANDLERS=1 '" + TESSEL_BINARY +
-                      "' --headless --gallery --lang en --seed 7 --data-dir '" + dir +
-                      "/data' --script '" + SCENARIO_DIR + "/gallery_kit.txt' 2> err.txt";
-    int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(dir + "/err.txt");
+class GalleryKitScenarioTest : public ScenarioFixture {};
+
+TEST_F(GalleryKitScenarioTest, TheKitPageShowsEveryProductAndAToast) {
+    std::string err;
+    ASSERT_EQ(runGallery(std::string(SCENARIO_DIR) + "/gallery_kit.txt", err, "--lang en "), 0)
+        << err;
 
     Json open;
     ASSERT_TRUE(Json::parse(readFile(dir + "/kit.json"), open));
@@ -71,7 +51,6 @@ TEST(GalleryKitScenarioTest, TheKitPageShowsEveryProductAndAToast) {
     Json back;
     ASSERT_TRUE(Json::parse(readFile(dir + "/back.json"), back));
     EXPECT_EQ((*findNamed(back["scene"], "page title"))["text"].text, "Widgets");
-    EXPECT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0);
 }
 
 }  // namespace

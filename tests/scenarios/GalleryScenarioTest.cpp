@@ -3,67 +3,22 @@
 // exit).
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 
-#include "Json.h"
+#include "ScenarioFixture.h"
 
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class GalleryScenarioTest : public ::testing::Test {
+class GalleryScenarioTest : public ScenarioFixture {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/tessel-scenario-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        std::string cmd = "rm -rf '" + dir + "'";
-        EXPECT_EQ(std::system(cmd.c_str()), 0);
-    }
-    // Runs the gallery headless on a script; the exit code, stderr in err.
-    int runScript(const std::string& script, std::string& err) {
-        std::string cmd = "cd '" + dir + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
-                          "SDL_NO_SIGNAL_HANDLERS=1 '" + TESSEL_BINARY +
-                          "' --headless --gallery --seed 7 --data-dir '" + dir +
-                          "/data' --script '" + script + "' 2> '" + dir + "/err.txt'";
-        int status = std::system(cmd.c_str());
-        err = readFile(dir + "/err.txt");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    Json dump(const std::string& name) {
-        Json j;
-        EXPECT_TRUE(Json::parse(readFile(dir + "/" + name), j)) << name;
-        return j;
-    }
     std::string writeScript(const std::string& text) {
         std::string path = dir + "/bad.txt";
         std::ofstream(path) << text;
         return path;
     }
-    std::string dir;
 };
-
-// The first node in the tree (depth first) with this name.
-const Json* findNamed(const Json& node, const std::string& name) {
-    if (node["name"].text == name) return &node;
-    for (const Json& child : node["children"].items)
-        if (const Json* found = findNamed(child, name)) return found;
-    return nullptr;
-}
 
 bool hasEvent(const Json& doc, const std::string& kind, const std::string& call) {
     for (const Json& e : doc["events"].items)
@@ -73,7 +28,7 @@ bool hasEvent(const Json& doc, const std::string& kind, const std::string& call)
 
 TEST_F(GalleryScenarioTest, TapsSwallowingDraggingAndADelayedCallShowInTheDumps) {
     std::string err;
-    ASSERT_EQ(runScript(std::string(SCENARIO_DIR) + "/gallery_taps.txt", err), 0) << err;
+    ASSERT_EQ(runGallery(std::string(SCENARIO_DIR) + "/gallery_taps.txt", err), 0) << err;
 
     Json tapped = dump("tapped.json");
     const Json* target = findNamed(tapped["scene"], "tap target");
@@ -121,14 +76,14 @@ TEST_F(GalleryScenarioTest, BadScriptsNameTheLineAndFail) {
     };
     for (const Case& c : cases) {
         std::string err;
-        EXPECT_EQ(runScript(writeScript(c.script), err), 2) << c.script;
+        EXPECT_EQ(runGallery(writeScript(c.script), err), 2) << c.script;
         EXPECT_NE(err.find(c.message), std::string::npos) << c.script << " gave: " << err;
     }
     std::string err;
     // The gallery quits on the back key: what follows never runs, and that is no error.
-    EXPECT_EQ(runScript(writeScript("key back\nbogus\n"), err), 0) << err;
+    EXPECT_EQ(runGallery(writeScript("key back\nbogus\n"), err), 0) << err;
     EXPECT_NE(err.find("bad.txt:1: the game quit"), std::string::npos) << err;
-    EXPECT_EQ(runScript(dir + "/missing.txt", err), 2);
+    EXPECT_EQ(runGallery(dir + "/missing.txt", err), 2);
     EXPECT_NE(err.find("cannot read the script"), std::string::npos) << err;
 }
 

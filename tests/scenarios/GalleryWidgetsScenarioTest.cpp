@@ -5,32 +5,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-#include "Json.h"
+#include "ScenarioFixture.h"
 
 namespace {
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-const Json* findBy(const Json& node, const std::string& key, const std::string& value) {
-    if (node[key].text == value) return &node;
-    for (const Json& child : node["children"].items)
-        if (const Json* found = findBy(child, key, value)) return found;
-    return nullptr;
-}
 
 void collect(const Json& node, const std::string& type, std::vector<const Json*>& out) {
     if (node["type"].text == type) out.push_back(&node);
@@ -70,34 +52,15 @@ SDL_Surface* loadRgba(const std::string& path) {
     return rgba;
 }
 
-class GalleryWidgetsScenarioTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/tessel-widgets-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        std::string cmd = "rm -rf '" + dir + "'";
-        EXPECT_EQ(std::system(cmd.c_str()), 0);
-    }
-    Json dump(const std::string& name) {
-        Json j;
-        EXPECT_TRUE(Json::parse(readFile(dir + "/" + name), j)) << name;
-        return j;
-    }
-    std::string dir;
-};
+class GalleryWidgetsScenarioTest : public ScenarioFixture {};
 
 TEST_F(GalleryWidgetsScenarioTest, WidgetRulesSoundsAndTheScreenshot) {
     // At the design size, so the shot is one pixel per design unit.
-    std::string cmd = "cd '" + dir + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
-                      "SDL_NO_SIGNAL_HANDLERS=1 LANGUAGE=en '" + TESSEL_BINARY +
-                      "' --headless --gallery --window 750x1334 --seed 7 --data-dir '" + dir +
-                      "/data' --script '" + SCENARIO_DIR + "/gallery_widgets.txt' 2> '" + dir +
-                      "/err.txt'";
-    int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(dir + "/err.txt");
+    std::string err;
+    ASSERT_EQ(runGallery(std::string(SCENARIO_DIR) + "/gallery_widgets.txt", err,
+                         "--window 750x1334 ", "LANGUAGE=en "),
+              0)
+        << err;
 
     // The label page: the wrapped text keeps its width and grows to several lines.
     Json labels = dump("labels.json");

@@ -9,17 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessDrivers.h"
 #include "audio/AudioPlayer.h"
 
 namespace engine {
 namespace {
-
-const bool kHeadless = [] {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
-    return true;
-}();
 
 std::string fixture(const char* name) {
     return std::string(TESSEL_AUDIO_FIXTURES "/") + name;

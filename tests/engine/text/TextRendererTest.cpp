@@ -6,19 +6,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "HeadlessDrivers.h"
 #include "text/CharClass.h"
 #include "text/TextRenderer.h"
 #include "text/Utf8.h"
 
 namespace engine {
 namespace {
-
-const bool kHeadless = [] {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
-    return true;
-}();
 
 const char* const kLatin = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
 const char* const kCjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";

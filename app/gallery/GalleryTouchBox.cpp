@@ -1,0 +1,27 @@
+// Touch box: one swallowing listener that claims touches starting inside the box.
+#include "GalleryTouchBox.h"
+
+#include "Director.h"
+#include "EventDispatcher.h"
+#include "EventListenerTouchOneByOne.h"
+#include "Touch.h"
+
+using namespace engine;
+
+void GalleryTouchBox::onEnter() {
+    ColorLayer::onEnter();
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](Touch* touch, Event*) {
+        Vec2 p = convertTouchToNodeSpace(touch);
+        const Size& size = getContentSize();
+        if (!Rect(0, 0, size.width, size.height).containsPoint(p)) return false;
+        onPress();
+        return true;
+    };
+    listener->onTouchMoved = [this](Touch* touch, Event*) { onDrag(touch); };
+    listener->onTouchEnded = [this](Touch*, Event*) { onRelease(); };
+    listener->onTouchCancelled = [this](Touch*, Event*) { onRelease(); };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                          this);
+}
