@@ -79,8 +79,10 @@ void Player::asyncAIThink() {
     int depth = 0, time = 0;
     searchArgs(level, depth, time);
     // The AI answers into locals; the fields change on the main thread, together with the
-    // state, so the main thread never reads them while the worker writes.
-    int x = -1, y = -1;
+    // state, so the main thread never reads them while the worker writes. The locals start
+    // as the fields, so an AI that leaves the cell alone leaves the fields alone too (the
+    // fields were last written before this thread started, so reading them here is safe).
+    int x = chessGridX, y = chessGridY;
     ai->yourTurn(x, y, depth, time);
     _scheduler->performFunctionInMainThread([this, x, y] {
         chessGridX = x;
