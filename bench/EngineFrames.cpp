@@ -81,7 +81,7 @@ int g_sprites = 300;
 Scene* busyScene() {
     Scene* scene = Scene::create();
     Size vs = Director::getInstance()->getVisibleSize();
-    scene->addChild(ColorLayer::create(Color4B(30, 30, 40, 255)), -1);
+    scene->addChild(ColorLayer::create(ColorRGBA(30, 30, 40, 255)), -1);
     Texture* pictures[3] = {disc(230, 80, 60), disc(60, 200, 90), disc(70, 110, 240)};
     std::mt19937 rng(1);
     std::uniform_real_distribution<float> ux(0, vs.width), uy(0, vs.height), ua(0, 360);

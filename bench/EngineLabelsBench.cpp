@@ -28,7 +28,7 @@ RefPtr<Node> labels(int count) {
     for (int i = 0; i < count; ++i) {
         Label* label = Label::createWithSystemFont(texts[i % 6], "", 28.0f + 2 * (i % 5));
         label->setLanguage(i % 6 == 1 ? "zh" : i % 6 == 3 ? "ar" : "en");
-        if (i % 4 == 0) label->enableOutline(Color4B(60, 30, 10, 255), 2);
+        if (i % 4 == 0) label->enableOutline(ColorRGBA(60, 30, 10, 255), 2);
         label->setPosition(80.0f + 150 * (i % 5), 60.0f + 125 * (i / 5));
         root->addChild(label);
     }
@@ -48,8 +48,8 @@ void drawFrames(benchmark::State& state, SDL_Renderer* sdl, bool present) {
     Renderer renderer(sdl);
     AffineTransform toPixels = designToPixels();
     for (auto _ : state) {
-        renderer.begin(Color4B(30, 34, 42, 255), SDL_Rect{0, 0, kWidth, kHeight});
-        root->visit(renderer, toPixels, 255, Color3B::white());
+        renderer.begin(ColorRGBA(30, 34, 42, 255), SDL_Rect{0, 0, kWidth, kHeight});
+        root->visit(renderer, toPixels, 255, ColorRGB::white());
         renderer.end();
         if (present) {
             SDL_RenderPresent(sdl);
@@ -98,7 +98,7 @@ BENCHMARK(Draw50CachedLabelsWindow)->Arg(0)->Arg(50)->Unit(benchmark::kMicroseco
 
 void LabelTextChange(benchmark::State& state) {
     RefPtr<Label> label(Label::createWithSystemFont("00:00", "", 36));
-    if (state.range(0) == 1) label->enableOutline(Color4B(60, 30, 10, 255), 3);
+    if (state.range(0) == 1) label->enableOutline(ColorRGBA(60, 30, 10, 255), 3);
     int n = 0;
     for (auto _ : state) {
         label->setString(std::to_string(n++ % 100000));

@@ -6,12 +6,12 @@
 
 namespace engine {
 
-ColorLayer* ColorLayer::create(const Color4B& color) {
+ColorLayer* ColorLayer::create(const ColorRGBA& color) {
     Size size = Director::getInstance()->getVisibleSize();
     return create(color, size.width, size.height);
 }
 
-ColorLayer* ColorLayer::create(const Color4B& color, float width, float height) {
+ColorLayer* ColorLayer::create(const ColorRGBA& color, float width, float height) {
     ColorLayer* layer = new ColorLayer();
     if (layer->initWithColor(color, width, height)) {
         layer->autorelease();
@@ -21,7 +21,7 @@ ColorLayer* ColorLayer::create(const Color4B& color, float width, float height) 
     return nullptr;
 }
 
-bool ColorLayer::initWithColor(const Color4B& color, float width, float height) {
+bool ColorLayer::initWithColor(const ColorRGBA& color, float width, float height) {
     if (!Layer::init()) return false;
     setContentSize(Size(width, height));
     setColor(color.rgb());
@@ -30,7 +30,7 @@ bool ColorLayer::initWithColor(const Color4B& color, float width, float height) 
 }
 
 void ColorLayer::draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t opacity,
-                      const Color3B& color) {
+                      const ColorRGB& color) {
     const Size& size = getContentSize();
     if (opacity == 0 || size.width <= 0 || size.height <= 0) return;
     renderer.drawQuad(nullptr, nodeToView, Rect(0, 0, size.width, size.height), 0, 0, 0, 0, color,

@@ -151,7 +151,7 @@ void Director::drawScene(Renderer& renderer) {
                   static_cast<int>(w + 0.5f), static_cast<int>(h + 0.5f)};
     renderer.begin(_clearColor, clip);
     if (_running && _view)
-        _running->visit(renderer, _view->designToPixels(), 255, Color3B::white());
+        _running->visit(renderer, _view->designToPixels(), 255, ColorRGB::white());
     renderer.end();
 }
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "Color4B.h"
+#include "ColorRGBA.h"
 #include "RefPtr.h"
 #include "RenderView.h"
 #include "Scene.h"
@@ -70,7 +70,7 @@ class Director {
     // The same, written as a PNG file.
     bool saveScreenshot(const std::string& path);
 
-    void setClearColor(const Color4B& color) { _clearColor = color; }
+    void setClearColor(const ColorRGBA& color) { _clearColor = color; }
     uint64_t getTotalFrames() const { return _frames; }
     uint64_t getDrawnFrames() const { return _drawnFrames; }
 
@@ -92,7 +92,7 @@ class Director {
     SDL_Surface* _shotSurface = nullptr;
     SDL_Renderer* _shotSdlRenderer = nullptr;
     std::unique_ptr<Renderer> _shotRenderer;
-    Color4B _clearColor{0, 0, 0, 255};
+    ColorRGBA _clearColor{0, 0, 0, 255};
     double _interval = 1.0 / 60.0;
     bool _displayStats = false;
     bool _animating = true;

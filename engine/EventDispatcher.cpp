@@ -6,11 +6,11 @@
 
 #include "Director.h"
 #include "Event.h"
-#include "EventListenerKeyboard.h"
-#include "EventListenerTouchOneByOne.h"
+#include "KeyListener.h"
 #include "Node.h"
 #include "Scene.h"
 #include "Touch.h"
+#include "TouchListener.h"
 
 namespace engine {
 
@@ -45,7 +45,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     if (!listener || !listener->_registered) return;
     listener->_registered = false;
     if (listener->getType() == EventListener::Type::TouchOneByOne)
-        static_cast<EventListenerTouchOneByOne*>(listener)->_claimed.clear();
+        static_cast<TouchListener*>(listener)->_claimed.clear();
     _needsCompact = true;
     if (_dispatching == 0) compact();
 }
@@ -56,7 +56,7 @@ void EventDispatcher::removeEventListenersForTarget(const Node* node) {
         if (l->_registered && l->_node == node) {
             l->_registered = false;
             if (l->getType() == EventListener::Type::TouchOneByOne)
-                static_cast<EventListenerTouchOneByOne*>(l)->_claimed.clear();
+                static_cast<TouchListener*>(l)->_claimed.clear();
             any = true;
         }
     if (!any) return;
@@ -122,7 +122,7 @@ void EventDispatcher::touchBegan(int id, const Vec2& location) {
         if (!l->_registered || !l->isEnabled() ||
             l->getType() != EventListener::Type::TouchOneByOne)
             continue;
-        auto* t = static_cast<EventListenerTouchOneByOne*>(l);
+        auto* t = static_cast<TouchListener*>(l);
         if (!t->onTouchBegan) continue;
         Event event(Event::Type::Touch);
         bool claimed = t->onTouchBegan(touch, &event);
@@ -169,7 +169,7 @@ void EventDispatcher::finishTouch(int id, const Vec2* location, Phase phase) {
     std::vector<EventListener*> listeners = orderedListeners();
     for (EventListener* l : listeners) {
         if (!l->_registered || l->getType() != EventListener::Type::TouchOneByOne) continue;
-        auto* t = static_cast<EventListenerTouchOneByOne*>(l);
+        auto* t = static_cast<TouchListener*>(l);
         if (!t->_claimed.count(id)) continue;
         if (phase != Phase::Moved) t->_claimed.erase(id);
         Event event(Event::Type::Touch);
@@ -185,20 +185,20 @@ void EventDispatcher::finishTouch(int id, const Vec2* location, Phase phase) {
 }
 
 void EventDispatcher::keyPressed(KeyCode code) {
-    dispatchKey(code, &EventListenerKeyboard::onKeyPressed);
+    dispatchKey(code, &KeyListener::onKeyPressed);
 }
 
 void EventDispatcher::keyReleased(KeyCode code) {
-    dispatchKey(code, &EventListenerKeyboard::onKeyReleased);
+    dispatchKey(code, &KeyListener::onKeyReleased);
 }
 
-void EventDispatcher::dispatchKey(KeyCode code, KeyHandler EventListenerKeyboard::*handler) {
+void EventDispatcher::dispatchKey(KeyCode code, KeyHandler KeyListener::*handler) {
     ++_dispatching;
     std::vector<EventListener*> listeners = orderedListeners();
     for (EventListener* l : listeners) {
         if (!l->_registered || !l->isEnabled() || l->getType() != EventListener::Type::Keyboard)
             continue;
-        auto* k = static_cast<EventListenerKeyboard*>(l);
+        auto* k = static_cast<KeyListener*>(l);
         Event event(Event::Type::Keyboard);
         if (k->*handler) (k->*handler)(code, &event);
         if (event.isStopped()) break;

@@ -12,7 +12,7 @@ namespace engine {
 
 class Event;
 class EventListener;
-class EventListenerKeyboard;
+class KeyListener;
 class Node;
 class Touch;
 
@@ -46,7 +46,7 @@ class EventDispatcher {
     void finishTouch(int id, const Vec2* location, Phase phase);
     // Key presses and releases differ only in the handler they call.
     using KeyHandler = std::function<void(KeyCode, Event*)>;
-    void dispatchKey(KeyCode code, KeyHandler EventListenerKeyboard::*handler);
+    void dispatchKey(KeyCode code, KeyHandler KeyListener::*handler);
     void compact();
 
     std::vector<EventListener*> _listeners;

@@ -19,7 +19,7 @@ namespace engine {
 namespace {
 TextRenderer* g_textRenderer = nullptr;
 
-SDL_Color toSdl(const Color4B& c) {
+SDL_Color toSdl(const ColorRGBA& c) {
     return SDL_Color{c.r, c.g, c.b, c.a};
 }
 
@@ -123,7 +123,7 @@ void Label::setString(const std::string& text) {
     refresh();
 }
 
-void Label::setTextColor(const Color4B& color) {
+void Label::setTextColor(const ColorRGBA& color) {
     if (color == _textColor) return;
     _textColor = color;
     // A character map is tinted when drawn; its glyphs need no new picture.
@@ -134,7 +134,7 @@ void Label::setTextColor(const Color4B& color) {
     refresh();
 }
 
-void Label::enableOutline(const Color4B& color, int width) {
+void Label::enableOutline(const ColorRGBA& color, int width) {
     width = std::max(0, width);
     if (width == _outlineWidth && (width == 0 || color == _outlineColor)) return;
     _outlineColor = color;
@@ -227,12 +227,12 @@ void Label::dumpExtraFields(JsonWriter& writer) const {
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t opacity,
-                 const Color3B& color) {
+                 const ColorRGB& color) {
     if (!_texture || opacity == 0 || _text.empty()) return;
     if (_kind == Kind::CharMap) {
-        Color3B tint(static_cast<uint8_t>(color.r * _textColor.r / 255),
-                     static_cast<uint8_t>(color.g * _textColor.g / 255),
-                     static_cast<uint8_t>(color.b * _textColor.b / 255));
+        ColorRGB tint(static_cast<uint8_t>(color.r * _textColor.r / 255),
+                      static_cast<uint8_t>(color.g * _textColor.g / 255),
+                      static_cast<uint8_t>(color.b * _textColor.b / 255));
         auto alpha = static_cast<uint8_t>(opacity * _textColor.a / 255);
         float iw = static_cast<float>(_texture->getPixelsWide());
         float ih = static_cast<float>(_texture->getPixelsHigh());

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Color4B.h"
+#include "ColorRGBA.h"
 #include "Node.h"
 #include "RefPtr.h"
 #include "text/CharMap.h"
@@ -45,10 +45,10 @@ class Label : public Node {
     void setString(const std::string& text);
     const std::string& getString() const { return _text; }
 
-    void setTextColor(const Color4B& color);
-    const Color4B& getTextColor() const { return _textColor; }
+    void setTextColor(const ColorRGBA& color);
+    const ColorRGBA& getTextColor() const { return _textColor; }
     // An outline of width pixels around every glyph (TTF and system font); 0 removes it.
-    void enableOutline(const Color4B& color, int width);
+    void enableOutline(const ColorRGBA& color, int width);
     int getOutlineSize() const { return _outlineWidth; }
 
     void setDimensions(float width, float height);
@@ -78,7 +78,7 @@ class Label : public Node {
     int getRenderCount() const { return _renders; }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t opacity,
-              const Color3B& color) override;
+              const ColorRGB& color) override;
     std::string describedText() const override { return _text; }
     void dumpExtraFields(JsonWriter& writer) const override;
 
@@ -106,8 +106,8 @@ class Label : public Node {
     std::string _systemFontName;  // as given
     std::string _language;
     float _fontSize = 0;
-    Color4B _textColor;
-    Color4B _outlineColor{0, 0, 0, 255};
+    ColorRGBA _textColor;
+    ColorRGBA _outlineColor{0, 0, 0, 255};
     int _outlineWidth = 0;
     Size _dimensions;
     HAlign _hAlign = HAlign::Left;

@@ -3,9 +3,9 @@
 
 #include "Director.h"
 #include "EventDispatcher.h"
-#include "EventListenerTouchOneByOne.h"
 #include "MenuItem.h"
 #include "Touch.h"
+#include "TouchListener.h"
 
 namespace engine {
 
@@ -36,7 +36,7 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
 
 void Menu::onEnter() {
     Node::onEnter();
-    auto* listener = EventListenerTouchOneByOne::create();
+    auto* listener = TouchListener::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](Touch* touch, Event*) {
         if (_tracked || !takesTouches()) return false;

@@ -237,15 +237,15 @@ uint8_t Node::getDisplayedOpacity() const {
     return static_cast<uint8_t>(_opacity * _parent->getDisplayedOpacity() / 255);
 }
 
-void Node::setColor(const Color3B& color) {
+void Node::setColor(const ColorRGB& color) {
     if (color == _color) return;
     _color = color;
     visualChanged();
 }
 
-Color3B Node::getDisplayedColor() const {
+ColorRGB Node::getDisplayedColor() const {
     if (!_parent || !_parent->_cascadeColor) return _color;
-    Color3B p = _parent->getDisplayedColor();
+    ColorRGB p = _parent->getDisplayedColor();
     return {static_cast<uint8_t>(_color.r * p.r / 255), static_cast<uint8_t>(_color.g * p.g / 255),
             static_cast<uint8_t>(_color.b * p.b / 255)};
 }
@@ -454,15 +454,15 @@ size_t Node::getNumberOfRunningActions() const {
 // ---- drawing ----
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToView, uint8_t parentOpacity,
-                 const Color3B& parentColor) {
+                 const ColorRGB& parentColor) {
     if (!_visible) return;
     AffineTransform toView = parentToView * getNodeToParentTransform();
     uint8_t opacity = static_cast<uint8_t>(_opacity * parentOpacity / 255);
-    Color3B color(static_cast<uint8_t>(_color.r * parentColor.r / 255),
-                  static_cast<uint8_t>(_color.g * parentColor.g / 255),
-                  static_cast<uint8_t>(_color.b * parentColor.b / 255));
+    ColorRGB color(static_cast<uint8_t>(_color.r * parentColor.r / 255),
+                   static_cast<uint8_t>(_color.g * parentColor.g / 255),
+                   static_cast<uint8_t>(_color.b * parentColor.b / 255));
     uint8_t childOpacity = _cascadeOpacity ? opacity : 255;
-    Color3B childColor = _cascadeColor ? color : Color3B::white();
+    ColorRGB childColor = _cascadeColor ? color : ColorRGB::white();
     const std::vector<Node*>& children = getSortedChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->_localZOrder < 0; ++i)
@@ -471,7 +471,7 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToView, uint8_
     for (; i < children.size(); ++i) children[i]->visit(renderer, toView, childOpacity, childColor);
 }
 
-void Node::draw(Renderer&, const AffineTransform&, uint8_t, const Color3B&) {}
+void Node::draw(Renderer&, const AffineTransform&, uint8_t, const ColorRGB&) {}
 
 void Node::dumpExtraFields(JsonWriter&) const {}
 

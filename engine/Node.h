@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "AffineTransform.h"
-#include "Color3B.h"
+#include "ColorRGB.h"
 #include "Rect.h"
 #include "Ref.h"
 #include "Size.h"
@@ -88,9 +88,9 @@ class Node : public Ref {
     virtual void setOpacity(uint8_t opacity);
     uint8_t getOpacity() const { return _opacity; }
     uint8_t getDisplayedOpacity() const;
-    virtual void setColor(const Color3B& color);
-    const Color3B& getColor() const { return _color; }
-    Color3B getDisplayedColor() const;
+    virtual void setColor(const ColorRGB& color);
+    const ColorRGB& getColor() const { return _color; }
+    ColorRGB getDisplayedColor() const;
     void setCascadeOpacityEnabled(bool on);
     void setCascadeColorEnabled(bool on);
     bool isCascadeOpacityEnabled() const { return _cascadeOpacity; }
@@ -164,9 +164,9 @@ class Node : public Ref {
     // Drawing. visit walks the subtree in draw order; draw emits this node's own quads.
     // Virtual so that containers can wrap their subtree (a scrolling view clips it).
     virtual void visit(Renderer& renderer, const AffineTransform& parentToView,
-                       uint8_t parentOpacity, const Color3B& parentColor);
+                       uint8_t parentOpacity, const ColorRGB& parentColor);
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t opacity,
-                      const Color3B& color);
+                      const ColorRGB& color);
 
     // For the headless dump and the `press` selector. Labels fill text, sprites frame/image.
     virtual std::string describedText() const { return std::string(); }
@@ -222,7 +222,7 @@ class Node : public Ref {
     float _rotation = 0;
     bool _visible = true;
     uint8_t _opacity = 255;
-    Color3B _color;
+    ColorRGB _color;
     bool _cascadeOpacity = true;
     bool _cascadeColor = true;
 

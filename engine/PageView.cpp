@@ -6,10 +6,10 @@
 
 #include "Director.h"
 #include "EventDispatcher.h"
-#include "EventListenerTouchOneByOne.h"
 #include "JsonWriter.h"
 #include "Renderer.h"
 #include "Touch.h"
+#include "TouchListener.h"
 
 namespace engine {
 
@@ -172,7 +172,7 @@ bool PageView::takesTouches() const {
 
 void PageView::onEnter() {
     Node::onEnter();
-    auto* listener = EventListenerTouchOneByOne::create();
+    auto* listener = TouchListener::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](Touch* touch, Event*) {
         if (_touchId >= 0 || !takesTouches() || !containsWorldPoint(touch->getLocation()))
@@ -228,7 +228,7 @@ void PageView::dumpExtraFields(JsonWriter& writer) const {
 }
 
 void PageView::visit(Renderer& renderer, const AffineTransform& parentToView, uint8_t parentOpacity,
-                     const Color3B& parentColor) {
+                     const ColorRGB& parentColor) {
     if (!isVisible()) return;
     AffineTransform toView = parentToView * getNodeToParentTransform();
     const Size& size = getContentSize();

@@ -53,7 +53,7 @@ class PageView : public Node {
     void dumpExtraFields(JsonWriter& writer) const override;
     // Pages are drawn only inside the view's box.
     void visit(Renderer& renderer, const AffineTransform& parentToView, uint8_t parentOpacity,
-               const Color3B& parentColor) override;
+               const ColorRGB& parentColor) override;
 
   protected:
     PageView() = default;

@@ -3,12 +3,12 @@
 
 #include "Director.h"
 #include "EventDispatcher.h"
-#include "EventListenerTouchOneByOne.h"
 #include "JsonWriter.h"
 #include "RadioButtonGroup.h"
 #include "RefPtr.h"
 #include "Sprite.h"
 #include "Touch.h"
+#include "TouchListener.h"
 
 namespace engine {
 
@@ -26,8 +26,8 @@ RadioButton* RadioButton::create(const std::string& backgroundFrame,
 bool RadioButton::initWithFrames(const std::string& backgroundFrame,
                                  const std::string& checkFrame) {
     if (!Node::init()) return false;
-    _background = Sprite::createWithSpriteFrameName(backgroundFrame);
-    _check = Sprite::createWithSpriteFrameName(checkFrame);
+    _background = Sprite::createWithFrameName(backgroundFrame);
+    _check = Sprite::createWithFrameName(checkFrame);
     if (!_background || !_check) return false;  // only when out of memory
     setAnchorPoint(Vec2(0.5f, 0.5f));
     Size size = _background->getContentSize();
@@ -80,7 +80,7 @@ bool RadioButton::hit(const Vec2& worldPoint) const {
 
 void RadioButton::onEnter() {
     Node::onEnter();
-    auto* listener = EventListenerTouchOneByOne::create();
+    auto* listener = TouchListener::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](Touch* touch, Event*) {
         if (_touchId >= 0 || !_enabled || !hit(touch->getLocation())) return false;

@@ -21,7 +21,7 @@ Renderer::~Renderer() {
     Texture::forgetRenderer(_renderer);
 }
 
-void Renderer::begin(const Color4B& clear, const SDL_Rect& clip) {
+void Renderer::begin(const ColorRGBA& clear, const SDL_Rect& clip) {
     _drawCalls = 0;
     _quads = 0;
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -34,7 +34,7 @@ void Renderer::begin(const Color4B& clear, const SDL_Rect& clip) {
 }
 
 void Renderer::drawQuad(Texture* texture, const AffineTransform& m, const Rect& rect, float u0,
-                        float vTop, float u1, float vBottom, const Color3B& color,
+                        float vTop, float u1, float vBottom, const ColorRGB& color,
                         uint8_t opacity) {
     SDL_Texture* sdlTexture = texture ? texture->textureFor(_renderer) : nullptr;
     if (texture && !sdlTexture) return;

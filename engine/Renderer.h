@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "AffineTransform.h"
-#include "Color3B.h"
-#include "Color4B.h"
+#include "ColorRGB.h"
+#include "ColorRGBA.h"
 #include "Rect.h"
 
 namespace engine {
@@ -24,11 +24,11 @@ class Renderer {
     SDL_Renderer* sdl() const { return _renderer; }
 
     // Clears the whole target, then limits drawing to clip (in pixels).
-    void begin(const Color4B& clear, const SDL_Rect& clip);
+    void begin(const ColorRGBA& clear, const SDL_Rect& clip);
     // One quad: rect in the node's coordinates, mapped to pixels by nodeToView; the texture
     // coordinates of its top-left and bottom-right corners; null texture fills with colour.
     void drawQuad(Texture* texture, const AffineTransform& nodeToView, const Rect& rect, float u0,
-                  float vTop, float u1, float vBottom, const Color3B& color, uint8_t opacity);
+                  float vTop, float u1, float vBottom, const ColorRGB& color, uint8_t opacity);
     // Limits drawing to clip (pixels) within the current limit, until the matching pop.
     void pushClipRect(const SDL_Rect& clip);
     void popClipRect();

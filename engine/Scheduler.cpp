@@ -135,7 +135,7 @@ void Scheduler::update(float dt) {
     compact();
 }
 
-void Scheduler::performFunctionInMainThread(std::function<void()> fn) {
+void Scheduler::runOnMainThread(std::function<void()> fn) {
     std::lock_guard<std::mutex> lock(_queueMutex);
     _queue.push_back(std::move(fn));
 }

@@ -37,7 +37,7 @@ class Scheduler {
     void update(float dt);
 
     // Any thread: runs fn on the main thread at the start of the next frame.
-    void performFunctionInMainThread(std::function<void()> fn);
+    void runOnMainThread(std::function<void()> fn);
     // Main thread: runs what is queued now (the headless `sync` uses it between frames).
     void runFunctionsFromOtherThreads();
     size_t pendingFunctionCount() const;

@@ -40,7 +40,7 @@ Sprite* Sprite::create(const std::string& imageFile) {
     return sprite ? sprite : placeholder(imageFile);
 }
 
-Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
+Sprite* Sprite::createWithFrameName(const std::string& frameName) {
     Sprite* sprite =
         make(new Sprite(), [&](Sprite* s) { return s->initWithSpriteFrameName(frameName); });
     return sprite ? sprite : placeholder(frameName);
@@ -140,7 +140,7 @@ std::string Sprite::describedFrame() const {
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t opacity,
-                  const Color3B& color) {
+                  const ColorRGB& color) {
     if (!_frame || opacity == 0) return;
     Texture* texture = _frame->getTexture();
     const Rect& r = _frame->getRect();

@@ -18,7 +18,7 @@ class Sprite : public Node {
     // sprite (nothing drawn, zero size) whose dump names the missing file; never null.
     static Sprite* create(const std::string& imageFile);
     // From a frame of a loaded atlas; a missing frame is handled as a missing file above.
-    static Sprite* createWithSpriteFrameName(const std::string& frameName);
+    static Sprite* createWithFrameName(const std::string& frameName);
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
     static Sprite* createWithTexture(Texture* texture);
 
@@ -40,7 +40,7 @@ class Sprite : public Node {
     bool isFlippedY() const { return _flippedY; }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t opacity,
-              const Color3B& color) override;
+              const ColorRGB& color) override;
     std::string describedFrame() const override;
     std::string describedImage() const override { return _imageFile; }
     void dumpExtraFields(JsonWriter& writer) const override;

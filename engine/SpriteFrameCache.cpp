@@ -70,13 +70,12 @@ SpriteFrameCache::~SpriteFrameCache() {
     removeAllSpriteFrames();
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& frameFile) {
-    return addSpriteFramesWithFile(frameFile, std::string());
+bool SpriteFrameCache::addFrameFile(const std::string& frameFile) {
+    return addFrameFile(frameFile, std::string());
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& frameFile,
-                                               const std::string& imageName) {
-    if (isSpriteFramesWithFileLoaded(frameFile)) return true;
+bool SpriteFrameCache::addFrameFile(const std::string& frameFile, const std::string& imageName) {
+    if (hasFrameFile(frameFile)) return true;
     std::string path = FileUtils::instance().fullPath(frameFile);
     if (path.empty()) {
         log("atlas: no frame file %s", frameFile.c_str());
@@ -101,11 +100,11 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& frameFile,
         log("atlas: %s: image %s is missing", frameFile.c_str(), image.c_str());
         return false;
     }
-    return addSpriteFramesWithDictionary(dict, texture, frameFile);
+    return addFramesFromDictionary(dict, texture, frameFile);
 }
 
-bool SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dict, Texture* texture,
-                                                     const std::string& source) {
+bool SpriteFrameCache::addFramesFromDictionary(const ValueMap& dict, Texture* texture,
+                                               const std::string& source) {
     if (!texture) return false;
     int format = 0;
     if (!readInt(dict, "format", format) || format != 1) {
@@ -162,14 +161,14 @@ bool SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dict, Textu
     return true;
 }
 
-void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& frameFile) {
+void SpriteFrameCache::removeFrameFile(const std::string& frameFile) {
     auto it = _framesOfFile.find(frameFile);
     if (it == _framesOfFile.end()) return;
     for (const std::string& name : it->second) removeSpriteFrameByName(name);
     _framesOfFile.erase(it);
 }
 
-bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& frameFile) const {
+bool SpriteFrameCache::hasFrameFile(const std::string& frameFile) const {
     return _framesOfFile.count(frameFile) != 0;
 }
 

@@ -30,13 +30,12 @@ class SpriteFrameCache {
     // when given (a resource name). Refuses the whole file, with a log line and loading
     // nothing, on an unknown format, a missing image or a frame outside the image.
     // Loading a file that is already loaded does nothing and succeeds.
-    bool addSpriteFramesWithFile(const std::string& frameFile);
-    bool addSpriteFramesWithFile(const std::string& frameFile, const std::string& imageName);
+    bool addFrameFile(const std::string& frameFile);
+    bool addFrameFile(const std::string& frameFile, const std::string& imageName);
     // The same from a dictionary already in memory; source names the set for removal.
-    bool addSpriteFramesWithDictionary(const ValueMap& dict, Texture* texture,
-                                       const std::string& source);
-    void removeSpriteFramesFromFile(const std::string& frameFile);
-    bool isSpriteFramesWithFileLoaded(const std::string& frameFile) const;
+    bool addFramesFromDictionary(const ValueMap& dict, Texture* texture, const std::string& source);
+    void removeFrameFile(const std::string& frameFile);
+    bool hasFrameFile(const std::string& frameFile) const;
 
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;

@@ -6,9 +6,9 @@
 #include "ZonSpriteUtils.h"
 #include "ZonTextManager.h"
 
-engine::MenuItemSprite* GameLogic::createFlashLabelBtn(
+engine::SpriteMenuItem* GameLogic::createFlashLabelBtn(
     const std::string& normal, const std::string& glow, const std::string& textKey,
-    const engine::Color4B& color, int outlineSize, const engine::Color4B& outlineColor,
+    const engine::ColorRGBA& color, int outlineSize, const engine::ColorRGBA& outlineColor,
     const std::string& fontFile) {
     engine::Sprite* normalImage = ZonSpriteUtils::createFrameSprite(normal);
     engine::Sprite* pressedImage = ZonSpriteUtils::createFrameSprite(normal);
@@ -30,11 +30,11 @@ engine::MenuItemSprite* GameLogic::createFlashLabelBtn(
     // Added after the label, so the glow lies over the pressed text.
     light->setPosition(w / 2, h / 2);
     pressedImage->addChild(light);
-    return engine::MenuItemSprite::create(normalImage, pressedImage, nullptr);
+    return engine::SpriteMenuItem::create(normalImage, pressedImage, nullptr);
 }
 
 engine::Node* GameLogic::createScale9Spite(const std::string& frame, const engine::Size& size,
-                                           const engine::Color3B& color) {
+                                           const engine::ColorRGB& color) {
     engine::Node* sprite = ZonButtonUtils::createNineSlice(frame, size);
     sprite->setColor(color);
     return sprite;

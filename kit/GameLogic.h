@@ -3,21 +3,21 @@
 
 #include <string>
 
-#include "Color3B.h"
-#include "Color4B.h"
-#include "MenuItemSprite.h"
+#include "ColorRGB.h"
+#include "ColorRGBA.h"
 #include "Node.h"
 #include "Size.h"
+#include "SpriteMenuItem.h"
 
 class GameLogic {
   public:
     // A flash button whose text (looked up by textKey) sits on both images at a third of the
     // button's height; the glow is drawn over the pressed image's text.
-    static engine::MenuItemSprite* createFlashLabelBtn(
+    static engine::SpriteMenuItem* createFlashLabelBtn(
         const std::string& normal, const std::string& glow, const std::string& textKey,
-        const engine::Color4B& color, int outlineSize, const engine::Color4B& outlineColor,
+        const engine::ColorRGBA& color, int outlineSize, const engine::ColorRGBA& outlineColor,
         const std::string& fontFile);
     // A nine-slice sprite of frame at size, tinted color.
     static engine::Node* createScale9Spite(const std::string& frame, const engine::Size& size,
-                                           const engine::Color3B& color);
+                                           const engine::ColorRGB& color);
 };

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "ColorLayer.h"
-#include "DelayTime.h"
+#include "Delay.h"
 #include "Director.h"
 #include "RemoveSelf.h"
 #include "Sequence.h"
@@ -45,7 +45,7 @@ void MessageToast::setData(const std::string& text, float duration) {
 
     const engine::Size wrapped = label->getContentSize();
     engine::ColorLayer* box = engine::ColorLayer::create(
-        engine::Color4B(0, 0, 0, 255), 1.2f * wrapped.width, 1.2f * wrapped.height);
+        engine::ColorRGBA(0, 0, 0, 255), 1.2f * wrapped.width, 1.2f * wrapped.height);
     const engine::Size boxSize = box->getContentSize();
     box->setPosition(-0.5f * boxSize.width, -0.5f * boxSize.height);
     addChild(box, -1);
@@ -53,6 +53,6 @@ void MessageToast::setData(const std::string& text, float duration) {
 
 void MessageToast::onEnter() {
     engine::Node::onEnter();
-    runAction(engine::Sequence::create(engine::DelayTime::create(_displayTime),
+    runAction(engine::Sequence::create(engine::Delay::create(_displayTime),
                                        engine::RemoveSelf::create()));
 }

@@ -1,15 +1,15 @@
 // The press styles of the game's buttons and their labels.
 #include "ZonButtonUtils.h"
 
-#include "MenuItemLabel.h"
-#include "Scale9Sprite.h"
+#include "LabelMenuItem.h"
+#include "NineSliceSprite.h"
 #include "ZonLabelUtils.h"
 #include "ZonSpriteUtils.h"
 
 namespace {
 
-const engine::Color3B kScaleDisabledTint{180, 180, 180};
-const engine::Color3B kNineSliceDisabledTint{166, 166, 166};
+const engine::ColorRGB kScaleDisabledTint{180, 180, 180};
+const engine::ColorRGB kNineSliceDisabledTint{166, 166, 166};
 
 engine::Node* optionalFrame(const std::string& frame) {
     return frame.empty() ? nullptr : ZonSpriteUtils::createFrameSprite(frame);
@@ -27,7 +27,7 @@ engine::Node* flashPressed(const std::string& normal, const std::string& glow) {
 
 // The pressed look of the scale style: 90 %, moved by 5 % of the normal size each way, so
 // it stays centred in the button (images sit at their lower-left corner).
-void shrinkPressed(engine::MenuItemSprite* item) {
+void shrinkPressed(engine::SpriteMenuItem* item) {
     engine::Node* pressed = item ? item->getSelectedImage() : nullptr;
     if (!pressed) return;
     const engine::Size size = item->getContentSize();
@@ -36,7 +36,7 @@ void shrinkPressed(engine::MenuItemSprite* item) {
                          static_cast<float>(size.height * 0.05));
 }
 
-engine::Node* tinted(engine::Node* node, const engine::Color3B& color) {
+engine::Node* tinted(engine::Node* node, const engine::ColorRGB& color) {
     node->setColor(color);
     return node;
 }
@@ -44,7 +44,7 @@ engine::Node* tinted(engine::Node* node, const engine::Color3B& color) {
 }  // namespace
 
 engine::Node* ZonButtonUtils::createNineSlice(const std::string& frame, const engine::Size& size) {
-    if (engine::Scale9Sprite* sprite = engine::Scale9Sprite::createWithSpriteFrameName(frame, size))
+    if (engine::NineSliceSprite* sprite = engine::NineSliceSprite::createWithFrameName(frame, size))
         return sprite;
     // The sprite logged the missing frame; keep the button's size so the layout holds.
     engine::Node* stand = engine::Node::create();
@@ -54,8 +54,8 @@ engine::Node* ZonButtonUtils::createNineSlice(const std::string& frame, const en
 
 void ZonButtonUtils::addButtonLabel(engine::Node* item, const engine::Size& size,
                                     const std::string& text, float fontSize,
-                                    const engine::Color4B& color, int outlineSize,
-                                    const engine::Color4B& outlineColor,
+                                    const engine::ColorRGBA& color, int outlineSize,
+                                    const engine::ColorRGBA& outlineColor,
                                     const engine::Vec2& labelPos) {
     if (!item || text.empty()) return;
     engine::Label* label = ZonLabelUtils::createLabelWithSizeColorAndOutline(
@@ -68,18 +68,18 @@ void ZonButtonUtils::addButtonLabel(engine::Node* item, const engine::Size& size
     item->addChild(label);
 }
 
-engine::MenuItemSprite* ZonButtonUtils::createFlashBtn(const std::string& normal,
+engine::SpriteMenuItem* ZonButtonUtils::createFlashBtn(const std::string& normal,
                                                        const std::string& glow,
                                                        const std::string& disabled) {
-    return engine::MenuItemSprite::create(ZonSpriteUtils::createFrameSprite(normal),
+    return engine::SpriteMenuItem::create(ZonSpriteUtils::createFrameSprite(normal),
                                           flashPressed(normal, glow), optionalFrame(disabled));
 }
 
-engine::MenuItemSprite* ZonButtonUtils::createFlashBtnWithLabel(
+engine::SpriteMenuItem* ZonButtonUtils::createFlashBtnWithLabel(
     const std::string& normal, const std::string& glow, const std::string& text, float fontSize,
-    const engine::Color4B& color, int outlineSize, const engine::Color4B& outlineColor,
+    const engine::ColorRGBA& color, int outlineSize, const engine::ColorRGBA& outlineColor,
     const engine::Vec2& labelPos) {
-    engine::MenuItemSprite* item = createFlashBtn(normal, glow, "");
+    engine::SpriteMenuItem* item = createFlashBtn(normal, glow, "");
     if (item) {
         addButtonLabel(item, item->getContentSize(), text, fontSize, color, outlineSize,
                        outlineColor, labelPos);
@@ -87,11 +87,11 @@ engine::MenuItemSprite* ZonButtonUtils::createFlashBtnWithLabel(
     return item;
 }
 
-engine::MenuItemSprite* ZonButtonUtils::createIconFlashBtnWithLabel(
+engine::SpriteMenuItem* ZonButtonUtils::createIconFlashBtnWithLabel(
     const std::string& normal, const std::string& glow, const std::string& icon,
-    const std::string& text, float fontSize, const engine::Color4B& color, int outlineSize,
-    const engine::Color4B& outlineColor, const engine::Vec2& labelPos) {
-    engine::MenuItemSprite* item = createFlashBtn(normal, glow, "");
+    const std::string& text, float fontSize, const engine::ColorRGBA& color, int outlineSize,
+    const engine::ColorRGBA& outlineColor, const engine::Vec2& labelPos) {
+    engine::SpriteMenuItem* item = createFlashBtn(normal, glow, "");
     if (!item) return nullptr;
     const engine::Size size = item->getContentSize();
     engine::Sprite* picture = ZonSpriteUtils::createFrameSprite(icon);
@@ -102,26 +102,26 @@ engine::MenuItemSprite* ZonButtonUtils::createIconFlashBtnWithLabel(
 }
 
 engine::MenuItem* ZonButtonUtils::createLabelBtn(const std::string& text, float fontSize,
-                                                 const engine::Color4B& color, int outlineSize,
-                                                 const engine::Color4B& outlineColor) {
+                                                 const engine::ColorRGBA& color, int outlineSize,
+                                                 const engine::ColorRGBA& outlineColor) {
     engine::Label* label = ZonLabelUtils::createLabelWithSizeColorAndOutline(
         text, fontSize, color, outlineSize, outlineColor, ZonLabelUtils::getDefaultFontFile());
-    return label ? engine::MenuItemLabel::create(label) : nullptr;
+    return label ? engine::LabelMenuItem::create(label) : nullptr;
 }
 
-engine::MenuItemSprite* ZonButtonUtils::createIconBtn(const std::string& normal,
+engine::SpriteMenuItem* ZonButtonUtils::createIconBtn(const std::string& normal,
                                                       const std::string& selected,
                                                       const std::string& disabled) {
-    return engine::MenuItemSprite::create(ZonSpriteUtils::createFrameSprite(normal),
+    return engine::SpriteMenuItem::create(ZonSpriteUtils::createFrameSprite(normal),
                                           ZonSpriteUtils::createFrameSprite(selected),
                                           optionalFrame(disabled));
 }
 
-engine::MenuItemSprite* ZonButtonUtils::createIconBtnWithLabel(
+engine::SpriteMenuItem* ZonButtonUtils::createIconBtnWithLabel(
     const std::string& normal, const std::string& selected, const std::string& text, float fontSize,
-    const engine::Color4B& color, int outlineSize, const engine::Color4B& outlineColor,
+    const engine::ColorRGBA& color, int outlineSize, const engine::ColorRGBA& outlineColor,
     const engine::Vec2& labelPos) {
-    engine::MenuItemSprite* item = createIconBtn(normal, selected, "");
+    engine::SpriteMenuItem* item = createIconBtn(normal, selected, "");
     if (item) {
         addButtonLabel(item, item->getContentSize(), text, fontSize, color, outlineSize,
                        outlineColor, labelPos);
@@ -129,19 +129,20 @@ engine::MenuItemSprite* ZonButtonUtils::createIconBtnWithLabel(
     return item;
 }
 
-engine::MenuItemSprite* ZonButtonUtils::createScaleBtn(const std::string& image,
+engine::SpriteMenuItem* ZonButtonUtils::createScaleBtn(const std::string& image,
                                                        const std::string& disabled) {
-    engine::MenuItemSprite* item = engine::MenuItemSprite::create(
+    engine::SpriteMenuItem* item = engine::SpriteMenuItem::create(
         ZonSpriteUtils::createFrameSprite(image), ZonSpriteUtils::createFrameSprite(image),
         optionalFrame(disabled));
     shrinkPressed(item);
     return item;
 }
 
-engine::MenuItemSprite* ZonButtonUtils::createScaleBtnWithLabel(
-    const std::string& image, const std::string& text, float fontSize, const engine::Color4B& color,
-    int outlineSize, const engine::Color4B& outlineColor, const engine::Vec2& labelPos) {
-    engine::MenuItemSprite* item = createScaleBtn(image, "");
+engine::SpriteMenuItem* ZonButtonUtils::createScaleBtnWithLabel(
+    const std::string& image, const std::string& text, float fontSize,
+    const engine::ColorRGBA& color, int outlineSize, const engine::ColorRGBA& outlineColor,
+    const engine::Vec2& labelPos) {
+    engine::SpriteMenuItem* item = createScaleBtn(image, "");
     if (item) {
         addButtonLabel(item, item->getContentSize(), text, fontSize, color, outlineSize,
                        outlineColor, labelPos);
@@ -149,9 +150,10 @@ engine::MenuItemSprite* ZonButtonUtils::createScaleBtnWithLabel(
     return item;
 }
 
-engine::MenuItemSprite* ZonButtonUtils::createScaleBtnWithColor(
-    const std::string& image, const engine::Color3B& color, const engine::Color3B& disabledColor) {
-    engine::MenuItemSprite* item = engine::MenuItemSprite::create(
+engine::SpriteMenuItem* ZonButtonUtils::createScaleBtnWithColor(
+    const std::string& image, const engine::ColorRGB& color,
+    const engine::ColorRGB& disabledColor) {
+    engine::SpriteMenuItem* item = engine::SpriteMenuItem::create(
         tinted(ZonSpriteUtils::createFrameSprite(image), color),
         tinted(ZonSpriteUtils::createFrameSprite(image), color),
         tinted(ZonSpriteUtils::createFrameSprite(image), disabledColor));
@@ -159,11 +161,11 @@ engine::MenuItemSprite* ZonButtonUtils::createScaleBtnWithColor(
     return item;
 }
 
-engine::MenuItemSprite* ZonButtonUtils::createScaleBtnWithColorAndLabel(
-    const std::string& image, const engine::Color3B& color, const std::string& text, float fontSize,
-    const engine::Color4B& textColor, int outlineSize, const engine::Color4B& outlineColor,
-    const engine::Vec2& labelPos) {
-    engine::MenuItemSprite* item = createScaleBtnWithColor(image, color, kScaleDisabledTint);
+engine::SpriteMenuItem* ZonButtonUtils::createScaleBtnWithColorAndLabel(
+    const std::string& image, const engine::ColorRGB& color, const std::string& text,
+    float fontSize, const engine::ColorRGBA& textColor, int outlineSize,
+    const engine::ColorRGBA& outlineColor, const engine::Vec2& labelPos) {
+    engine::SpriteMenuItem* item = createScaleBtnWithColor(image, color, kScaleDisabledTint);
     if (item) {
         addButtonLabel(item, item->getContentSize(), text, fontSize, textColor, outlineSize,
                        outlineColor, labelPos);
@@ -171,22 +173,22 @@ engine::MenuItemSprite* ZonButtonUtils::createScaleBtnWithColorAndLabel(
     return item;
 }
 
-engine::MenuItemSprite* ZonButtonUtils::create9SpriteBtn(const std::string& frame,
+engine::SpriteMenuItem* ZonButtonUtils::create9SpriteBtn(const std::string& frame,
                                                          const engine::Size& size,
-                                                         const engine::Color3B& normalColor,
-                                                         const engine::Color3B& selectedColor,
-                                                         const engine::Color3B& disabledColor) {
-    return engine::MenuItemSprite::create(tinted(createNineSlice(frame, size), normalColor),
+                                                         const engine::ColorRGB& normalColor,
+                                                         const engine::ColorRGB& selectedColor,
+                                                         const engine::ColorRGB& disabledColor) {
+    return engine::SpriteMenuItem::create(tinted(createNineSlice(frame, size), normalColor),
                                           tinted(createNineSlice(frame, size), selectedColor),
                                           tinted(createNineSlice(frame, size), disabledColor));
 }
 
-engine::MenuItemSprite* ZonButtonUtils::create9SpriteBtnWithLabel(
-    const std::string& frame, const engine::Size& size, const engine::Color3B& normalColor,
-    const engine::Color3B& selectedColor, const std::string& text, float fontSize,
-    const engine::Color4B& textColor, int outlineSize, const engine::Color4B& outlineColor,
+engine::SpriteMenuItem* ZonButtonUtils::create9SpriteBtnWithLabel(
+    const std::string& frame, const engine::Size& size, const engine::ColorRGB& normalColor,
+    const engine::ColorRGB& selectedColor, const std::string& text, float fontSize,
+    const engine::ColorRGBA& textColor, int outlineSize, const engine::ColorRGBA& outlineColor,
     const engine::Vec2& labelPos) {
-    engine::MenuItemSprite* item =
+    engine::SpriteMenuItem* item =
         create9SpriteBtn(frame, size, normalColor, selectedColor, kNineSliceDisabledTint);
     addButtonLabel(item, size, text, fontSize, textColor, outlineSize, outlineColor, labelPos);
     return item;

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "Color3B.h"
-#include "Color4B.h"
+#include "ColorRGB.h"
+#include "ColorRGBA.h"
 #include "MenuItem.h"
-#include "MenuItemSprite.h"
 #include "Size.h"
+#include "SpriteMenuItem.h"
 #include "Vec2.h"
 
 // The tag of the label a ...WithLabel factory puts on its button.
@@ -18,56 +18,56 @@ class ZonButtonUtils {
   public:
     // Pressed: the normal frame with the glow frame centred over it. No disabled image when
     // disabled is empty.
-    static engine::MenuItemSprite* createFlashBtn(const std::string& normal,
+    static engine::SpriteMenuItem* createFlashBtn(const std::string& normal,
                                                   const std::string& glow,
                                                   const std::string& disabled);
-    static engine::MenuItemSprite* createFlashBtnWithLabel(
+    static engine::SpriteMenuItem* createFlashBtnWithLabel(
         const std::string& normal, const std::string& glow, const std::string& text, float fontSize,
-        const engine::Color4B& color, int outlineSize, const engine::Color4B& outlineColor,
+        const engine::ColorRGBA& color, int outlineSize, const engine::ColorRGBA& outlineColor,
         const engine::Vec2& labelPos);
     // An icon at the centre, under the label.
-    static engine::MenuItemSprite* createIconFlashBtnWithLabel(
+    static engine::SpriteMenuItem* createIconFlashBtnWithLabel(
         const std::string& normal, const std::string& glow, const std::string& icon,
-        const std::string& text, float fontSize, const engine::Color4B& color, int outlineSize,
-        const engine::Color4B& outlineColor, const engine::Vec2& labelPos);
+        const std::string& text, float fontSize, const engine::ColorRGBA& color, int outlineSize,
+        const engine::ColorRGBA& outlineColor, const engine::Vec2& labelPos);
     // The item is the label.
     static engine::MenuItem* createLabelBtn(const std::string& text, float fontSize,
-                                            const engine::Color4B& color, int outlineSize,
-                                            const engine::Color4B& outlineColor);
+                                            const engine::ColorRGBA& color, int outlineSize,
+                                            const engine::ColorRGBA& outlineColor);
     // Pressed: a frame of its own.
-    static engine::MenuItemSprite* createIconBtn(const std::string& normal,
+    static engine::SpriteMenuItem* createIconBtn(const std::string& normal,
                                                  const std::string& selected,
                                                  const std::string& disabled);
-    static engine::MenuItemSprite* createIconBtnWithLabel(
+    static engine::SpriteMenuItem* createIconBtnWithLabel(
         const std::string& normal, const std::string& selected, const std::string& text,
-        float fontSize, const engine::Color4B& color, int outlineSize,
-        const engine::Color4B& outlineColor, const engine::Vec2& labelPos);
+        float fontSize, const engine::ColorRGBA& color, int outlineSize,
+        const engine::ColorRGBA& outlineColor, const engine::Vec2& labelPos);
     // Pressed: the frame at 90 %, kept centred.
-    static engine::MenuItemSprite* createScaleBtn(const std::string& image,
+    static engine::SpriteMenuItem* createScaleBtn(const std::string& image,
                                                   const std::string& disabled);
-    static engine::MenuItemSprite* createScaleBtnWithLabel(const std::string& image,
+    static engine::SpriteMenuItem* createScaleBtnWithLabel(const std::string& image,
                                                            const std::string& text, float fontSize,
-                                                           const engine::Color4B& color,
+                                                           const engine::ColorRGBA& color,
                                                            int outlineSize,
-                                                           const engine::Color4B& outlineColor,
+                                                           const engine::ColorRGBA& outlineColor,
                                                            const engine::Vec2& labelPos);
-    static engine::MenuItemSprite* createScaleBtnWithColor(const std::string& image,
-                                                           const engine::Color3B& color,
-                                                           const engine::Color3B& disabledColor);
-    static engine::MenuItemSprite* createScaleBtnWithColorAndLabel(
-        const std::string& image, const engine::Color3B& color, const std::string& text,
-        float fontSize, const engine::Color4B& textColor, int outlineSize,
-        const engine::Color4B& outlineColor, const engine::Vec2& labelPos);
+    static engine::SpriteMenuItem* createScaleBtnWithColor(const std::string& image,
+                                                           const engine::ColorRGB& color,
+                                                           const engine::ColorRGB& disabledColor);
+    static engine::SpriteMenuItem* createScaleBtnWithColorAndLabel(
+        const std::string& image, const engine::ColorRGB& color, const std::string& text,
+        float fontSize, const engine::ColorRGBA& textColor, int outlineSize,
+        const engine::ColorRGBA& outlineColor, const engine::Vec2& labelPos);
     // Nine-slice images of frame at size, tinted per state.
-    static engine::MenuItemSprite* create9SpriteBtn(const std::string& frame,
+    static engine::SpriteMenuItem* create9SpriteBtn(const std::string& frame,
                                                     const engine::Size& size,
-                                                    const engine::Color3B& normalColor,
-                                                    const engine::Color3B& selectedColor,
-                                                    const engine::Color3B& disabledColor);
-    static engine::MenuItemSprite* create9SpriteBtnWithLabel(
-        const std::string& frame, const engine::Size& size, const engine::Color3B& normalColor,
-        const engine::Color3B& selectedColor, const std::string& text, float fontSize,
-        const engine::Color4B& textColor, int outlineSize, const engine::Color4B& outlineColor,
+                                                    const engine::ColorRGB& normalColor,
+                                                    const engine::ColorRGB& selectedColor,
+                                                    const engine::ColorRGB& disabledColor);
+    static engine::SpriteMenuItem* create9SpriteBtnWithLabel(
+        const std::string& frame, const engine::Size& size, const engine::ColorRGB& normalColor,
+        const engine::ColorRGB& selectedColor, const std::string& text, float fontSize,
+        const engine::ColorRGBA& textColor, int outlineSize, const engine::ColorRGBA& outlineColor,
         const engine::Vec2& labelPos);
 
     // A nine-slice sprite of frame at size; an empty node of that size (logged once) when no
@@ -77,6 +77,6 @@ class ZonButtonUtils {
     // an empty text.
     static void addButtonLabel(engine::Node* item, const engine::Size& size,
                                const std::string& text, float fontSize,
-                               const engine::Color4B& color, int outlineSize,
-                               const engine::Color4B& outlineColor, const engine::Vec2& labelPos);
+                               const engine::ColorRGBA& color, int outlineSize,
+                               const engine::ColorRGBA& outlineColor, const engine::Vec2& labelPos);
 };

@@ -13,7 +13,7 @@ std::string ZonLabelUtils::getDefaultFontFile() {
 
 engine::Label* ZonLabelUtils::createLabelWithFontSizeAndColor(const std::string& text,
                                                               float fontSize,
-                                                              const engine::Color4B& color,
+                                                              const engine::ColorRGBA& color,
                                                               const std::string& fontFile) {
     ZonTextManager* strings = ZonTextManager::getInstance();
     std::string font = fontFile.empty() ? getDefaultFontFile() : fontFile;
@@ -43,8 +43,8 @@ engine::Label* ZonLabelUtils::createLabelWithFontSize(const std::string& text, f
 }
 
 engine::Label* ZonLabelUtils::createLabelWithSizeColorAndOutline(
-    const std::string& text, float fontSize, const engine::Color4B& color, int outlineSize,
-    const engine::Color4B& outlineColor, const std::string& fontFile) {
+    const std::string& text, float fontSize, const engine::ColorRGBA& color, int outlineSize,
+    const engine::ColorRGBA& outlineColor, const std::string& fontFile) {
     engine::Label* label = createLabelWithFontSizeAndColor(text, fontSize, color, fontFile);
     if (label && outlineSize >= 1) label->enableOutline(outlineColor, outlineSize);
     return label;

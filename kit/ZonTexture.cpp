@@ -22,7 +22,7 @@ void ZonTexture::loadTexture() {
     if (!_frameFile.empty()) {
         // The frame file names its image; a file that cannot be loaded is logged there, and
         // its frames then draw nothing.
-        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(_frameFile);
+        engine::SpriteFrameCache::instance().addFrameFile(_frameFile);
         _refCount = 1;
     } else if (!_imageFile.empty()) {
         engine::TextureCache::instance().addImage(_imageFile);
@@ -32,7 +32,7 @@ void ZonTexture::loadTexture() {
 
 void ZonTexture::cleanUpTexture() {
     if (!_frameFile.empty()) {
-        engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(_frameFile);
+        engine::SpriteFrameCache::instance().removeFrameFile(_frameFile);
         _frameFile.clear();
     }
     if (!_imageFile.empty()) {

@@ -84,7 +84,7 @@ void Player::asyncAIThink() {
     // fields were last written before this thread started, so reading them here is safe).
     int x = chessGridX, y = chessGridY;
     ai->yourTurn(x, y, depth, time);
-    _scheduler->performFunctionInMainThread([this, x, y] {
+    _scheduler->runOnMainThread([this, x, y] {
         chessGridX = x;
         chessGridY = y;
         playerState = 2;

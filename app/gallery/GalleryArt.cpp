@@ -37,7 +37,7 @@ void paint(SDL_Surface* s, int ox, int oy, int w, int h, const Shape& distance, 
 
 bool GalleryArt::load() {
     SpriteFrameCache& frames = SpriteFrameCache::instance();
-    if (!frames.isSpriteFramesWithFileLoaded("gallery/gallery.plist")) {
+    if (!frames.hasFrameFile("gallery/gallery.plist")) {
         SDL_Surface* atlas = SDL_CreateRGBSurfaceWithFormat(0, 128, 64, 32, SDL_PIXELFORMAT_RGBA32);
         if (!atlas) return false;
         SDL_FillRect(atlas, nullptr, 0);
@@ -64,8 +64,7 @@ bool GalleryArt::load() {
         entries["gallery_star.png"] = SpriteFrameCache::frameEntry(2, 2, 60, 60);
         entries["gallery_ring.png"] = SpriteFrameCache::frameEntry(66, 2, 50, 50, 5, 5, 60, 60);
         ValueMap list = SpriteFrameCache::atlasDictionary("gallery.png", 128, 64, entries);
-        if (!frames.addSpriteFramesWithDictionary(list, texture, "gallery/gallery.plist"))
-            return false;
+        if (!frames.addFramesFromDictionary(list, texture, "gallery/gallery.plist")) return false;
     }
     if (!TextureCache::instance().getTextureForKey("gallery/ball.png")) {
         SDL_Surface* ball = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);

@@ -6,13 +6,13 @@
 using namespace engine;
 
 namespace {
-const Color3B kIdle(240, 140, 40);
-const Color3B kHeld(255, 230, 120);
+const ColorRGB kIdle(240, 140, 40);
+const ColorRGB kHeld(255, 230, 120);
 }  // namespace
 
 GalleryDragBox* GalleryDragBox::create(float size) {
     auto* box = new GalleryDragBox();
-    if (box->initWithColor(Color4B(kIdle.r, kIdle.g, kIdle.b, 255), size, size)) {
+    if (box->initWithColor(ColorRGBA(kIdle.r, kIdle.g, kIdle.b, 255), size, size)) {
         box->autorelease();
         return box;
     }

@@ -26,9 +26,9 @@ namespace {
 const char* const kAtlases[] = {"res/common", "res/common_btns", "res/menu", "res/tessel",
                                 "res/game_over"};
 
-const Color4B kWhite(255, 255, 255, 255);
-const Color4B kDarkGreen(20, 80, 30, 255);
-const Color4B kBlack(0, 0, 0, 255);
+const ColorRGBA kWhite(255, 255, 255, 255);
+const ColorRGBA kDarkGreen(20, 80, 30, 255);
+const ColorRGBA kBlack(0, 0, 0, 255);
 
 // A text of one language's string table, read straight from the table file.
 std::string tableText(const std::string& suffix, const std::string& key) {
@@ -114,7 +114,7 @@ void GalleryKitPage::addButtons(float w, float h) {
          }},
         {"createLabelBtn",
          [] {
-             return ZonButtonUtils::createLabelBtn("Label button", 36, Color4B(255, 220, 90, 255),
+             return ZonButtonUtils::createLabelBtn("Label button", 36, ColorRGBA(255, 220, 90, 255),
                                                    2, kBlack);
          }},
         {"createIconBtn",
@@ -134,36 +134,36 @@ void GalleryKitPage::addButtons(float w, float h) {
         {"createScaleBtnWithColor",
          [] {
              return ZonButtonUtils::createScaleBtnWithColor(
-                 "bottom_btn_green.png", Color3B(255, 170, 90), Color3B(120, 120, 120));
+                 "bottom_btn_green.png", ColorRGB(255, 170, 90), ColorRGB(120, 120, 120));
          }},
         {"createScaleBtnWithColorAndLabel",
          [&] {
              return ZonButtonUtils::createScaleBtnWithColorAndLabel("btn_prompt_green.png",
-                                                                    Color3B(120, 190, 255), "Tint",
+                                                                    ColorRGB(120, 190, 255), "Tint",
                                                                     36, kWhite, 2, kBlack, centre);
          }},
         {"create9SpriteBtn",
          [] {
-             return ZonButtonUtils::create9SpriteBtn("btn_prompt_green.png", Size(200, 60),
-                                                     Color3B(255, 255, 255), Color3B(200, 200, 200),
-                                                     Color3B(110, 110, 110));
+             return ZonButtonUtils::create9SpriteBtn(
+                 "btn_prompt_green.png", Size(200, 60), ColorRGB(255, 255, 255),
+                 ColorRGB(200, 200, 200), ColorRGB(110, 110, 110));
          }},
         {"create9SpriteBtnWithLabel",
          [&] {
              return ZonButtonUtils::create9SpriteBtnWithLabel(
-                 "btn_prompt_yellow.png", Size(210, 100), Color3B(255, 255, 255),
-                 Color3B(220, 220, 220), "Nine", 36, kWhite, 2, kBlack, centre);
+                 "btn_prompt_yellow.png", Size(210, 100), ColorRGB(255, 255, 255),
+                 ColorRGB(220, 220, 220), "Nine", 36, kWhite, 2, kBlack, centre);
          }},
         {"GameLogic::createFlashLabelBtn",
          [] {
              return GameLogic::createFlashLabelBtn("menu_btn.png", "menu_btn_glow.png",
                                                    "str_continue", kWhite, 2,
-                                                   Color4B(30, 90, 30, 255), "");
+                                                   ColorRGBA(30, 90, 30, 255), "");
          }},
         {"GameLogic::createScale9Spite",
          [] {
              return GameLogic::createScale9Spite("prompt_bg.png", Size(200, 96),
-                                                 Color3B(255, 225, 190));
+                                                 ColorRGB(255, 225, 190));
          }},
     };
 
@@ -185,7 +185,7 @@ void GalleryKitPage::addButtons(float w, float h) {
             addChild(product);
         }
         Label* caption = ZonLabelUtils::createLabelWithFontSizeAndColor(
-            products[i].caption, 16, Color4B(190, 200, 220, 255), "");
+            products[i].caption, 16, ColorRGBA(190, 200, 220, 255), "");
         fit(caption, cellWidth + 0.02f * w, 0.03f * h);
         caption->setAnchorPoint(Vec2(0.5f, 0.5f));
         caption->setPosition(x, y - 0.048f * h);
@@ -208,7 +208,8 @@ void GalleryKitPage::addLabels(float w, float h) {
         std::string text = tableText(lines[i].suffix, "str_continue_game") + "  ·  " +
                            tableText(lines[i].suffix, "str_waiting");
         Label* label = ZonLabelUtils::createLabelWithSizeColorAndOutline(
-            text, 34, Color4B(250, 240, 210, 255), 1, Color4B(60, 40, 20, 255), lines[i].fontFile);
+            text, 34, ColorRGBA(250, 240, 210, 255), 1, ColorRGBA(60, 40, 20, 255),
+            lines[i].fontFile);
         label->setLanguage(lines[i].language);
         fit(label, 0.94f * w, 0.04f * h);
         label->setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -218,7 +219,7 @@ void GalleryKitPage::addLabels(float w, float h) {
 }
 
 void GalleryKitPage::addStones(float w, float h) {
-    auto* plate = ColorLayer::create(Color4B(222, 184, 122, 255), 0.84f * w, 0.11f * h);
+    auto* plate = ColorLayer::create(ColorRGBA(222, 184, 122, 255), 0.84f * w, 0.11f * h);
     plate->setPosition(0.08f * w, 0.1f * h);
     addChild(plate, 0, "stone plate");
     const float y = 0.155f * h;

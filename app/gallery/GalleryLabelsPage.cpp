@@ -25,7 +25,7 @@ std::string outlineFont() {
 
 Label* caption(Node* page, const std::string& text, float x, float y) {
     Label* label = Label::createWithSystemFont(text, "", 22);
-    label->setTextColor(Color4B(150, 160, 180, 255));
+    label->setTextColor(ColorRGBA(150, 160, 180, 255));
     label->setAnchorPoint(Vec2(0, 0.5f));
     label->setPosition(x, y);
     page->addChild(label);
@@ -55,13 +55,13 @@ bool GalleryLabelsPage::initWithSize(const Size& size) {
     struct Line {
         const char* language;
         const char* text;
-        Color4B color;
+        ColorRGBA color;
     };
     const Line lines[] = {
-        {"zh", "五子棋：黑白轮流落子，五子连珠者胜", Color4B(255, 224, 0, 255)},
-        {"en", "Five in a row wins the game", Color4B(255, 255, 255, 255)},
-        {"ru", "Пять камней в ряд — победа", Color4B(160, 220, 255, 255)},
-        {"ar", "خمسة أحجار في صف واحد تفوز", Color4B(255, 170, 140, 255)},
+        {"zh", "五子棋：黑白轮流落子，五子连珠者胜", ColorRGBA(255, 224, 0, 255)},
+        {"en", "Five in a row wins the game", ColorRGBA(255, 255, 255, 255)},
+        {"ru", "Пять камней в ряд — победа", ColorRGBA(160, 220, 255, 255)},
+        {"ar", "خمسة أحجار في صف واحد تفوز", ColorRGBA(255, 170, 140, 255)},
     };
     float y = 0.855f * h;
     for (const Line& line : lines) {
@@ -80,15 +80,15 @@ bool GalleryLabelsPage::initWithSize(const Size& size) {
     // TTF with an outline, the way titles are drawn.
     caption(this, "TTF label, outline 4", left, 0.63f * h);
     Label* title = Label::createWithTTF("Tessel", outlineFont(), 84);
-    title->setTextColor(Color4B(252, 235, 154, 255));
-    title->enableOutline(Color4B(138, 44, 19, 255), 4);
+    title->setTextColor(ColorRGBA(252, 235, 154, 255));
+    title->enableOutline(ColorRGBA(138, 44, 19, 255), 4);
     title->setPosition(0.5f * w, 0.57f * h);
     title->setName("ttf outline");
     addChild(title);
 
     // A width limit: the lines wrap and the box grows downwards from its top.
     caption(this, "Width limit 0.8 w, centred; grows in height", left, 0.505f * h);
-    auto* frame = ColorLayer::create(Color4B(50, 58, 74, 255), 0.8f * w, 10);
+    auto* frame = ColorLayer::create(ColorRGBA(50, 58, 74, 255), 0.8f * w, 10);
     frame->setAnchorPoint(Vec2(0.5f, 1));
     addChild(frame);
     Label* wrapped = Label::createWithSystemFont(

@@ -10,8 +10,8 @@
 #include "GalleryWidgetArt.h"
 #include "GalleryWidgetsPage.h"
 #include "Label.h"
+#include "LabelMenuItem.h"
 #include "Menu.h"
-#include "MenuItemLabel.h"
 #include "PageView.h"
 #include "RefPtr.h"
 #include "Scene.h"
@@ -63,13 +63,13 @@ bool GalleryPages::arrange(Scene* scene) {
     scene->addChild(title, 20);
     auto arrow = [pages](const char* text, int step) {
         Label* label = Label::createWithSystemFont(text, "", 56);
-        label->setTextColor(Color4B(255, 224, 0, 255));
-        return MenuItemLabel::create(label, [pages, step](Ref*) {
+        label->setTextColor(ColorRGBA(255, 224, 0, 255));
+        return LabelMenuItem::create(label, [pages, step](Ref*) {
             pages->scrollToPage(pages->getCurrentPageIndex() + step);
         });
     };
-    MenuItemLabel* back = arrow("<", -1);
-    MenuItemLabel* next = arrow(">", 1);
+    LabelMenuItem* back = arrow("<", -1);
+    LabelMenuItem* next = arrow(">", 1);
     back->setName("gallery previous");
     next->setName("gallery next");
     back->setPosition(0.07f * w, 0.965f * h);

@@ -2,18 +2,18 @@
 #include "GalleryScene.h"
 
 #include "Application.h"
-#include "CallFunc.h"
+#include "CallFunction.h"
 #include "ColorLayer.h"
-#include "DelayTime.h"
+#include "Delay.h"
 #include "Director.h"
 #include "EventDispatcher.h"
-#include "EventListenerKeyboard.h"
 #include "EventRecorder.h"
 #include "GalleryArt.h"
 #include "GalleryDragBox.h"
 #include "GalleryPages.h"
 #include "GallerySwallowPanel.h"
 #include "GalleryTapTarget.h"
+#include "KeyListener.h"
 #include "RepeatForever.h"
 #include "RotateBy.h"
 #include "ScaleTo.h"
@@ -43,14 +43,14 @@ bool GalleryScene::init() {
     Size vs = Director::getInstance()->getVisibleSize();
     float w = vs.width, h = vs.height;
 
-    addChild(ColorLayer::create(Color4B(30, 34, 42, 255)), -10);
-    auto* bar = ColorLayer::create(Color4B(60, 70, 96, 255), w, 0.07f * h);
+    addChild(ColorLayer::create(ColorRGBA(30, 34, 42, 255)), -10);
+    auto* bar = ColorLayer::create(ColorRGBA(60, 70, 96, 255), w, 0.07f * h);
     bar->setPosition(0, 0.93f * h);
     addChild(bar, 0, "title bar");
 
     // Row 1: an atlas sprite turning, an image sprite breathing, a trimmed frame under a
     // speed control that the tap target switches.
-    auto* star = Sprite::createWithSpriteFrameName("gallery_star.png");
+    auto* star = Sprite::createWithFrameName("gallery_star.png");
     star->setPosition(0.2f * w, 0.8f * h);
     star->setScale(2);
     star->runAction(RepeatForever::create(RotateBy::create(2, 360)));
@@ -63,7 +63,7 @@ bool GalleryScene::init() {
         Sequence::create(ScaleTo::create(0.6f, 2.4f), ScaleTo::create(0.6f, 2.0f))));
     addChild(ball, 0, "breathing ball");
 
-    auto* ring = Sprite::createWithSpriteFrameName("gallery_ring.png");
+    auto* ring = Sprite::createWithFrameName("gallery_ring.png");
     ring->setPosition(0.8f * w, 0.8f * h);
     ring->setScale(2);
     _ringSpeed = Speed::create(RepeatForever::create(RotateBy::create(1, -360)), 0.5f);
@@ -71,8 +71,8 @@ bool GalleryScene::init() {
     addChild(ring, 0, "speed ring");
 
     // Row 2: overlapping translucent colour layers; the z-order decides which is on top.
-    const Color4B colours[3] = {Color4B(230, 60, 60, 200), Color4B(60, 200, 90, 160),
-                                Color4B(70, 110, 240, 140)};
+    const ColorRGBA colours[3] = {ColorRGBA(230, 60, 60, 200), ColorRGBA(60, 200, 90, 160),
+                                  ColorRGBA(70, 110, 240, 140)};
     for (int i = 0; i < 3; ++i) {
         auto* square = ColorLayer::create(colours[i], 0.22f * w, 0.22f * w);
         square->setPosition((0.18f + 0.17f * i) * w, (0.56f + 0.02f * i) * h);
@@ -84,12 +84,12 @@ bool GalleryScene::init() {
     parent->setPosition(0.5f * w, 0.38f * h);
     parent->setRotation(15);
     parent->setScale(1.2f);
-    parent->setColor(Color3B(255, 200, 200));
+    parent->setColor(ColorRGB(255, 200, 200));
     parent->setName("nested parent");
-    auto* plate = ColorLayer::create(Color4B(200, 200, 200, 255), 0.4f * w, 0.1f * h);
+    auto* plate = ColorLayer::create(ColorRGBA(200, 200, 200, 255), 0.4f * w, 0.1f * h);
     plate->setPosition(-0.2f * w, -0.05f * h);
     parent->addChild(plate, -1, "plate");
-    auto* child = Sprite::createWithSpriteFrameName("gallery_star.png");
+    auto* child = Sprite::createWithFrameName("gallery_star.png");
     child->setPosition(0.15f * w, 0);
     child->setRotation(-45);
     child->setScale(1.2f, 0.7f);
@@ -119,7 +119,7 @@ bool GalleryScene::init() {
     addChild(drag, 3, "drag box");
 
     // A delayed call: shows that sequences call back on time.
-    runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([] {
+    runAction(Sequence::create(Delay::create(1.0f), CallFunction::create([] {
                                    EventRecorder::instance().record("gallery", "ready");
                                })));
     // Labels and widgets follow on pages of their own.
@@ -128,7 +128,7 @@ bool GalleryScene::init() {
 
 void GalleryScene::onEnter() {
     Scene::onEnter();
-    auto* keys = EventListenerKeyboard::create();
+    auto* keys = KeyListener::create();
     keys->onKeyReleased = [](KeyCode code, Event*) {
         if (code != KeyCode::Back) return;
         EventRecorder::instance().record("gallery", "back");

@@ -3,9 +3,9 @@
 
 #include "Director.h"
 #include "EventDispatcher.h"
-#include "EventListenerTouchOneByOne.h"
 #include "JsonWriter.h"
 #include "Touch.h"
+#include "TouchListener.h"
 
 using namespace engine;
 
@@ -27,7 +27,7 @@ bool GalleryTapTarget::isInside(const Touch* touch) const {
 
 void GalleryTapTarget::onEnter() {
     Sprite::onEnter();
-    auto* listener = EventListenerTouchOneByOne::create();
+    auto* listener = TouchListener::create();
     listener->onTouchBegan = [this](Touch* touch, Event*) { return isInside(touch); };
     listener->onTouchEnded = [this](Touch* touch, Event*) {
         if (!isInside(touch)) return;

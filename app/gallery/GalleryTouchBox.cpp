@@ -3,14 +3,14 @@
 
 #include "Director.h"
 #include "EventDispatcher.h"
-#include "EventListenerTouchOneByOne.h"
 #include "Touch.h"
+#include "TouchListener.h"
 
 using namespace engine;
 
 void GalleryTouchBox::onEnter() {
     ColorLayer::onEnter();
-    auto* listener = EventListenerTouchOneByOne::create();
+    auto* listener = TouchListener::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](Touch* touch, Event*) {
         Vec2 p = convertTouchToNodeSpace(touch);

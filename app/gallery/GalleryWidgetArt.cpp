@@ -73,7 +73,7 @@ void button(SDL_Surface* s, int ox, int oy, Paint edge, Paint face) {
 
 bool GalleryWidgetArt::load() {
     SpriteFrameCache& frames = SpriteFrameCache::instance();
-    if (frames.isSpriteFramesWithFileLoaded(kAtlas)) return true;
+    if (frames.hasFrameFile(kAtlas)) return true;
     SDL_Surface* atlas = SDL_CreateRGBSurfaceWithFormat(0, 512, 128, 32, SDL_PIXELFORMAT_RGBA32);
     if (!atlas) return false;
     SDL_FillRect(atlas, nullptr, 0);
@@ -121,7 +121,7 @@ bool GalleryWidgetArt::load() {
     if (!texture) return false;
     TextureCache::instance().addTexture(texture, "gallery/widgets.png");
     ValueMap list = SpriteFrameCache::atlasDictionary("widgets.png", 512, 128, entries);
-    return frames.addSpriteFramesWithDictionary(list, texture, kAtlas);
+    return frames.addFramesFromDictionary(list, texture, kAtlas);
 }
 
 std::string GalleryWidgetArt::clockDigits() {

@@ -7,17 +7,17 @@
 #include "AudioEngine.h"
 #include "ColorLayer.h"
 #include "Label.h"
+#include "LabelMenuItem.h"
 #include "Menu.h"
-#include "MenuItemLabel.h"
-#include "MenuItemSprite.h"
-#include "MenuItemToggle.h"
+#include "NineSliceSprite.h"
 #include "PageView.h"
 #include "RadioButton.h"
 #include "RadioButtonGroup.h"
 #include "RepeatForever.h"
-#include "Scale9Sprite.h"
 #include "Sprite.h"
 #include "SpriteFrameCache.h"
+#include "SpriteMenuItem.h"
+#include "ToggleMenuItem.h"
 #include "audio/AudioPlayer.h"
 
 using namespace engine;
@@ -28,7 +28,7 @@ const char* const kSpinner = "gallery spinner";
 
 Label* caption(Node* parent, const std::string& text, float x, float y) {
     Label* label = Label::createWithSystemFont(text, "", 22);
-    label->setTextColor(Color4B(150, 160, 180, 255));
+    label->setTextColor(ColorRGBA(150, 160, 180, 255));
     label->setAnchorPoint(Vec2(0, 0.5f));
     label->setPosition(x, y);
     parent->addChild(label);
@@ -36,13 +36,12 @@ Label* caption(Node* parent, const std::string& text, float x, float y) {
 }
 
 // A button of the three atlas states with its text on top, as the game's factories make them.
-MenuItemSprite* textButton(const std::string& text, const MenuItem::Callback& callback) {
-    auto* item =
-        MenuItemSprite::create(Sprite::createWithSpriteFrameName("gw_button.png"),
-                               Sprite::createWithSpriteFrameName("gw_button_down.png"),
-                               Sprite::createWithSpriteFrameName("gw_button_off.png"), callback);
+SpriteMenuItem* textButton(const std::string& text, const MenuItem::Callback& callback) {
+    auto* item = SpriteMenuItem::create(Sprite::createWithFrameName("gw_button.png"),
+                                        Sprite::createWithFrameName("gw_button_down.png"),
+                                        Sprite::createWithFrameName("gw_button_off.png"), callback);
     Label* label = Label::createWithSystemFont(text, "", 28);
-    label->enableOutline(Color4B(20, 40, 80, 255), 2);
+    label->enableOutline(ColorRGBA(20, 40, 80, 255), 2);
     const Size& size = item->getContentSize();
     label->setPosition(size.width / 2, size.height / 2);
     item->addChild(label);
@@ -80,7 +79,7 @@ bool GalleryWidgetsPage::initWithSize(const Size& size) {
     const float left = 0.06f * w;
 
     _status = Label::createWithSystemFont("Tap anything", "", 28);
-    _status->setTextColor(Color4B(255, 224, 0, 255));
+    _status->setTextColor(ColorRGBA(255, 224, 0, 255));
     _status->setPosition(0.5f * w, 0.895f * h);
     _status->setName("status");
     addChild(_status);
@@ -108,13 +107,13 @@ bool GalleryWidgetsPage::initWithSize(const Size& size) {
     second->setPosition(0.5f * w, 0.725f * h);
     addChild(second);
     Label* more = Label::createWithSystemFont("Label item", "", 34);
-    more->setTextColor(Color4B(160, 220, 255, 255));
-    auto* labelItem = MenuItemLabel::create(more, [this](Ref*) { show("Label item tapped"); });
+    more->setTextColor(ColorRGBA(160, 220, 255, 255));
+    auto* labelItem = LabelMenuItem::create(more, [this](Ref*) { show("Label item tapped"); });
     second->addChild(labelItem);
-    auto* on = MenuItemLabel::create(Label::createWithSystemFont("Sound: on", "", 34));
-    auto* mute = MenuItemLabel::create(Label::createWithSystemFont("Sound: off", "", 34));
-    auto* toggle = MenuItemToggle::create(on, mute, [this](Ref* sender) {
-        auto* t = static_cast<MenuItemToggle*>(sender);
+    auto* on = LabelMenuItem::create(Label::createWithSystemFont("Sound: on", "", 34));
+    auto* mute = LabelMenuItem::create(Label::createWithSystemFont("Sound: off", "", 34));
+    auto* toggle = ToggleMenuItem::create(on, mute, [this](Ref* sender) {
+        auto* t = static_cast<ToggleMenuItem*>(sender);
         show(t->getSelectedIndex() == 0 ? "Sound switched on" : "Sound switched off");
     });
     toggle->setName("sound toggle");
@@ -127,7 +126,7 @@ bool GalleryWidgetsPage::initWithSize(const Size& size) {
                            Size(0.1f * w, 0.2f * w)};
     const float xs[3] = {0.16f * w, 0.5f * w, 0.85f * w};
     for (int i = 0; i < 3; ++i) {
-        auto* panel = Scale9Sprite::createWithSpriteFrameName("gw_panel.png", sizes[i]);
+        auto* panel = NineSliceSprite::createWithFrameName("gw_panel.png", sizes[i]);
         if (!panel) continue;
         panel->setPosition(xs[i], 0.585f * h);
         addChild(panel);
@@ -135,7 +134,7 @@ bool GalleryWidgetsPage::initWithSize(const Size& size) {
 
     // Frame animation from the cache, and a radio group beside it.
     caption(this, "Frame animation", left, 0.49f * h);
-    auto* spin = Sprite::createWithSpriteFrameName("gw_spin_0.png");
+    auto* spin = Sprite::createWithFrameName("gw_spin_0.png");
     spin->setScale(2);
     spin->setPosition(0.16f * w, 0.43f * h);
     spin->runAction(RepeatForever::create(Animate::create(spinner())));
@@ -172,8 +171,8 @@ bool GalleryWidgetsPage::initWithSize(const Size& size) {
     _pages->setContentSize(pageSize);
     _pages->setPosition(0.15f * w, 0.09f * h);
     _pages->setName("inner pages");
-    const Color4B colours[3] = {Color4B(200, 90, 80, 255), Color4B(80, 170, 100, 255),
-                                Color4B(80, 120, 210, 255)};
+    const ColorRGBA colours[3] = {ColorRGBA(200, 90, 80, 255), ColorRGBA(80, 170, 100, 255),
+                                  ColorRGBA(80, 120, 210, 255)};
     for (int i = 0; i < 3; ++i) {
         // The text beside the colour, not in it: a colour layer tints its children.
         auto* page = Node::create();

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "CallFunc.h"
-#include "DelayTime.h"
+#include "CallFunction.h"
+#include "Delay.h"
 #include "EngineFixture.h"
 #include "Node.h"
 #include "RemoveSelf.h"
@@ -68,12 +68,12 @@ TEST_F(ActionTest, SequenceRunsItsPartsInOrderAndCallsOnTime) {
     std::vector<std::string> log;
     int64_t calledAt = -1;
     int64_t start = Clock::nowMs();
-    n->runAction(Sequence::create(ScaleTo::create(0.5f, 2.0f), CallFunc::create([&] {
+    n->runAction(Sequence::create(ScaleTo::create(0.5f, 2.0f), CallFunction::create([&] {
                                       log.push_back("call");
                                       calledAt = Clock::nowMs() - start;
                                       EXPECT_EQ(n->getScale(), 2.0f);
                                   }),
-                                  DelayTime::create(0.25f), RotateBy::create(0.25f, 45), nullptr));
+                                  Delay::create(0.25f), RotateBy::create(0.25f, 45), nullptr));
     frames(30);
     EXPECT_EQ(log.size(), 1u);
     EXPECT_EQ(calledAt, 500);
@@ -128,16 +128,16 @@ TEST_F(ActionTest, RepeatForeverCarriesTheOvershootIntoTheNextRound) {
 
 TEST_F(ActionTest, RemoveSelfAndCallsThatStopOrFreeTheirOwnNode) {
     Node* a = addNode();
-    a->runAction(Sequence::create(DelayTime::create(0.5f), RemoveSelf::create()));
+    a->runAction(Sequence::create(Delay::create(0.5f), RemoveSelf::create()));
     // The call stops every action of its node, including the sequence it runs in.
     Node* b = addNode();
     int after = 0;
-    b->runAction(Sequence::create(CallFunc::create([b] { b->stopAllActions(); }),
-                                  CallFunc::create([&] { ++after; })));
+    b->runAction(Sequence::create(CallFunction::create([b] { b->stopAllActions(); }),
+                                  CallFunction::create([&] { ++after; })));
     // The call removes its node, whose last reference is the parent's.
     Node* c = addNode();
-    c->runAction(Sequence::create(DelayTime::create(0.1f),
-                                  CallFunc::create([c] { c->removeFromParent(); }),
+    c->runAction(Sequence::create(Delay::create(0.1f),
+                                  CallFunction::create([c] { c->removeFromParent(); }),
                                   RotateBy::create(1, 10)));
     frames(29);
     EXPECT_EQ(a->getParent(), scene);

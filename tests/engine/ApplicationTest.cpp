@@ -9,11 +9,11 @@
 #include "EngineFixture.h"
 #include "Event.h"
 #include "EventDispatcher.h"
-#include "EventListenerKeyboard.h"
-#include "EventListenerTouchOneByOne.h"
+#include "KeyListener.h"
 #include "LaunchOptions.h"
 #include "Scene.h"
 #include "Touch.h"
+#include "TouchListener.h"
 
 using namespace engine;
 
@@ -74,7 +74,7 @@ TEST_F(ApplicationTest, MinimiseAndRestoreStopAndRestartTheLoopOnce) {
 
 TEST_F(ApplicationTest, MouseFingersAndKeysBecomeTouchesAndKeys) {
     std::vector<std::string> got;
-    auto* touches = EventListenerTouchOneByOne::create();
+    auto* touches = TouchListener::create();
     auto where = [](Touch* t) {
         return std::to_string(t->getId()) + "@" + std::to_string(int(t->getLocation().x)) + "," +
                std::to_string(int(t->getLocation().y));
@@ -85,7 +85,7 @@ TEST_F(ApplicationTest, MouseFingersAndKeysBecomeTouchesAndKeys) {
     };
     touches->onTouchMoved = [&](Touch* t, Event*) { got.push_back("moved " + where(t)); };
     touches->onTouchEnded = [&](Touch* t, Event*) { got.push_back("ended " + where(t)); };
-    auto* keys = EventListenerKeyboard::create();
+    auto* keys = KeyListener::create();
     keys->onKeyReleased = [&](KeyCode k, Event*) { got.push_back("key " + keyCodeName(k)); };
     EventDispatcher* input = Director::getInstance()->getEventDispatcher();
     input->addEventListenerWithSceneGraphPriority(touches, scene);

@@ -57,14 +57,14 @@ class AtlasTest : public EngineFixture {
 TEST_F(AtlasTest, FramesLoadWithTheirTrimAndSpritesTakeTheUntrimmedSize) {
     write("t.plist", goodAtlas());
     SpriteFrameCache& cache = SpriteFrameCache::instance();
-    ASSERT_TRUE(cache.addSpriteFramesWithFile("res/t.plist"));
+    ASSERT_TRUE(cache.addFrameFile("res/t.plist"));
     SpriteFrame* b = cache.getSpriteFrameByName("b.png");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->getRect(), Rect(26, 2, 30, 10));
     EXPECT_EQ(b->getOffset(), Vec2(4, 6));
     EXPECT_EQ(b->getOriginalSize(), Size(40, 24));
 
-    Sprite* sprite = Sprite::createWithSpriteFrameName("a.png");
+    Sprite* sprite = Sprite::createWithFrameName("a.png");
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getContentSize(), Size(20, 20));
     EXPECT_EQ(sprite->describedFrame(), "a.png");
@@ -79,12 +79,12 @@ TEST_F(AtlasTest, FramesLoadWithTheirTrimAndSpritesTakeTheUntrimmedSize) {
     EXPECT_EQ(image->getContentSize(), Size(64, 32));
     EXPECT_EQ(image->describedImage(), "res/t.png");
 
-    cache.removeSpriteFramesFromFile("res/t.plist");
+    cache.removeFrameFile("res/t.plist");
     EXPECT_EQ(cache.getSpriteFrameByName("a.png"), nullptr);
     // A sprite keeps the frame it shows alive.
     EXPECT_EQ(sprite->getContentSize(), Size(40, 24));
     // Asking for what is gone gives an empty sprite that names it, not a null to crash on.
-    Sprite* gap = Sprite::createWithSpriteFrameName("a.png");
+    Sprite* gap = Sprite::createWithFrameName("a.png");
     ASSERT_NE(gap, nullptr);
     EXPECT_EQ(gap->getSpriteFrame(), nullptr);
     EXPECT_EQ(gap->getContentSize(), Size(0, 0));
@@ -120,10 +120,10 @@ TEST_F(AtlasTest, BadFrameFilesLoadNothing) {
         c.spoil(atlas);
         std::string name = "bad" + std::to_string(n++) + ".plist";
         write(name, atlas);
-        EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile("res/" + name)) << c.what;
+        EXPECT_FALSE(SpriteFrameCache::instance().addFrameFile("res/" + name)) << c.what;
         EXPECT_EQ(SpriteFrameCache::instance().size(), 0u) << c.what;
     }
-    EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile("res/absent.plist"));
+    EXPECT_FALSE(SpriteFrameCache::instance().addFrameFile("res/absent.plist"));
     Sprite* gap = Sprite::create("res/absent.png");
     ASSERT_NE(gap, nullptr);
     EXPECT_EQ(gap->getMissingName(), "res/absent.png");

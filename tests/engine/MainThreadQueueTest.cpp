@@ -27,7 +27,7 @@ TEST_F(MainThreadQueueTest, FunctionsFromManyThreadsRunOnTheMainThreadInOrder) {
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([&, t] {
             for (int i = 0; i < kEach; ++i)
-                scheduler->performFunctionInMainThread([&, t, i] {
+                scheduler->runOnMainThread([&, t, i] {
                     if (std::this_thread::get_id() != mainId) offMain = true;
                     if (i != lastSeen[t] + 1) ordered = false;
                     lastSeen[t] = i;
@@ -51,7 +51,7 @@ TEST_F(MainThreadQueueTest, WorkersAreCountedUntilTheirBodyReturns) {
     for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(scheduler->startWorker([&, scheduler] {
             while (!release) std::this_thread::yield();
-            scheduler->performFunctionInMainThread([&] { ++results; });
+            scheduler->runOnMainThread([&] { ++results; });
         }));
     EXPECT_EQ(scheduler->runningWorkers(), 4);
     release = true;

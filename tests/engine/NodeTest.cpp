@@ -188,14 +188,14 @@ TEST_F(NodeTest, ColourAndOpacityCascadeUnlessTurnedOff) {
     child->addChild(grandchild);
     parent->setOpacity(128);
     child->setOpacity(128);
-    parent->setColor(Color3B(255, 128, 0));
-    child->setColor(Color3B(128, 255, 255));
+    parent->setColor(ColorRGB(255, 128, 0));
+    child->setColor(ColorRGB(128, 255, 255));
     EXPECT_EQ(grandchild->getDisplayedOpacity(), 64);
-    EXPECT_EQ(grandchild->getDisplayedColor(), Color3B(128, 128, 0));
+    EXPECT_EQ(grandchild->getDisplayedColor(), ColorRGB(128, 128, 0));
     child->setCascadeOpacityEnabled(false);
     child->setCascadeColorEnabled(false);
     EXPECT_EQ(grandchild->getDisplayedOpacity(), 255);
-    EXPECT_EQ(grandchild->getDisplayedColor(), Color3B(255, 255, 255));
+    EXPECT_EQ(grandchild->getDisplayedColor(), ColorRGB(255, 255, 255));
     EXPECT_EQ(child->getDisplayedOpacity(), 64);
 }
 
@@ -216,7 +216,7 @@ TEST_F(NodeTest, OnlyChangesOnTheStageAskForARedraw) {
     const std::function<void()> changes[] = {
         [&] { shown->setPositionX(3); },       [&] { shown->setScale(2); },
         [&] { shown->setRotation(30); },       [&] { shown->setVisible(false); },
-        [&] { shown->setOpacity(10); },        [&] { shown->setColor(Color3B(1, 2, 3)); },
+        [&] { shown->setOpacity(10); },        [&] { shown->setColor(ColorRGB(1, 2, 3)); },
         [&] { shown->setLocalZOrder(4); },     [&] { shown->addChild(offStage.get()); },
         [&] { offStage->removeFromParent(); }, [&] { shown->setAnchorPoint(Vec2(1, 1)); },
     };

@@ -9,7 +9,6 @@
 #include "EngineFixture.h"
 #include "Event.h"
 #include "EventDispatcher.h"
-#include "EventListenerTouchOneByOne.h"
 #include "Scene.h"
 #include "ScriptRunner.h"
 #include "Sprite.h"
@@ -17,6 +16,7 @@
 #include "SpriteFrameCache.h"
 #include "Texture.h"
 #include "Touch.h"
+#include "TouchListener.h"
 
 using namespace engine;
 
@@ -35,7 +35,7 @@ class Caption : public Node {
     std::string describedText() const override { return _text; }
     void onEnter() override {
         Node::onEnter();
-        auto* l = EventListenerTouchOneByOne::create();
+        auto* l = TouchListener::create();
         l->onTouchBegan = [this](Touch* t, Event*) {
             Vec2 p = convertTouchToNodeSpace(t);
             if (!Rect(0, 0, 100, 40).containsPoint(p)) return false;
@@ -106,7 +106,7 @@ TEST_F(ScriptRunnerTest, PressFindsSpritesByFrameOrImageName) {
     SpriteFrameCache::instance().addSpriteFrame(SpriteFrame::createWithTexture(texture),
                                                 "btn_close.png");
     TextureCache::instance().addTexture(texture, "bgs/common_bg.png");
-    Sprite* button = Sprite::createWithSpriteFrameName("btn_close.png");
+    Sprite* button = Sprite::createWithFrameName("btn_close.png");
     Sprite* background = Sprite::create("bgs/common_bg.png");
     scene->addChild(background);
     scene->addChild(button);

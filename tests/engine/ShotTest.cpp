@@ -39,7 +39,7 @@ class ClipBox : public Node {
         return box;
     }
     void visit(Renderer& renderer, const AffineTransform& parentToView, uint8_t opacity,
-               const Color3B& color) override {
+               const ColorRGB& color) override {
         AffineTransform toView = parentToView * getNodeToParentTransform();
         Vec2 a = toView.apply(Vec2(0, 0));
         Vec2 b = toView.apply(Vec2(getContentSize().width, getContentSize().height));
@@ -61,11 +61,11 @@ TEST_F(ShotTest, SoftwareShotMatchesTheGeometryWithinATolerance) {
     Director::getInstance()->getRenderView()->setDesignResolutionSize(90, 160,
                                                                       ResolutionPolicy::FixedWidth);
     Scene* scene = Scene::create();
-    scene->addChild(ColorLayer::create(Color4B(20, 40, 60, 255)));
-    auto* red = ColorLayer::create(Color4B(255, 0, 0, 255), 30, 20);
+    scene->addChild(ColorLayer::create(ColorRGBA(20, 40, 60, 255)));
+    auto* red = ColorLayer::create(ColorRGBA(255, 0, 0, 255), 30, 20);
     red->setPosition(10, 10);
     scene->addChild(red);
-    auto* veil = ColorLayer::create(Color4B(255, 255, 255, 128), 30, 30);
+    auto* veil = ColorLayer::create(ColorRGBA(255, 255, 255, 128), 30, 30);
     veil->setPosition(50, 10);
     scene->addChild(veil);
 
@@ -75,13 +75,13 @@ TEST_F(ShotTest, SoftwareShotMatchesTheGeometryWithinATolerance) {
     diamond->setPosition(45, 100);
     diamond->setRotation(45);
     diamond->setScale(2);
-    diamond->setColor(Color3B(0, 255, 0));
+    diamond->setColor(ColorRGB(0, 255, 0));
     scene->addChild(diamond);
 
     Node* faded = Node::create();
     faded->setPosition(20, 140);
     faded->setOpacity(128);
-    auto* blue = ColorLayer::create(Color4B(0, 0, 255, 255), 20, 10);
+    auto* blue = ColorLayer::create(ColorRGBA(0, 0, 255, 255), 20, 10);
     faded->addChild(blue);
     scene->addChild(faded);
     run(scene);
@@ -146,13 +146,13 @@ TEST_F(ShotTest, ATrimmedFrameIsDrawnWhereItSitsInTheUntrimmedPicture) {
     ValueMap atlas;
     atlas["format"] = 1;
     atlas["frames"] = frames;
-    ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithDictionary(
+    ASSERT_TRUE(SpriteFrameCache::instance().addFramesFromDictionary(
         atlas, Texture::createWithSurface(image), "test/block.plist"));
 
     Scene* scene = Scene::create();
-    scene->addChild(ColorLayer::create(Color4B(0, 0, 0, 255)));
+    scene->addChild(ColorLayer::create(ColorRGBA(0, 0, 0, 255)));
     for (bool flipped : {false, true}) {
-        Sprite* sprite = Sprite::createWithSpriteFrameName("block.png");
+        Sprite* sprite = Sprite::createWithFrameName("block.png");
         ASSERT_NE(sprite, nullptr);
         EXPECT_EQ(sprite->getContentSize(), Size(12, 10));
         sprite->setAnchorPoint(Vec2(0, 0));
@@ -189,16 +189,16 @@ TEST_F(ShotTest, AContainerCanClipItsSubtreeAndNestedClipsIntersect) {
     Director::getInstance()->getRenderView()->setDesignResolutionSize(90, 160,
                                                                       ResolutionPolicy::FixedWidth);
     Scene* scene = Scene::create();
-    scene->addChild(ColorLayer::create(Color4B(0, 0, 0, 255)));
+    scene->addChild(ColorLayer::create(ColorRGBA(0, 0, 0, 255)));
     ClipBox* outer = ClipBox::create(Size(20, 20));
     outer->setPosition(10, 10);
-    outer->addChild(ColorLayer::create(Color4B(0, 255, 0, 255), 40, 40));
+    outer->addChild(ColorLayer::create(ColorRGBA(0, 255, 0, 255), 40, 40));
     ClipBox* inner = ClipBox::create(Size(30, 30));
     inner->setPosition(15, 15);  // reaches past the outer box: only 5 x 5 of it shows
-    inner->addChild(ColorLayer::create(Color4B(255, 0, 0, 255), 30, 30));
+    inner->addChild(ColorLayer::create(ColorRGBA(255, 0, 0, 255), 30, 30));
     outer->addChild(inner);
     scene->addChild(outer);
-    auto* after = ColorLayer::create(Color4B(0, 0, 255, 255), 10, 10);
+    auto* after = ColorLayer::create(ColorRGBA(0, 0, 255, 255), 10, 10);
     after->setPosition(60, 60);  // drawn after the clip ended: not clipped
     scene->addChild(after);
     run(scene);

@@ -23,7 +23,7 @@ TEST_F(SyncTest, SyncWaitsForWorkersAndDeliversTheirResults) {
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(scheduler->startWorker([scheduler, &delivered, i] {
             std::this_thread::sleep_for(std::chrono::milliseconds(20 * (i + 1)));
-            scheduler->performFunctionInMainThread([&delivered] { ++delivered; });
+            scheduler->runOnMainThread([&delivered] { ++delivered; });
         }));
     int64_t before = Clock::nowMs();
     ScriptRunner runner;

@@ -8,12 +8,12 @@
 #include "EngineFixture.h"
 #include "Event.h"
 #include "EventDispatcher.h"
-#include "EventListenerKeyboard.h"
-#include "EventListenerTouchOneByOne.h"
 #include "KeyCode.h"
+#include "KeyListener.h"
 #include "Node.h"
 #include "Scene.h"
 #include "Touch.h"
+#include "TouchListener.h"
 
 using namespace engine;
 
@@ -33,7 +33,7 @@ class Pad : public Node {
     }
     void onEnter() override {
         Node::onEnter();
-        auto* l = EventListenerTouchOneByOne::create();
+        auto* l = TouchListener::create();
         l->setSwallowTouches(_swallow);
         l->onTouchBegan = [this](Touch* t, Event*) {
             Vec2 p = convertTouchToNodeSpace(t);
@@ -172,7 +172,7 @@ TEST_F(TouchTest, AHandlerMayRemoveNodesWhileTheTouchIsDelivered) {
 
 TEST_F(TouchTest, KeysReachKeyboardListenersOnTheStage) {
     std::vector<KeyCode> released;
-    auto* keys = EventListenerKeyboard::create();
+    auto* keys = KeyListener::create();
     keys->onKeyReleased = [&](KeyCode code, Event*) { released.push_back(code); };
     Node* holder = Node::create();
     scene->addChild(holder);

@@ -10,10 +10,10 @@
 
 #include "EngineFixture.h"
 #include "GameLogic.h"
+#include "LabelMenuItem.h"
 #include "LogCapture.h"
-#include "MenuItemLabel.h"
 #include "MessageToast.h"
-#include "Scale9Sprite.h"
+#include "NineSliceSprite.h"
 #include "Scene.h"
 #include "SpriteFrameCache.h"
 #include "TempDir.h"
@@ -38,8 +38,8 @@ class ZonFactoriesTest : public EngineFixture {
         ASSERT_TRUE(
             writeTinyAtlas(dir.path(), "buttons",
                            {"btn.png", "btn_glow.png", "btn_dis.png", "btn_down.png", "icon.png"}));
-        ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile(
-            dir.file("res/buttons.plist")));
+        ASSERT_TRUE(
+            engine::SpriteFrameCache::instance().addFrameFile(dir.file("res/buttons.plist")));
         // Both font names of the game point at one Latin face here; the tests look at which
         // file a label asks for, not at the glyphs.
         ASSERT_TRUE(engine::FileUtils::makeDirectories(dir.file("fonts")));
@@ -92,19 +92,19 @@ TEST_F(ZonFactoriesTest, LabelsTakeTheLanguagesFontAndScale) {
     for (const Row& row : rows) {
         useLanguage(row.language);
         Label* label = ZonLabelUtils::createLabelWithFontSizeAndColor(
-            "Tessel", 40, engine::Color4B(10, 20, 30, 255), row.fontFile);
+            "Tessel", 40, engine::ColorRGBA(10, 20, 30, 255), row.fontFile);
         ASSERT_NE(label, nullptr) << row.language;
         EXPECT_EQ(label->getKind(), row.kind) << row.language;
         if (row.kind == Label::Kind::TTF) {
             EXPECT_EQ(label->getFontFile(), row.usedFont) << row.language;
         }
         EXPECT_FLOAT_EQ(label->getFontSize(), row.size) << row.language;
-        EXPECT_EQ(label->getTextColor(), engine::Color4B(10, 20, 30, 255));
+        EXPECT_EQ(label->getTextColor(), engine::ColorRGBA(10, 20, 30, 255));
     }
     useLanguage("en");
     EXPECT_EQ(ZonLabelUtils::createLabel("a", "")->getTextColor(), zonWhite);
     EXPECT_FLOAT_EQ(ZonLabelUtils::createLabel("a", "")->getFontSize(), 32 * 0.95f);
-    const engine::Color4B black(0, 0, 0, 255);
+    const engine::ColorRGBA black(0, 0, 0, 255);
     EXPECT_EQ(ZonLabelUtils::createLabelWithSizeColorAndOutline("a", 30, zonWhite, 0, black, "")
                   ->getOutlineSize(),
               0);
@@ -115,18 +115,18 @@ TEST_F(ZonFactoriesTest, LabelsTakeTheLanguagesFontAndScale) {
 }
 
 TEST_F(ZonFactoriesTest, EveryPressStyleBuildsItsImages) {
-    using engine::Color3B;
-    using engine::Color4B;
-    using engine::MenuItemSprite;
+    using engine::ColorRGB;
+    using engine::ColorRGBA;
+    using engine::SpriteMenuItem;
     using engine::Vec2;
-    const Color4B white = zonWhite, black(0, 0, 0, 255);
+    const ColorRGBA white = zonWhite, black(0, 0, 0, 255);
     const Vec2 at(0.5f, 0.3f);
-    const Color3B red(250, 10, 10), green(10, 250, 10), blue(10, 10, 250);
+    const ColorRGB red(250, 10, 10), green(10, 250, 10), blue(10, 10, 250);
     const engine::Size wide(90, 40);
     enum Pressed { Glow, Own, Shrunk, Slice };
     struct Case {
         const char* name;
-        std::function<MenuItemSprite*()> make;
+        std::function<SpriteMenuItem*()> make;
         Pressed pressed;
         bool disabled;
         bool label;
@@ -194,7 +194,7 @@ TEST_F(ZonFactoriesTest, EveryPressStyleBuildsItsImages) {
          Slice, true, true, 90},
     };
     for (const Case& c : cases) {
-        MenuItemSprite* item = c.make();
+        SpriteMenuItem* item = c.make();
         ASSERT_NE(item, nullptr) << c.name;
         engine::Node* normal = item->getNormalImage();
         engine::Node* pressed = item->getSelectedImage();
@@ -217,7 +217,7 @@ TEST_F(ZonFactoriesTest, EveryPressStyleBuildsItsImages) {
                 EXPECT_EQ(normal->getScale(), 1.0f) << c.name;
                 break;
             case Slice:
-                EXPECT_NE(dynamic_cast<engine::Scale9Sprite*>(pressed), nullptr) << c.name;
+                EXPECT_NE(dynamic_cast<engine::NineSliceSprite*>(pressed), nullptr) << c.name;
                 EXPECT_EQ(pressed->getContentSize(), wide) << c.name;
                 EXPECT_EQ(pressed->getColor(), green) << c.name;
                 break;
@@ -227,13 +227,14 @@ TEST_F(ZonFactoriesTest, EveryPressStyleBuildsItsImages) {
             EXPECT_EQ(pressed->getColor(), red) << c.name;
             EXPECT_EQ(item->getDisabledImage()->getColor(),
                       std::string(c.name).find("label") != std::string::npos
-                          ? Color3B(180, 180, 180)
+                          ? ColorRGB(180, 180, 180)
                           : blue)
                 << c.name;
         }
         if (c.pressed == Slice) {
             EXPECT_EQ(normal->getColor(), red) << c.name;
-            EXPECT_EQ(item->getDisabledImage()->getColor(), c.label ? Color3B(166, 166, 166) : blue)
+            EXPECT_EQ(item->getDisabledImage()->getColor(),
+                      c.label ? ColorRGB(166, 166, 166) : blue)
                 << c.name;
         }
         engine::Node* label = labelOf(item);
@@ -248,13 +249,13 @@ TEST_F(ZonFactoriesTest, EveryPressStyleBuildsItsImages) {
     }
 
     // The icon goes on before the label.
-    MenuItemSprite* iconItem = ZonButtonUtils::createIconFlashBtnWithLabel(
+    SpriteMenuItem* iconItem = ZonButtonUtils::createIconFlashBtnWithLabel(
         "btn.png", "btn_glow.png", "icon.png", "Go", 20, white, 0, black, at);
     const auto& children = iconItem->getChildren();
     EXPECT_EQ(children[children.size() - 2]->describedFrame(), "icon.png");
     EXPECT_EQ(children.back()->getTag(), zonButtonLabelTag);
     // A label button is its label.
-    auto* labelItem = dynamic_cast<engine::MenuItemLabel*>(
+    auto* labelItem = dynamic_cast<engine::LabelMenuItem*>(
         ZonButtonUtils::createLabelBtn("Go", 20, white, 1, black));
     ASSERT_NE(labelItem, nullptr);
     EXPECT_EQ(labelItem->getLabel()->describedText(), "Go");
@@ -262,8 +263,8 @@ TEST_F(ZonFactoriesTest, EveryPressStyleBuildsItsImages) {
 }
 
 TEST_F(ZonFactoriesTest, TheGamesFlashButtonCarriesItsTextUnderTheGlow) {
-    engine::MenuItemSprite* item = GameLogic::createFlashLabelBtn(
-        "btn.png", "btn_glow.png", "str_ok", zonWhite, 2, engine::Color4B(0, 0, 0, 255), "");
+    engine::SpriteMenuItem* item = GameLogic::createFlashLabelBtn(
+        "btn.png", "btn_glow.png", "str_ok", zonWhite, 2, engine::ColorRGBA(0, 0, 0, 255), "");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->getDisabledImage(), nullptr);
     engine::Node* normal = item->getNormalImage();
@@ -279,13 +280,13 @@ TEST_F(ZonFactoriesTest, TheGamesFlashButtonCarriesItsTextUnderTheGlow) {
     EXPECT_EQ(pressed->getSortedChildren()[1]->describedFrame(), "btn_glow.png");
 
     engine::Node* background =
-        GameLogic::createScale9Spite("btn.png", engine::Size(300, 200), engine::Color3B(1, 2, 3));
+        GameLogic::createScale9Spite("btn.png", engine::Size(300, 200), engine::ColorRGB(1, 2, 3));
     EXPECT_EQ(background->getContentSize(), engine::Size(300, 200));
-    EXPECT_EQ(background->getColor(), engine::Color3B(1, 2, 3));
+    EXPECT_EQ(background->getColor(), engine::ColorRGB(1, 2, 3));
     // A frame no atlas holds: logged, and a blank of the asked size keeps the layout.
     LogCapture log;
     engine::Node* blank =
-        GameLogic::createScale9Spite("gone.png", engine::Size(30, 20), engine::Color3B(1, 2, 3));
+        GameLogic::createScale9Spite("gone.png", engine::Size(30, 20), engine::ColorRGB(1, 2, 3));
     EXPECT_EQ(blank->getContentSize(), engine::Size(30, 20));
     EXPECT_EQ(log.lines.size(), 1u);
     frames(1);

@@ -26,8 +26,8 @@ class ChessTest : public EngineFixture {
   protected:
     void loadAtlas(const std::vector<std::string>& frames) {
         ASSERT_TRUE(writeTinyAtlas(dir.path(), "stones", frames));
-        ASSERT_TRUE(engine::SpriteFrameCache::instance().addSpriteFramesWithFile(
-            dir.file("res/stones.plist")));
+        ASSERT_TRUE(
+            engine::SpriteFrameCache::instance().addFrameFile(dir.file("res/stones.plist")));
     }
     static engine::Scene* onStage(engine::Node* node) {
         engine::Scene* scene = engine::Scene::create();

@@ -17,7 +17,7 @@ class AnimateTest : public UiFixture {
     void SetUp() override {
         UiFixture::SetUp();
         for (const char* name : {"still.png", "f0.png", "f1.png", "f2.png"}) makeFrame(name, 8, 8);
-        sprite = Sprite::createWithSpriteFrameName("still.png");
+        sprite = Sprite::createWithFrameName("still.png");
         scene->addChild(sprite);
     }
 

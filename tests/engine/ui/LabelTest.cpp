@@ -74,11 +74,11 @@ TEST_F(LabelTest, TheContentSizeFollowsTheTextAndEachChangeRendersOnce) {
 TEST_F(LabelTest, AnOutlineWidensTheLabelOnEverySide) {
     Label* plain = Label::createWithTTF("Tessel", kLatinFont, 40);
     Label* outlined = Label::createWithTTF("Tessel", kLatinFont, 40);
-    outlined->enableOutline(Color4B(138, 44, 19, 255), 4);
+    outlined->enableOutline(ColorRGBA(138, 44, 19, 255), 4);
     EXPECT_EQ(outlined->getOutlineSize(), 4);
     EXPECT_FLOAT_EQ(outlined->getContentSize().width, plain->getContentSize().width + 8);
     EXPECT_FLOAT_EQ(outlined->getContentSize().height, plain->getContentSize().height + 8);
-    outlined->enableOutline(Color4B(), 0);
+    outlined->enableOutline(ColorRGBA(), 0);
     EXPECT_EQ(outlined->getContentSize(), plain->getContentSize());
 
     // A font file that is not there still shows the text, in the system face.
@@ -112,13 +112,13 @@ TEST_F(LabelTest, ACharacterMapDrawsTheCellOfEachCharacter) {
     ASSERT_NE(sdl, nullptr);
     {
         Renderer renderer(sdl);
-        renderer.begin(Color4B(0, 0, 255, 255), SDL_Rect{0, 0, 60, 30});
+        renderer.begin(ColorRGBA(0, 0, 255, 255), SDL_Rect{0, 0, 60, 30});
         clock->setAnchorPoint(Vec2(0, 0));
         clock->setPosition(0, 0);
         AffineTransform toPixels;  // y up to y down, 30 pixels high
         toPixels.d = -1;
         toPixels.ty = 30;
-        clock->visit(renderer, toPixels, 255, Color3B::white());
+        clock->visit(renderer, toPixels, 255, ColorRGB::white());
         renderer.end();
         EXPECT_EQ(renderer.quads(), 5);
         EXPECT_EQ(renderer.drawCalls(), 1);  // one texture, one batch

@@ -2,12 +2,12 @@
 // row and column layout.
 #include <vector>
 
-#include "EventListenerTouchOneByOne.h"
+#include "LabelMenuItem.h"
 #include "Menu.h"
-#include "MenuItemLabel.h"
-#include "MenuItemSprite.h"
-#include "MenuItemToggle.h"
 #include "Sprite.h"
+#include "SpriteMenuItem.h"
+#include "ToggleMenuItem.h"
+#include "TouchListener.h"
 #include "UiFixture.h"
 
 namespace engine {
@@ -26,19 +26,18 @@ class MenuTest : public UiFixture {
         b = addItem(400, 200, &tapsB);
     }
 
-    MenuItemSprite* addItem(float x, float y, int* taps) {
-        auto* item = MenuItemSprite::create(Sprite::createWithSpriteFrameName("btn.png"),
-                                            Sprite::createWithSpriteFrameName("btn_down.png"),
-                                            Sprite::createWithSpriteFrameName("btn_off.png"),
-                                            [taps](Ref*) { ++*taps; });
+    SpriteMenuItem* addItem(float x, float y, int* taps) {
+        auto* item = SpriteMenuItem::create(
+            Sprite::createWithFrameName("btn.png"), Sprite::createWithFrameName("btn_down.png"),
+            Sprite::createWithFrameName("btn_off.png"), [taps](Ref*) { ++*taps; });
         item->setPosition(x, y);
         menu->addChild(item);
         return item;
     }
 
     Menu* menu = nullptr;
-    MenuItemSprite* a = nullptr;
-    MenuItemSprite* b = nullptr;
+    SpriteMenuItem* a = nullptr;
+    SpriteMenuItem* b = nullptr;
     int tapsA = 0;
     int tapsB = 0;
 };
@@ -94,7 +93,7 @@ TEST_F(MenuTest, ThePressedImageShowsWhileTheFingerIsOnTheItem) {
 }
 
 TEST_F(MenuTest, ABackdropAddedBelowStaysUnderTheImages) {
-    auto* backdrop = Sprite::createWithSpriteFrameName("btn.png");
+    auto* backdrop = Sprite::createWithFrameName("btn.png");
     a->addChild(backdrop, -1);
     auto* label = Node::create();
     a->addChild(label);
@@ -113,7 +112,7 @@ TEST_F(MenuTest, DisabledItemsIgnoreTapsAndLetTheTouchThrough) {
     int below = 0;
     auto* under = Node::create();
     scene->addChild(under, -1);
-    auto* listener = EventListenerTouchOneByOne::create();
+    auto* listener = TouchListener::create();
     listener->onTouchBegan = [&below](Touch*, Event*) {
         ++below;
         return true;
@@ -148,10 +147,10 @@ TEST_F(MenuTest, HiddenOrDisabledMenusTakeNoTaps) {
 
 TEST_F(MenuTest, AToggleHasMovedOnBeforeItsCallbackRuns) {
     std::vector<unsigned> seen;
-    MenuItemToggle* toggle = nullptr;
-    toggle = MenuItemToggle::create(
-        MenuItemSprite::create(Sprite::createWithSpriteFrameName("btn.png"), nullptr),
-        MenuItemSprite::create(Sprite::createWithSpriteFrameName("btn_off.png"), nullptr),
+    ToggleMenuItem* toggle = nullptr;
+    toggle = ToggleMenuItem::create(
+        SpriteMenuItem::create(Sprite::createWithFrameName("btn.png"), nullptr),
+        SpriteMenuItem::create(Sprite::createWithFrameName("btn_off.png"), nullptr),
         [&](Ref* sender) {
             EXPECT_EQ(sender, toggle);
             seen.push_back(toggle->getSelectedIndex());
@@ -177,7 +176,7 @@ TEST_F(MenuTest, AToggleHasMovedOnBeforeItsCallbackRuns) {
 }
 
 TEST_F(MenuTest, ItemsLineUpAroundTheMenuOrigin) {
-    auto* label = MenuItemLabel::create(Sprite::createWithSpriteFrameName("btn.png"));
+    auto* label = LabelMenuItem::create(Sprite::createWithFrameName("btn.png"));
     label->setScale(2);  // 200 x 100 on screen
     menu->addChild(label);
 
@@ -197,7 +196,7 @@ TEST_F(MenuTest, ItemsLineUpAroundTheMenuOrigin) {
 
 TEST_F(MenuTest, AnItemRemovedByItsOwnCallbackIsSafe) {
     int taps = 0;
-    auto* closing = MenuItemSprite::create(Sprite::createWithSpriteFrameName("btn.png"), nullptr,
+    auto* closing = SpriteMenuItem::create(Sprite::createWithFrameName("btn.png"), nullptr,
                                            [&taps](Ref* sender) {
                                                ++taps;
                                                static_cast<Node*>(sender)->removeFromParent();

@@ -6,11 +6,11 @@
 
 namespace engine {
 
-class MenuItemSprite : public MenuItem {
+class SpriteMenuItem : public MenuItem {
   public:
-    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled = nullptr,
+    static SpriteMenuItem* create(Node* normal, Node* selected, Node* disabled = nullptr,
                                   const Callback& callback = nullptr);
-    static MenuItemSprite* create(Node* normal, Node* selected, const Callback& callback) {
+    static SpriteMenuItem* create(Node* normal, Node* selected, const Callback& callback) {
         return create(normal, selected, nullptr, callback);
     }
     bool initWithImages(Node* normal, Node* selected, Node* disabled, const Callback& callback);
@@ -29,7 +29,7 @@ class MenuItemSprite : public MenuItem {
     void setEnabled(bool enabled) override;
 
   protected:
-    MenuItemSprite() = default;
+    SpriteMenuItem() = default;
 
   private:
     void replaceImage(Node*& slot, Node* image, int z);

@@ -10,15 +10,15 @@ namespace engine {
 
 class Event;
 
-class EventListenerKeyboard : public EventListener {
+class KeyListener : public EventListener {
   public:
-    static EventListenerKeyboard* create();
+    static KeyListener* create();
 
     std::function<void(KeyCode, Event*)> onKeyPressed;
     std::function<void(KeyCode, Event*)> onKeyReleased;
 
   protected:
-    EventListenerKeyboard() : EventListener(Type::Keyboard) {}
+    KeyListener() : EventListener(Type::Keyboard) {}
 };
 
 }  // namespace engine

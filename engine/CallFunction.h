@@ -7,15 +7,15 @@
 
 namespace engine {
 
-class CallFunc : public ActionInstant {
+class CallFunction : public ActionInstant {
   public:
-    static CallFunc* create(const std::function<void()>& fn);
+    static CallFunction* create(const std::function<void()>& fn);
 
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
   protected:
-    explicit CallFunc(const std::function<void()>& fn) : _fn(fn) {}
+    explicit CallFunction(const std::function<void()>& fn) : _fn(fn) {}
 
   private:
     std::function<void()> _fn;

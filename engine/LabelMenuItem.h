@@ -2,19 +2,19 @@
 // turns grey while disabled.
 #pragma once
 
-#include "Color3B.h"
+#include "ColorRGB.h"
 #include "MenuItem.h"
 
 namespace engine {
 
-class MenuItemLabel : public MenuItem {
+class LabelMenuItem : public MenuItem {
   public:
-    static MenuItemLabel* create(Node* label, const Callback& callback = nullptr);
+    static LabelMenuItem* create(Node* label, const Callback& callback = nullptr);
     bool initWithLabel(Node* label, const Callback& callback);
 
     void setLabel(Node* label);
     Node* getLabel() const { return _label; }
-    void setDisabledColor(const Color3B& color);
+    void setDisabledColor(const ColorRGB& color);
 
     void selected() override;
     void unselected() override;
@@ -23,14 +23,14 @@ class MenuItemLabel : public MenuItem {
     bool containsWorldPoint(const Vec2& worldPoint) override;
 
   protected:
-    MenuItemLabel() = default;
+    LabelMenuItem() = default;
 
   private:
     void fitToLabel();
     void updateColor();
 
     Node* _label = nullptr;  // a child
-    Color3B _disabledColor{126, 126, 126};
+    ColorRGB _disabledColor{126, 126, 126};
     float _restScale = 1;
 };
 

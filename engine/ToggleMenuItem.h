@@ -9,11 +9,11 @@
 
 namespace engine {
 
-class MenuItemToggle : public MenuItem {
+class ToggleMenuItem : public MenuItem {
   public:
-    static MenuItemToggle* createWithCallback(const Callback& callback,
+    static ToggleMenuItem* createWithCallback(const Callback& callback,
                                               const std::vector<MenuItem*>& items);
-    static MenuItemToggle* create(MenuItem* first, MenuItem* second,
+    static ToggleMenuItem* create(MenuItem* first, MenuItem* second,
                                   const Callback& callback = nullptr) {
         return createWithCallback(callback, {first, second});
     }
@@ -34,7 +34,7 @@ class MenuItemToggle : public MenuItem {
     void dumpExtraFields(JsonWriter& writer) const override;
 
   protected:
-    MenuItemToggle() = default;
+    ToggleMenuItem() = default;
 
   private:
     void showCurrent();

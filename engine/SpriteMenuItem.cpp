@@ -1,5 +1,5 @@
 // Sprite menu item: exactly one of its images shows, by state.
-#include "MenuItemSprite.h"
+#include "SpriteMenuItem.h"
 
 namespace engine {
 
@@ -9,9 +9,9 @@ namespace {
 constexpr int kImageZ = 0;
 }  // namespace
 
-MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled,
+SpriteMenuItem* SpriteMenuItem::create(Node* normal, Node* selected, Node* disabled,
                                        const Callback& callback) {
-    auto* item = new MenuItemSprite();
+    auto* item = new SpriteMenuItem();
     if (item->initWithImages(normal, selected, disabled, callback)) {
         item->autorelease();
         return item;
@@ -20,7 +20,7 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disab
     return nullptr;
 }
 
-bool MenuItemSprite::initWithImages(Node* normal, Node* selected, Node* disabled,
+bool SpriteMenuItem::initWithImages(Node* normal, Node* selected, Node* disabled,
                                     const Callback& callback) {
     if (!normal || !initWithCallback(callback)) return false;
     setNormalImage(normal);
@@ -29,7 +29,7 @@ bool MenuItemSprite::initWithImages(Node* normal, Node* selected, Node* disabled
     return true;
 }
 
-void MenuItemSprite::replaceImage(Node*& slot, Node* image, int z) {
+void SpriteMenuItem::replaceImage(Node*& slot, Node* image, int z) {
     if (image == slot) return;
     if (slot) removeChild(slot, true);
     slot = nullptr;
@@ -44,35 +44,35 @@ void MenuItemSprite::replaceImage(Node*& slot, Node* image, int z) {
     updateImages();
 }
 
-void MenuItemSprite::setNormalImage(Node* image) {
+void SpriteMenuItem::setNormalImage(Node* image) {
     replaceImage(_normal, image, kImageZ);
     if (_normal) setContentSize(_normal->getContentSize());
 }
 
-void MenuItemSprite::setSelectedImage(Node* image) {
+void SpriteMenuItem::setSelectedImage(Node* image) {
     replaceImage(_selectedImage, image, kImageZ);
 }
 
-void MenuItemSprite::setDisabledImage(Node* image) {
+void SpriteMenuItem::setDisabledImage(Node* image) {
     replaceImage(_disabled, image, kImageZ);
 }
 
-void MenuItemSprite::selected() {
+void SpriteMenuItem::selected() {
     MenuItem::selected();
     updateImages();
 }
 
-void MenuItemSprite::unselected() {
+void SpriteMenuItem::unselected() {
     MenuItem::unselected();
     updateImages();
 }
 
-void MenuItemSprite::setEnabled(bool enabled) {
+void SpriteMenuItem::setEnabled(bool enabled) {
     MenuItem::setEnabled(enabled);
     updateImages();
 }
 
-void MenuItemSprite::updateImages() {
+void SpriteMenuItem::updateImages() {
     Node* shown = _normal;
     if (!isEnabled()) {
         if (_disabled) shown = _disabled;

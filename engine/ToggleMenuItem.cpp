@@ -1,13 +1,13 @@
 // Toggle item: only the current sub-item is a child; the others wait in the list.
-#include "MenuItemToggle.h"
+#include "ToggleMenuItem.h"
 
 #include "JsonWriter.h"
 
 namespace engine {
 
-MenuItemToggle* MenuItemToggle::createWithCallback(const Callback& callback,
+ToggleMenuItem* ToggleMenuItem::createWithCallback(const Callback& callback,
                                                    const std::vector<MenuItem*>& items) {
-    auto* toggle = new MenuItemToggle();
+    auto* toggle = new ToggleMenuItem();
     if (toggle->initWithItems(callback, items)) {
         toggle->autorelease();
         return toggle;
@@ -16,7 +16,7 @@ MenuItemToggle* MenuItemToggle::createWithCallback(const Callback& callback,
     return nullptr;
 }
 
-bool MenuItemToggle::initWithItems(const Callback& callback, const std::vector<MenuItem*>& items) {
+bool ToggleMenuItem::initWithItems(const Callback& callback, const std::vector<MenuItem*>& items) {
     if (!initWithCallback(callback)) return false;
     for (MenuItem* item : items)
         if (item) _items.emplace_back(item);
@@ -25,23 +25,23 @@ bool MenuItemToggle::initWithItems(const Callback& callback, const std::vector<M
     return true;
 }
 
-void MenuItemToggle::addSubItem(MenuItem* item) {
+void ToggleMenuItem::addSubItem(MenuItem* item) {
     if (!item) return;
     _items.emplace_back(item);
     if (_items.size() == 1) showCurrent();
 }
 
-MenuItem* MenuItemToggle::getSelectedItem() const {
+MenuItem* ToggleMenuItem::getSelectedItem() const {
     return _index < _items.size() ? _items[_index].get() : nullptr;
 }
 
-void MenuItemToggle::setSelectedIndex(unsigned index) {
+void ToggleMenuItem::setSelectedIndex(unsigned index) {
     if (index >= _items.size() || index == _index) return;
     _index = index;
     showCurrent();
 }
 
-void MenuItemToggle::showCurrent() {
+void ToggleMenuItem::showCurrent() {
     MenuItem* current = getSelectedItem();
     for (const RefPtr<MenuItem>& item : _items)
         if (item.get() != current && item->getParent() == this) removeChild(item.get(), false);
@@ -61,7 +61,7 @@ void MenuItemToggle::showCurrent() {
     }
 }
 
-void MenuItemToggle::activate() {
+void ToggleMenuItem::activate() {
     if (!isEnabled() || _items.empty()) return;
     MenuItem* old = getSelectedItem();
     if (old) old->unselected();
@@ -69,22 +69,22 @@ void MenuItemToggle::activate() {
     MenuItem::activate();
 }
 
-void MenuItemToggle::selected() {
+void ToggleMenuItem::selected() {
     MenuItem::selected();
     if (MenuItem* current = getSelectedItem()) current->selected();
 }
 
-void MenuItemToggle::unselected() {
+void ToggleMenuItem::unselected() {
     MenuItem::unselected();
     if (MenuItem* current = getSelectedItem()) current->unselected();
 }
 
-void MenuItemToggle::setEnabled(bool enabled) {
+void ToggleMenuItem::setEnabled(bool enabled) {
     MenuItem::setEnabled(enabled);
     for (const RefPtr<MenuItem>& item : _items) item->setEnabled(enabled);
 }
 
-void MenuItemToggle::dumpExtraFields(JsonWriter& writer) const {
+void ToggleMenuItem::dumpExtraFields(JsonWriter& writer) const {
     MenuItem::dumpExtraFields(writer);
     writer.key("selectedIndex");
     writer.value(static_cast<int>(_index));

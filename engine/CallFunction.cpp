@@ -1,20 +1,20 @@
 // Call step: runs its function once per run of the action.
-#include "CallFunc.h"
+#include "CallFunction.h"
 
 namespace engine {
 
-CallFunc* CallFunc::create(const std::function<void()>& fn) {
-    CallFunc* action = new CallFunc(fn);
+CallFunction* CallFunction::create(const std::function<void()>& fn) {
+    CallFunction* action = new CallFunction(fn);
     action->autorelease();
     return action;
 }
 
-void CallFunc::startWithTarget(Node* target) {
+void CallFunction::startWithTarget(Node* target) {
     ActionInstant::startWithTarget(target);
     _called = false;
 }
 
-void CallFunc::update(float) {
+void CallFunction::update(float) {
     if (_called) return;
     _called = true;
     // Keep a copy: the function may stop this action and drop the original.

@@ -2,14 +2,14 @@
 // ways; borders shrink when the size is smaller than they are; trimmed frames.
 #include <vector>
 
-#include "Scale9Sprite.h"
+#include "NineSliceSprite.h"
 #include "UiFixture.h"
 
 namespace engine {
 namespace {
 
-using Insets = Scale9Sprite::Insets;
-using Piece = Scale9Sprite::Piece;
+using Insets = NineSliceSprite::Insets;
+using Piece = NineSliceSprite::Piece;
 
 Insets insets(float l, float t, float r, float b) {
     Insets i;
@@ -29,7 +29,7 @@ const Piece* pieceAt(const std::vector<Piece>& pieces, float x, float y) {
     return nullptr;
 }
 
-TEST(Scale9SpriteGeometry, PiecesForATableOfSizes) {
+TEST(NineSliceSpriteGeometry, PiecesForATableOfSizes) {
     // A 30 x 60 picture at (100, 200) in its texture; borders: left 6, top 12, right 9,
     // bottom 15. Expected: widths of the three columns and heights of the three rows
     // (top to bottom) as drawn.
@@ -51,8 +51,8 @@ TEST(Scale9SpriteGeometry, PiecesForATableOfSizes) {
     const Rect frameRect(100, 200, 30, 60);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<Piece> pieces = Scale9Sprite::slice(Size(30, 60), frameRect, Vec2(0, 0),
-                                                        insets(6, 12, 9, 15), c.target);
+        std::vector<Piece> pieces = NineSliceSprite::slice(Size(30, 60), frameRect, Vec2(0, 0),
+                                                           insets(6, 12, 9, 15), c.target);
         EXPECT_EQ(pieces.size(), c.pieces);
         float area = 0;
         for (const Piece& p : pieces) area += p.target.size.width * p.target.size.height;
@@ -85,16 +85,16 @@ TEST(Scale9SpriteGeometry, PiecesForATableOfSizes) {
             sx += srcColumns[col];
         }
     }
-    EXPECT_TRUE(
-        Scale9Sprite::slice(Size(30, 60), frameRect, Vec2(0, 0), insets(6, 12, 9, 15), Size(0, 50))
-            .empty());
+    EXPECT_TRUE(NineSliceSprite::slice(Size(30, 60), frameRect, Vec2(0, 0), insets(6, 12, 9, 15),
+                                       Size(0, 50))
+                    .empty());
 }
 
-TEST(Scale9SpriteGeometry, TrimmedBordersStayOut) {
+TEST(NineSliceSpriteGeometry, TrimmedBordersStayOut) {
     // A 30 x 30 picture whose atlas kept only 20 x 20 pixels, 5 from its top-left corner;
     // borders of 10. Drawn at 90 x 90: corners 10, centre 70.
-    std::vector<Piece> pieces = Scale9Sprite::slice(Size(30, 30), Rect(0, 0, 20, 20), Vec2(5, 5),
-                                                    insets(10, 10, 10, 10), Size(90, 90));
+    std::vector<Piece> pieces = NineSliceSprite::slice(Size(30, 30), Rect(0, 0, 20, 20), Vec2(5, 5),
+                                                       insets(10, 10, 10, 10), Size(90, 90));
     ASSERT_EQ(pieces.size(), 9u);
     const Piece* topLeft = pieceAt(pieces, 7, 83);
     ASSERT_NE(topLeft, nullptr);
@@ -110,11 +110,11 @@ TEST(Scale9SpriteGeometry, TrimmedBordersStayOut) {
     EXPECT_EQ(pieceAt(pieces, 2, 45), nullptr);
 }
 
-class Scale9SpriteTest : public UiFixture {};
+class NineSliceSpriteTest : public UiFixture {};
 
-TEST_F(Scale9SpriteTest, BordersDefaultToAThirdAndTheSizeIsTheContentSize) {
+TEST_F(NineSliceSpriteTest, BordersDefaultToAThirdAndTheSizeIsTheContentSize) {
     makeFrame("inner.png", 30, 60);
-    auto* box = Scale9Sprite::createWithSpriteFrameName("inner.png", Size(300, 120));
+    auto* box = NineSliceSprite::createWithFrameName("inner.png", Size(300, 120));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getContentSize(), Size(300, 120));
     Insets i = box->getInsets();
@@ -123,7 +123,7 @@ TEST_F(Scale9SpriteTest, BordersDefaultToAThirdAndTheSizeIsTheContentSize) {
     EXPECT_FLOAT_EQ(i.top, 20);
     EXPECT_FLOAT_EQ(i.bottom, 20);
     EXPECT_EQ(box->describedFrame(), "inner.png");
-    Scale9Sprite* missing = Scale9Sprite::createWithSpriteFrameName("missing.png", Size(50, 20));
+    NineSliceSprite* missing = NineSliceSprite::createWithFrameName("missing.png", Size(50, 20));
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(missing->getMissingName(), "missing.png");
     EXPECT_EQ(missing->getContentSize(), Size(50, 20));

@@ -12,9 +12,9 @@ namespace engine {
 class Event;
 class Touch;
 
-class EventListenerTouchOneByOne : public EventListener {
+class TouchListener : public EventListener {
   public:
-    static EventListenerTouchOneByOne* create();
+    static TouchListener* create();
 
     std::function<bool(Touch*, Event*)> onTouchBegan;
     std::function<void(Touch*, Event*)> onTouchMoved;
@@ -25,7 +25,7 @@ class EventListenerTouchOneByOne : public EventListener {
     bool isSwallowTouches() const { return _swallow; }
 
   protected:
-    EventListenerTouchOneByOne() : EventListener(Type::TouchOneByOne) {}
+    TouchListener() : EventListener(Type::TouchOneByOne) {}
 
   private:
     friend class EventDispatcher;

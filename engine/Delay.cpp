@@ -1,10 +1,10 @@
 // Delay: a timed action that changes nothing.
-#include "DelayTime.h"
+#include "Delay.h"
 
 namespace engine {
 
-DelayTime* DelayTime::create(float duration) {
-    DelayTime* action = new DelayTime(duration);
+Delay* Delay::create(float duration) {
+    Delay* action = new Delay(duration);
     action->autorelease();
     return action;
 }

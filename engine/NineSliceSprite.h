@@ -12,7 +12,7 @@ namespace engine {
 
 class SpriteFrame;
 
-class Scale9Sprite : public Node {
+class NineSliceSprite : public Node {
   public:
     // Widths of the kept borders, in the picture's pixels.
     struct Insets {
@@ -27,10 +27,10 @@ class Scale9Sprite : public Node {
 
     // A missing frame gives an empty nine-slice sprite (logged; it draws nothing, keeps
     // its preferred size and names the frame in the dump), never null.
-    static Scale9Sprite* createWithSpriteFrameName(const std::string& frameName);
-    static Scale9Sprite* createWithSpriteFrameName(const std::string& frameName,
-                                                   const Size& preferredSize);
-    static Scale9Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    static NineSliceSprite* createWithFrameName(const std::string& frameName);
+    static NineSliceSprite* createWithFrameName(const std::string& frameName,
+                                                const Size& preferredSize);
+    static NineSliceSprite* createWithSpriteFrame(SpriteFrame* frame);
     bool initWithSpriteFrame(SpriteFrame* frame);
 
     void setSpriteFrame(SpriteFrame* frame);
@@ -51,13 +51,13 @@ class Scale9Sprite : public Node {
                                     const Insets& insets, const Size& target);
 
     void draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t opacity,
-              const Color3B& color) override;
+              const ColorRGB& color) override;
     std::string describedFrame() const override;
     void dumpExtraFields(JsonWriter& writer) const override;
     const std::string& getMissingName() const { return _missing; }
 
   protected:
-    Scale9Sprite() = default;
+    NineSliceSprite() = default;
 
   private:
     RefPtr<SpriteFrame> _frame;

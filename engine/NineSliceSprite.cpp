@@ -1,5 +1,5 @@
 // Nine-slice sprite: each axis is mapped piecewise (border, stretched middle, border).
-#include "Scale9Sprite.h"
+#include "NineSliceSprite.h"
 
 #include <algorithm>
 
@@ -48,11 +48,11 @@ bool keptSlice(const Axis& axis, int i, float kept0, float kept1, float& source0
 
 }  // namespace
 
-Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& frameName) {
+NineSliceSprite* NineSliceSprite::createWithFrameName(const std::string& frameName) {
     SpriteFrame* frame = SpriteFrameCache::instance().getSpriteFrameByName(frameName);
     if (frame) return createWithSpriteFrame(frame);
     log("nine-slice sprite: no frame %s", frameName.c_str());
-    auto* sprite = new Scale9Sprite();
+    auto* sprite = new NineSliceSprite();
     if (!sprite->Node::init()) {
         sprite->release();
         return nullptr;
@@ -63,15 +63,15 @@ Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& frameNa
     return sprite;
 }
 
-Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& frameName,
+NineSliceSprite* NineSliceSprite::createWithFrameName(const std::string& frameName,
                                                       const Size& preferredSize) {
-    Scale9Sprite* sprite = createWithSpriteFrameName(frameName);
+    NineSliceSprite* sprite = createWithFrameName(frameName);
     if (sprite) sprite->setPreferredSize(preferredSize);
     return sprite;
 }
 
-Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    auto* sprite = new Scale9Sprite();
+NineSliceSprite* NineSliceSprite::createWithSpriteFrame(SpriteFrame* frame) {
+    auto* sprite = new NineSliceSprite();
     if (sprite->initWithSpriteFrame(frame)) {
         sprite->autorelease();
         return sprite;
@@ -80,7 +80,7 @@ Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame) {
     return nullptr;
 }
 
-bool Scale9Sprite::initWithSpriteFrame(SpriteFrame* frame) {
+bool NineSliceSprite::initWithSpriteFrame(SpriteFrame* frame) {
     if (!frame || !Node::init()) return false;
     setAnchorPoint(Vec2(0.5f, 0.5f));
     setSpriteFrame(frame);
@@ -88,7 +88,7 @@ bool Scale9Sprite::initWithSpriteFrame(SpriteFrame* frame) {
     return true;
 }
 
-void Scale9Sprite::setSpriteFrame(SpriteFrame* frame) {
+void NineSliceSprite::setSpriteFrame(SpriteFrame* frame) {
     if (!frame || frame == _frame.get()) return;
     _frame = frame;
     _missing.clear();
@@ -96,23 +96,23 @@ void Scale9Sprite::setSpriteFrame(SpriteFrame* frame) {
     visualChanged();
 }
 
-void Scale9Sprite::setPreferredSize(const Size& size) {
+void NineSliceSprite::setPreferredSize(const Size& size) {
     setContentSize(size);
 }
 
-void Scale9Sprite::setContentSize(const Size& size) {
+void NineSliceSprite::setContentSize(const Size& size) {
     Node::setContentSize(Size(std::max(0.0f, size.width), std::max(0.0f, size.height)));
     _piecesDirty = true;
 }
 
-void Scale9Sprite::setInsets(const Insets& insets) {
+void NineSliceSprite::setInsets(const Insets& insets) {
     _insets = insets;
     _insetsSet = true;
     _piecesDirty = true;
     visualChanged();
 }
 
-Scale9Sprite::Insets Scale9Sprite::getInsets() const {
+NineSliceSprite::Insets NineSliceSprite::getInsets() const {
     if (_insetsSet || !_frame) return _insets;
     const Size& picture = _frame->getOriginalSize();
     Insets thirds;
@@ -121,14 +121,16 @@ Scale9Sprite::Insets Scale9Sprite::getInsets() const {
     return thirds;
 }
 
-std::vector<Scale9Sprite::Piece> Scale9Sprite::slice(const SpriteFrame& frame, const Insets& insets,
-                                                     const Size& target) {
+std::vector<NineSliceSprite::Piece> NineSliceSprite::slice(const SpriteFrame& frame,
+                                                           const Insets& insets,
+                                                           const Size& target) {
     return slice(frame.getOriginalSize(), frame.getRect(), frame.getOffset(), insets, target);
 }
 
-std::vector<Scale9Sprite::Piece> Scale9Sprite::slice(const Size& picture, const Rect& frameRect,
-                                                     const Vec2& offset, const Insets& insets,
-                                                     const Size& target) {
+std::vector<NineSliceSprite::Piece> NineSliceSprite::slice(const Size& picture,
+                                                           const Rect& frameRect,
+                                                           const Vec2& offset, const Insets& insets,
+                                                           const Size& target) {
     std::vector<Piece> pieces;
     if (target.width <= 0 || target.height <= 0) return pieces;
     // Both axes measured from the picture's top-left corner, as the atlas stores frames.
@@ -153,8 +155,8 @@ std::vector<Scale9Sprite::Piece> Scale9Sprite::slice(const Size& picture, const 
     return pieces;
 }
 
-void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t opacity,
-                        const Color3B& color) {
+void NineSliceSprite::draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t opacity,
+                           const ColorRGB& color) {
     if (!_frame || opacity == 0) return;
     if (_piecesDirty) {
         _pieces = slice(*_frame, getInsets(), getContentSize());
@@ -170,13 +172,13 @@ void Scale9Sprite::draw(Renderer& renderer, const AffineTransform& nodeToView, u
     }
 }
 
-void Scale9Sprite::dumpExtraFields(JsonWriter& writer) const {
+void NineSliceSprite::dumpExtraFields(JsonWriter& writer) const {
     if (_missing.empty()) return;
     writer.key("missing");
     writer.value(_missing);
 }
 
-std::string Scale9Sprite::describedFrame() const {
+std::string NineSliceSprite::describedFrame() const {
     return _frame ? _frame->getName() : std::string();
 }
 

@@ -1,5 +1,5 @@
 // Label menu item: the label is the item's only picture.
-#include "MenuItemLabel.h"
+#include "LabelMenuItem.h"
 
 namespace engine {
 
@@ -7,8 +7,8 @@ namespace {
 constexpr float kPressedZoom = 1.1f;
 }  // namespace
 
-MenuItemLabel* MenuItemLabel::create(Node* label, const Callback& callback) {
-    auto* item = new MenuItemLabel();
+LabelMenuItem* LabelMenuItem::create(Node* label, const Callback& callback) {
+    auto* item = new LabelMenuItem();
     if (item->initWithLabel(label, callback)) {
         item->autorelease();
         return item;
@@ -17,14 +17,14 @@ MenuItemLabel* MenuItemLabel::create(Node* label, const Callback& callback) {
     return nullptr;
 }
 
-bool MenuItemLabel::initWithLabel(Node* label, const Callback& callback) {
+bool LabelMenuItem::initWithLabel(Node* label, const Callback& callback) {
     if (!label || !initWithCallback(callback)) return false;
     setCascadeColorEnabled(true);
     setLabel(label);
     return true;
 }
 
-void MenuItemLabel::setLabel(Node* label) {
+void LabelMenuItem::setLabel(Node* label) {
     if (label == _label) return;
     if (_label) removeChild(_label, true);
     _label = label;
@@ -37,37 +37,37 @@ void MenuItemLabel::setLabel(Node* label) {
     fitToLabel();
 }
 
-void MenuItemLabel::fitToLabel() {
+void LabelMenuItem::fitToLabel() {
     if (_label) setContentSize(_label->getContentSize());
 }
 
-void MenuItemLabel::setDisabledColor(const Color3B& color) {
+void LabelMenuItem::setDisabledColor(const ColorRGB& color) {
     _disabledColor = color;
     updateColor();
 }
 
-void MenuItemLabel::selected() {
+void LabelMenuItem::selected() {
     if (!isSelected()) _restScale = getScale();
     MenuItem::selected();
     fitToLabel();
     setScale(_restScale * kPressedZoom);
 }
 
-void MenuItemLabel::unselected() {
+void LabelMenuItem::unselected() {
     if (isSelected()) setScale(_restScale);
     MenuItem::unselected();
 }
 
-void MenuItemLabel::setEnabled(bool enabled) {
+void LabelMenuItem::setEnabled(bool enabled) {
     MenuItem::setEnabled(enabled);
     updateColor();
 }
 
-void MenuItemLabel::updateColor() {
-    if (_label) _label->setColor(isEnabled() ? Color3B::white() : _disabledColor);
+void LabelMenuItem::updateColor() {
+    if (_label) _label->setColor(isEnabled() ? ColorRGB::white() : _disabledColor);
 }
 
-bool MenuItemLabel::containsWorldPoint(const Vec2& worldPoint) {
+bool LabelMenuItem::containsWorldPoint(const Vec2& worldPoint) {
     fitToLabel();
     return MenuItem::containsWorldPoint(worldPoint);
 }
