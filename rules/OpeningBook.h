@@ -2,6 +2,8 @@
 // all eight orientations of the rectangle around the stones.
 #pragma once
 
+#include <algorithm>
+
 #include "OXPiece.h"
 #include "Random.h"
 
@@ -78,4 +80,34 @@ class OpeningBook {
         }
         return false;
     }
+    // Stones on a 13 x 13 board in the strong AI's internal coordinates, with the candidate
+    // box it would keep: enough for the lookup without a whole engine (book tools and tests).
+    struct Board {
+        static constexpr int SIZE = 13;
+        OXPiece cell[SIZE + 8][SIZE + 8];
+        int left = 99, top = 99, right = 0, bottom = 0, count = 0;
+
+        Board() {
+            for (auto& column : cell)
+                for (auto& p : column) p = PIECE_EMPTY;
+        }
+        // A stone of `side` at board cell (x, y).
+        void put(int x, int y, OXPiece side) {
+            const int ix = x + 4, iy = y + 4;
+            cell[ix][iy] = side;
+            left = std::min(left, std::max(ix - 2, 4));
+            top = std::min(top, std::max(iy - 2, 4));
+            right = std::max(right, std::min(ix + 2, SIZE + 3));
+            bottom = std::max(bottom, std::min(iy + 2, SIZE + 3));
+            ++count;
+        }
+        // Content of internal cell (x, y); off the board reads PIECE_OUTSIDE.
+        OXPiece operator()(int x, int y) const {
+            return onBoard(x, y, SIZE, SIZE) ? cell[x][y] : PIECE_OUTSIDE;
+        }
+        // The book's answer for these stones, as the strong AI would ask.
+        bool ask(int& x, int& y) const {
+            return lookup(*this, count, SIZE, SIZE, left + 2, top + 2, right - 2, bottom - 2, x, y);
+        }
+    };
 };

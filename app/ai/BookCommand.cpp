@@ -14,33 +14,9 @@
 
 namespace {
 
-constexpr int kSize = 13;
+constexpr int kSize = OpeningBook::Board::SIZE;
 
-// A board in the strong AI's internal coordinates (margin 4) with its candidate box, as the
-// book lookup sees it.
-struct BookBoard {
-    OXPiece cell[kSize + 8][kSize + 8];
-    int left = 99, top = 99, right = 0, bottom = 0;
-    int count = 0;
-
-    BookBoard() {
-        for (auto& col : cell)
-            for (auto& p : col) p = PIECE_EMPTY;
-    }
-    void put(int x, int y, OXPiece side) {  // board cell
-        const int ix = x + 4, iy = y + 4;
-        cell[ix][iy] = side;
-        left = std::min(left, std::max(ix - 2, 4));
-        top = std::min(top, std::max(iy - 2, 4));
-        right = std::max(right, std::min(ix + 2, kSize + 3));
-        bottom = std::max(bottom, std::min(iy + 2, kSize + 3));
-        ++count;
-    }
-    OXPiece operator()(int x, int y) const {
-        if (x < 0 || y < 0 || x >= kSize + 8 || y >= kSize + 8) return PIECE_OUTSIDE;
-        return OpeningBook::onBoard(x, y, kSize, kSize) ? cell[x][y] : PIECE_OUTSIDE;
-    }
-};
+using BookBoard = OpeningBook::Board;
 
 // The rows the book must hold exactly, at their numbers.
 struct FixedRow {

@@ -15,31 +15,7 @@ namespace {
 
 constexpr int N = 13;
 
-// Stones in the strong AI's internal coordinates, with the candidate box it keeps.
-struct Board {
-    OXPiece cell[N + 8][N + 8];
-    int left = 99, top = 99, right = 0, bottom = 0, count = 0;
-    Board() {
-        for (auto& c : cell)
-            for (auto& p : c) p = PIECE_EMPTY;
-    }
-    void put(int x, int y, OXPiece s) {
-        const int ix = x + 4, iy = y + 4;
-        cell[ix][iy] = s;
-        left = std::min(left, std::max(ix - 2, 4));
-        top = std::min(top, std::max(iy - 2, 4));
-        right = std::max(right, std::min(ix + 2, N + 3));
-        bottom = std::max(bottom, std::min(iy + 2, N + 3));
-        ++count;
-    }
-    OXPiece operator()(int x, int y) const {
-        return OpeningBook::onBoard(x, y, N, N) ? cell[x][y] : PIECE_OUTSIDE;
-    }
-    bool ask(int& x, int& y) const {
-        return OpeningBook::lookup(*this, count, N, N, left + 2, top + 2, right - 2, bottom - 2, x,
-                                   y);
-    }
-};
+using Board = OpeningBook::Board;
 
 Board alternate(const std::vector<std::pair<int, int>>& moves) {
     Board b;
