@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "AIVazeru.h"
-#include "BenchPositions.h"
+#include "MiddleGame.h"
 
 namespace {
 

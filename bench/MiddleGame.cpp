@@ -1,5 +1,5 @@
-// Fixed positions for the benchmarks, the same in every run.
-#include "BenchPositions.h"
+// The middle-game position the rules benchmarks play on.
+#include "MiddleGame.h"
 
 void playMiddleGame(AIVazeru& ai) {
     // A quiet middle game of 22 stones from the engine's own play (depth 3 after a fixed

@@ -1,4 +1,4 @@
-// Fixed positions the benchmarks play on, the same in every run.
+// The middle-game position the rules benchmarks play on, the same in every run.
 #pragma once
 
 #include "AIVazeru.h"
