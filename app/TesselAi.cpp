@@ -2,12 +2,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ai/BenchCommand.h"
-#include "ai/BookCommand.h"
-#include "ai/DemoCommand.h"
-#include "ai/EngineCommand.h"
-#include "ai/MatchCommand.h"
-#include "ai/TablesCommand.h"
+#include "app/ai/BenchCommand.h"
+#include "app/ai/BookCommand.h"
+#include "app/ai/DemoCommand.h"
+#include "app/ai/EngineCommand.h"
+#include "app/ai/MatchCommand.h"
+#include "app/ai/TablesCommand.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Application delegate: view, 750 x 1334 portrait design resolution, first scene.
-#include "TesselApp.h"
+#include "app/TesselApp.h"
 
-#include "Director.h"
-#include "RenderView.h"
-#include "gallery/GalleryScene.h"
+#include "app/gallery/GalleryScene.h"
+#include "engine/draw/RenderView.h"
+#include "engine/scene/Director.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 // first scene (the engine gallery until the game's own start-up takes its place).
 #pragma once
 
-#include "Application.h"
+#include "engine/scene/Application.h"
 
 class TesselApp : public engine::Application {
   public:

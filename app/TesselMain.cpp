@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "Director.h"
-#include "LaunchOptions.h"
-#include "Random.h"
-#include "RandomEngine.h"
-#include "RenderView.h"
-#include "ScriptRunner.h"
-#include "TesselApp.h"
-#include "io/FileUtils.h"
-#include "io/Language.h"
+#include "app/TesselApp.h"
+#include "engine/core/RandomEngine.h"
+#include "engine/draw/RenderView.h"
+#include "engine/headless/LaunchOptions.h"
+#include "engine/headless/ScriptRunner.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Language.h"
+#include "engine/scene/Director.h"
+#include "rules/Random.h"
 
 using namespace engine;
 

@@ -16,17 +16,17 @@
 #include <string>
 #include <vector>
 
-#include "Application.h"
-#include "ColorLayer.h"
-#include "Director.h"
-#include "RenderView.h"
-#include "RepeatForever.h"
-#include "RotateBy.h"
-#include "ScaleTo.h"
-#include "Scene.h"
-#include "Sequence.h"
-#include "Sprite.h"
-#include "Texture.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/RotateBy.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/draw/RenderView.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/Texture.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 using namespace engine;
 

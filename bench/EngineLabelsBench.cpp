@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "AutoreleasePool.h"
-#include "Director.h"
-#include "Label.h"
-#include "RefPtr.h"
-#include "Renderer.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/RefPtr.h"
+#include "engine/draw/Label.h"
+#include "engine/draw/Renderer.h"
+#include "engine/scene/Director.h"
 
 using namespace engine;
 

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "FileUtils.h"
-#include "PropertyList.h"
-#include "Settings.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/PropertyList.h"
+#include "engine/io/Settings.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "text/TextRenderer.h"
+#include "engine/text/TextRenderer.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "AIVazeru.h"
+#include "rules/AIVazeru.h"
 
 namespace {
 

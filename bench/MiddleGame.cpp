@@ -1,5 +1,5 @@
 // The middle-game position the rules benchmarks play on.
-#include "MiddleGame.h"
+#include "bench/MiddleGame.h"
 
 void playMiddleGame(AIVazeru& ai) {
     // A quiet middle game of 22 stones from the engine's own play (depth 3 after a fixed

@@ -1,7 +1,7 @@
 // The middle-game position the rules benchmarks play on, the same in every run.
 #pragma once
 
-#include "AIVazeru.h"
+#include "rules/AIVazeru.h"
 
 // A quiet middle-game position: 22 stones around the centre of the 13 x 13 board.
 void playMiddleGame(AIVazeru& ai);

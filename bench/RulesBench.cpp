@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "AIVazeru.h"
-#include "MiddleGame.h"
+#include "bench/MiddleGame.h"
+#include "rules/AIVazeru.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "AIVazeru.h"
+#include "rules/AIVazeru.h"
 
 int main() {
     const auto t0 = std::chrono::steady_clock::now();

@@ -1,10 +1,10 @@
 // The labelled flash button and the tinted nine-slice background.
-#include "GameLogic.h"
+#include "kit/GameLogic.h"
 
-#include "ZonButtonUtils.h"
-#include "ZonLabelUtils.h"
-#include "ZonSpriteUtils.h"
-#include "ZonTextManager.h"
+#include "kit/ZonButtonUtils.h"
+#include "kit/ZonLabelUtils.h"
+#include "kit/ZonSpriteUtils.h"
+#include "kit/ZonTextManager.h"
 
 engine::SpriteMenuItem* GameLogic::createFlashLabelBtn(
     const std::string& normal, const std::string& glow, const std::string& textKey,

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "ColorRGB.h"
-#include "ColorRGBA.h"
-#include "Node.h"
-#include "Size.h"
-#include "SpriteMenuItem.h"
+#include "engine/core/ColorRGB.h"
+#include "engine/core/ColorRGBA.h"
+#include "engine/core/Size.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/SpriteMenuItem.h"
 
 class GameLogic {
   public:

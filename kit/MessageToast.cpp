@@ -1,15 +1,15 @@
 // The toast's content and its timer.
-#include "MessageToast.h"
+#include "kit/MessageToast.h"
 
 #include <new>
 
-#include "ColorLayer.h"
-#include "Delay.h"
-#include "Director.h"
-#include "RemoveSelf.h"
-#include "Sequence.h"
-#include "ZonLabelUtils.h"
-#include "io/Log.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/RemoveSelf.h"
+#include "engine/actions/Sequence.h"
+#include "engine/io/Log.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "kit/ZonLabelUtils.h"
 
 MessageToast* MessageToast::create() {
     MessageToast* toast = new (std::nothrow) MessageToast();

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "Label.h"
-#include "Node.h"
+#include "engine/draw/Label.h"
+#include "engine/scene/Node.h"
 
 class MessageToast : public engine::Node {
   public:

@@ -1,14 +1,14 @@
 // Building numbered frame animations and keeping the atlas ones by name.
-#include "ZonAnimationManager.h"
+#include "kit/ZonAnimationManager.h"
 
 #include <cstdio>
 #include <new>
 #include <string>
 #include <vector>
 
-#include "AnimationCache.h"
-#include "SpriteFrameCache.h"
-#include "io/Log.h"
+#include "engine/actions/AnimationCache.h"
+#include "engine/draw/SpriteFrameCache.h"
+#include "engine/io/Log.h"
 
 namespace {
 

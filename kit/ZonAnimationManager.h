@@ -2,7 +2,7 @@
 // loaded atlases (kept in the engine's animation cache by name) or from single images.
 #pragma once
 
-#include "Animation.h"
+#include "engine/actions/Animation.h"
 
 class ZonAnimationManager {
   public:

@@ -1,10 +1,10 @@
 // The press styles of the game's buttons and their labels.
-#include "ZonButtonUtils.h"
+#include "kit/ZonButtonUtils.h"
 
-#include "LabelMenuItem.h"
-#include "NineSliceSprite.h"
-#include "ZonLabelUtils.h"
-#include "ZonSpriteUtils.h"
+#include "engine/draw/NineSliceSprite.h"
+#include "engine/widgets/LabelMenuItem.h"
+#include "kit/ZonLabelUtils.h"
+#include "kit/ZonSpriteUtils.h"
 
 namespace {
 

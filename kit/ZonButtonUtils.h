@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "ColorRGB.h"
-#include "ColorRGBA.h"
-#include "MenuItem.h"
-#include "Size.h"
-#include "SpriteMenuItem.h"
-#include "Vec2.h"
+#include "engine/core/ColorRGB.h"
+#include "engine/core/ColorRGBA.h"
+#include "engine/core/Size.h"
+#include "engine/core/Vec2.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/SpriteMenuItem.h"
 
 // The tag of the label a ...WithLabel factory puts on its button.
 constexpr int zonButtonLabelTag = 1046801;

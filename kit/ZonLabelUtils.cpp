@@ -1,8 +1,8 @@
 // Labels with the language's font and scale.
-#include "ZonLabelUtils.h"
+#include "kit/ZonLabelUtils.h"
 
-#include "ZonTextManager.h"
-#include "io/Language.h"
+#include "engine/io/Language.h"
+#include "kit/ZonTextManager.h"
 
 std::string ZonLabelUtils::getDefaultFontFile() {
     std::string language = engine::deviceLanguage();

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "ColorRGBA.h"
-#include "Label.h"
+#include "engine/core/ColorRGBA.h"
+#include "engine/draw/Label.h"
 
 // The kit's white, the default colour of labels.
 inline const engine::ColorRGBA zonWhite{255, 255, 255, 255};

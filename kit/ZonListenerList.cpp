@@ -1,10 +1,10 @@
 // Registration, removal and notification of data-change listeners, with their references.
-#include "ZonListenerList.h"
+#include "kit/ZonListenerList.h"
 
 #include <algorithm>
 
-#include "Ref.h"
-#include "io/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/io/Log.h"
 
 namespace {
 

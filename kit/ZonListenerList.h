@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "ZonDataChangeListener.h"
+#include "kit/ZonDataChangeListener.h"
 
 class ZonListenerList {
   public:

@@ -1,10 +1,10 @@
 // The scene makers registered by the shell, and the scene change itself.
-#include "ZonSceneRouter.h"
+#include "kit/ZonSceneRouter.h"
 
 #include <utility>
 
-#include "Director.h"
-#include "io/Log.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Director.h"
 
 namespace {
 

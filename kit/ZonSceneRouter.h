@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "Scene.h"
+#include "engine/scene/Scene.h"
 
 class ZonSceneRouter {
   public:

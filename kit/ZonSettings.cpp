@@ -1,5 +1,5 @@
 // The store used by the game data and the sound switches.
-#include "ZonSettings.h"
+#include "kit/ZonSettings.h"
 
 namespace {
 engine::Settings* s_store = nullptr;

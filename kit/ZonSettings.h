@@ -2,7 +2,7 @@
 // running game, unless a test hands in its own.
 #pragma once
 
-#include "io/Settings.h"
+#include "engine/io/Settings.h"
 
 class ZonSettings {
   public:

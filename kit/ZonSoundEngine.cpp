@@ -1,11 +1,11 @@
 // The sound switches and their rules over the engine's audio player.
-#include "ZonSoundEngine.h"
+#include "kit/ZonSoundEngine.h"
 
 #include <new>
 
-#include "AudioEngine.h"
-#include "ZonSettings.h"
-#include "audio/AudioPlayer.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/scene/AudioEngine.h"
+#include "kit/ZonSettings.h"
 
 namespace {
 

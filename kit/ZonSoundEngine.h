@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "Ref.h"
+#include "engine/core/Ref.h"
 
 // Keys of the three switches in the settings store.
 constexpr const char* data_IsSoundEnable = "dalfkalkdga1dlenable";

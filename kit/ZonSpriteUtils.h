@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Sprite.h"
+#include "engine/draw/Sprite.h"
 
 class ZonSpriteUtils {
   public:

@@ -1,13 +1,13 @@
 // Loading the string table by device language, with the English fallback, and the lookups.
-#include "ZonTextManager.h"
+#include "kit/ZonTextManager.h"
 
 #include <new>
 
-#include "io/FileUtils.h"
-#include "io/Language.h"
-#include "io/Log.h"
-#include "io/PropertyList.h"
-#include "io/Value.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Language.h"
+#include "engine/io/Log.h"
+#include "engine/io/PropertyList.h"
+#include "engine/io/Value.h"
 
 namespace {
 

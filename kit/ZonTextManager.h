@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "Ref.h"
+#include "engine/core/Ref.h"
 
 class ZonTextManager : public engine::Ref {
   public:

@@ -1,8 +1,8 @@
 // Loading and unloading one atlas or image through the engine's caches.
-#include "ZonTexture.h"
+#include "kit/ZonTexture.h"
 
-#include "SpriteFrameCache.h"
-#include "TextureCache.h"
+#include "engine/draw/SpriteFrameCache.h"
+#include "engine/draw/TextureCache.h"
 
 ZonTexture::ZonTexture(const std::string& image) : _imageFile(image) {
     loadTexture();

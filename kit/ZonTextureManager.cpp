@@ -1,5 +1,5 @@
 // Counting the holders of each atlas and image.
-#include "ZonTextureManager.h"
+#include "kit/ZonTextureManager.h"
 
 #include <new>
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "ZonTexture.h"
+#include "kit/ZonTexture.h"
 
 class ZonTextureManager {
   public:

@@ -1,9 +1,9 @@
 // Placing toasts on the running scene.
-#include "ZonToastManager.h"
+#include "kit/ZonToastManager.h"
 
-#include "Director.h"
-#include "MessageToast.h"
-#include "ZonTextManager.h"
+#include "engine/scene/Director.h"
+#include "kit/MessageToast.h"
+#include "kit/ZonTextManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Vec2.h"
+#include "engine/core/Vec2.h"
 
 class MessageToast;
 

@@ -1,14 +1,14 @@
 // Text helpers for the clock, the counters and the saved-game reader, and the sheet tool.
-#include "ZonTools.h"
+#include "kit/ZonTools.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "ZonTextManager.h"
-#include "io/FileUtils.h"
-#include "io/Log.h"
-#include "io/PropertyList.h"
-#include "io/Value.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Log.h"
+#include "engine/io/PropertyList.h"
+#include "engine/io/Value.h"
+#include "kit/ZonTextManager.h"
 
 namespace {
 // The sheet's columns, in order: the loaded language first, then the translations.

@@ -1,13 +1,13 @@
 // The stone node: its picture by colour, the two rings, and the winning pulse.
-#include "Chess.h"
+#include "match/Chess.h"
 
 #include <new>
 
-#include "RepeatForever.h"
-#include "ScaleTo.h"
-#include "Sequence.h"
-#include "ZonNodeUtils.h"
-#include "ZonSpriteUtils.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "kit/ZonNodeUtils.h"
+#include "kit/ZonSpriteUtils.h"
 
 namespace {
 const char* const kBlackStone = "black_chess.png";

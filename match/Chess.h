@@ -2,8 +2,8 @@
 // beneath it.
 #pragma once
 
-#include "Node.h"
-#include "Sprite.h"
+#include "engine/draw/Sprite.h"
+#include "engine/scene/Node.h"
 
 class Chess : public engine::Node {
   public:

@@ -1,10 +1,10 @@
 // The floating stone and its shadow.
-#include "FloatChess.h"
+#include "match/FloatChess.h"
 
 #include <new>
 
-#include "ZonNodeUtils.h"
-#include "ZonSpriteUtils.h"
+#include "kit/ZonNodeUtils.h"
+#include "kit/ZonSpriteUtils.h"
 
 FloatChess* FloatChess::create() {
     return ZonNodeUtils::finishCreate(new (std::nothrow) FloatChess());

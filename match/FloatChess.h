@@ -3,8 +3,8 @@
 
 #include <utility>
 
-#include "Node.h"
-#include "Sprite.h"
+#include "engine/draw/Sprite.h"
+#include "engine/scene/Node.h"
 
 class FloatChess : public engine::Node {
   public:

@@ -1,10 +1,10 @@
 // Loading and saving the game data, the saved-game slots, the point counters.
-#include "GameData.h"
+#include "match/GameData.h"
 
 #include <limits>
 #include <new>
 
-#include "ZonSettings.h"
+#include "kit/ZonSettings.h"
 
 namespace {
 GameData* s_instance = nullptr;

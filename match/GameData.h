@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "Ref.h"
-#include "ZonListenerList.h"
+#include "engine/core/Ref.h"
+#include "kit/ZonListenerList.h"
 
 // Keys of the settings store.
 constexpr const char* data_Difficulty = "sdjksfldsffmmf3743f";

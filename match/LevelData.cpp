@@ -1,5 +1,5 @@
 // The level data's listener registry.
-#include "LevelData.h"
+#include "match/LevelData.h"
 
 #include <new>
 

@@ -1,8 +1,8 @@
 // The per-match data holder: it carries data-change listeners (type 2) and nothing else.
 #pragma once
 
-#include "Ref.h"
-#include "ZonListenerList.h"
+#include "engine/core/Ref.h"
+#include "kit/ZonListenerList.h"
 
 class LevelData : public engine::Ref {
   public:

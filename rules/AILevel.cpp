@@ -1,10 +1,10 @@
 // The AI levels: the level a requested one plays as, its search depth and time, and its AI.
-#include "AILevel.h"
+#include "rules/AILevel.h"
 
 #include <new>
 
-#include "AISimple.h"
-#include "AIVazeru.h"
+#include "rules/AISimple.h"
+#include "rules/AIVazeru.h"
 
 int AILevel::played(int requested) {
     if (requested < 0) return 0;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "OXPlayer.h"
+#include "rules/OXPlayer.h"
 
 class AILevel {
   public:

@@ -1,9 +1,9 @@
 // The primary level's one-ply scorer.
-#include "AISimple.h"
+#include "rules/AISimple.h"
 
 #include <algorithm>
 
-#include "Random.h"
+#include "rules/Random.h"
 
 namespace {
 // Line directions in the order every scan visits them.

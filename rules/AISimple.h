@@ -2,8 +2,8 @@
 // the best sum of attack and defence scores, with a little randomness. No search, no tables.
 #pragma once
 
-#include "OXGame.h"
-#include "OXPlayer.h"
+#include "rules/OXGame.h"
+#include "rules/OXPlayer.h"
 
 class AISimple : public OXPlayer {
   public:

@@ -1,6 +1,6 @@
 // The strong AI's position model: every cell's line patterns and threat levels, the per-level
 // counts, the candidate box, the position keys and the transposition table's memory.
-#include "AIVazeru.h"
+#include "rules/AIVazeru.h"
 
 #include <algorithm>
 #include <chrono>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Random.h"
+#include "rules/Random.h"
 
 int info_max_memory = 100000000;
 int info_renju = 0;

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "OXMove.h"
-#include "OXPiece.h"
-#include "OXPlayer.h"
+#include "rules/OXMove.h"
+#include "rules/OXPiece.h"
+#include "rules/OXPlayer.h"
 
 // Threat level 0-9 of playing a cell along one line, [own pattern][other pattern]. Built once by
 // AIVazeru::init; only initExact5 rewrites its overline entries.

@@ -1,7 +1,7 @@
 // The strong AI's opening book lookup: the stones on the board are matched against the book's
 // shapes (OpeningBook) in the eight orientations of the rectangle around them.
-#include "AIVazeru.h"
-#include "OpeningBook.h"
+#include "rules/AIVazeru.h"
+#include "rules/OpeningBook.h"
 
 bool AIVazeru::databaseMove(int& x, int& y) {
     if (info_book == 0) return false;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "AIVazeru.h"
+#include "rules/AIVazeru.h"
 
 int info_timeout_turn = 1000;
 int info_time_left = 1000000000;

@@ -5,7 +5,7 @@
 #include <map>
 #include <mutex>
 
-#include "AIVazeru.h"
+#include "rules/AIVazeru.h"
 
 unsigned char STATUS1[256][256];
 int info_exact5 = 0;

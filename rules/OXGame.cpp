@@ -1,4 +1,4 @@
-#include "OXGame.h"
+#include "rules/OXGame.h"
 
 #include <cstdio>
 #include <string>

@@ -2,7 +2,7 @@
 // ended. A plain fixed-size value with no heap parts, so its owner embeds and copies it.
 #pragma once
 
-#include "OXPiece.h"
+#include "rules/OXPiece.h"
 
 class OXGame {
   public:

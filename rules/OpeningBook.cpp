@@ -4,7 +4,7 @@
 // three-stone openings (direct and diagonal) and their main lines as our own search plays them,
 // with answers that deep searches of our engine rank among the best and not losing at depths 8
 // and 9 (tessel-ai book verify).
-#include "OpeningBook.h"
+#include "rules/OpeningBook.h"
 
 int info_book = 1;
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "OXPiece.h"
-#include "Random.h"
+#include "rules/OXPiece.h"
+#include "rules/Random.h"
 
 // Not 0 (the start value): the strong AI consults the book. The bench and the book's own
 // verification set it to 0 so that every position is searched.

@@ -1,13 +1,13 @@
 // The side of a match, its AI by level, and the search on a detached worker thread.
-#include "Player.h"
+#include "rules/Player.h"
 
 #include <new>
 
-#include "AILevel.h"
-#include "Clock.h"
-#include "Director.h"
-#include "Scheduler.h"
-#include "io/Log.h"
+#include "engine/core/Clock.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
+#include "rules/AILevel.h"
 
 int Player::playedLevel(int requested) {
     return AILevel::played(requested);

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "OXPlayer.h"
-#include "Ref.h"
+#include "engine/core/Ref.h"
+#include "rules/OXPlayer.h"
 
 namespace engine {
 class Scheduler;

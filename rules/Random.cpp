@@ -1,6 +1,6 @@
 // A splitmix64 sequence over one atomic counter: every draw is a single fetch_add, so any
 // number of threads can share it without a lock and without a data race.
-#include "Random.h"
+#include "rules/Random.h"
 
 #include <atomic>
 #include <ctime>

@@ -1,5 +1,5 @@
 // Command-line options of the tessel-ai commands.
-#include "Args.h"
+#include "app/ai/Args.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,16 +1,16 @@
 // The search benchmark. Every position gets a fresh strong AI searching to a fixed depth with
 // a budget that never runs out and without the opening book, so the total number of nodes is
 // a signature of the search itself: it changes only when the search does.
-#include "BenchCommand.h"
+#include "app/ai/BenchCommand.h"
 
 #include <chrono>
 #include <cstdio>
 #include <memory>
 
-#include "AIVazeru.h"
-#include "Args.h"
-#include "BenchPositions.h"
-#include "OpeningBook.h"
+#include "app/ai/Args.h"
+#include "app/ai/BenchPositions.h"
+#include "rules/AIVazeru.h"
+#include "rules/OpeningBook.h"
 
 int BenchCommand::run(int argc, char** argv) {
     Args args;

@@ -1,13 +1,13 @@
 // Reading the bench positions. The files are plain text so that a reader sees what is
 // searched, and a changed file shows in review.
-#include "BenchPositions.h"
+#include "app/ai/BenchPositions.h"
 
 #include <dirent.h>
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 
-#include "OXGame.h"
+#include "rules/OXGame.h"
 
 #ifndef TESSEL_SOURCE_DIR
 #define TESSEL_SOURCE_DIR "."

@@ -1,6 +1,6 @@
 // Checking the opening book. Structural checks run on plain boards; the check that no answer
 // leaves the other side a quick forced win, and the deep verification, use the strong AI.
-#include "BookCommand.h"
+#include "app/ai/BookCommand.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,9 +8,9 @@
 #include <set>
 #include <sstream>
 
-#include "Args.h"
-#include "BookSearch.h"
-#include "OXGame.h"
+#include "app/ai/Args.h"
+#include "app/ai/BookSearch.h"
+#include "rules/OXGame.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "OpeningBook.h"
+#include "rules/OpeningBook.h"
 
 class BookCommand {
   public:

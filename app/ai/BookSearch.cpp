@@ -1,12 +1,12 @@
 // The book's searches, on fresh strong AIs with the book itself switched off so that it cannot
 // confirm its own answers.
-#include "BookSearch.h"
+#include "app/ai/BookSearch.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "AIVazeru.h"
-#include "OpeningBook.h"
+#include "rules/AIVazeru.h"
+#include "rules/OpeningBook.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // A game to watch in the terminal: the strong AI (level 1 by default) against the simple one,
 // with the board after every move. X is the side that moves first, O the other; the last
 // stone is shown in brackets.
-#include "DemoCommand.h"
+#include "app/ai/DemoCommand.h"
 
 #include <cstdio>
 
-#include "Args.h"
-#include "LevelAI.h"
-#include "OXGame.h"
-#include "Random.h"
+#include "app/ai/Args.h"
+#include "app/ai/LevelAI.h"
+#include "rules/OXGame.h"
+#include "rules/Random.h"
 
 namespace {
 

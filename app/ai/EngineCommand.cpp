@@ -1,13 +1,13 @@
 // Reads protocol lines from standard input, answers on standard output, one flush per line.
 // Lines are read with a length cap, so a runaway input cannot grow memory.
-#include "EngineCommand.h"
+#include "app/ai/EngineCommand.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "Args.h"
-#include "EngineSession.h"
+#include "app/ai/Args.h"
+#include "app/ai/EngineSession.h"
 
 int EngineCommand::run(int argc, char** argv) {
     Args args;

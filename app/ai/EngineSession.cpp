@@ -1,11 +1,11 @@
 // The tournament protocol's commands over one board. Every bad line gets "ERROR <reason>" and
 // changes nothing; the AI's model always holds exactly the stones of the board.
-#include "EngineSession.h"
+#include "app/ai/EngineSession.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "AIVazeru.h"
+#include "rules/AIVazeru.h"
 
 namespace {
 constexpr int kDir[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};

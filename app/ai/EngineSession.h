@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "LevelAI.h"
-#include "ProtocolParser.h"
+#include "app/ai/LevelAI.h"
+#include "app/ai/ProtocolParser.h"
 
 class EngineSession {
   public:

@@ -1,10 +1,10 @@
 // The command line's AIs, by level: 0 the simple scorer, 1 and 2 the strong AI at the depth
 // and time the game gives it, FREE the strong AI within the tournament's clock.
-#include "LevelAI.h"
+#include "app/ai/LevelAI.h"
 
 #include <algorithm>
 
-#include "AILevel.h"
+#include "rules/AILevel.h"
 
 void LevelAI::searchArgs(int level, int& depth, int& time) {
     if (level == FREE) {

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "AISimple.h"
-#include "AIVazeru.h"
-#include "OXPiece.h"
-#include "OXPlayer.h"
+#include "rules/AISimple.h"
+#include "rules/AIVazeru.h"
+#include "rules/OXPiece.h"
+#include "rules/OXPlayer.h"
 
 class LevelAI {
   public:

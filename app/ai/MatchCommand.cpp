@@ -1,7 +1,7 @@
 // tessel-ai match --a L --b L --games N [--seed S] [--size 13]: plays games between two
 // levels, alternating who moves first and with no display delay, then prints wins, losses and
 // draws per level and per colour, the average game length and the time per move.
-#include "MatchCommand.h"
+#include "app/ai/MatchCommand.h"
 
 #include <sys/resource.h>
 
@@ -10,10 +10,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "Args.h"
-#include "LevelAI.h"
-#include "OXGame.h"
-#include "Random.h"
+#include "app/ai/Args.h"
+#include "app/ai/LevelAI.h"
+#include "rules/OXGame.h"
+#include "rules/Random.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The tournament protocol's line grammar: a command word and its arguments, or a stone line
 // "x,y,c" inside a BOARD block. Numbers are small non-negative integers; anything else is BAD.
-#include "ProtocolParser.h"
+#include "app/ai/ProtocolParser.h"
 
 #include <cctype>
 

@@ -1,6 +1,6 @@
 // The `tables` and `summary` commands: the strong AI's line tables as text, for diffing against
 // the rules and for a quick look at how the levels spread.
-#include "TablesCommand.h"
+#include "app/ai/TablesCommand.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "AIVazeru.h"
+#include "rules/AIVazeru.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Gallery art: anti-aliased shapes painted pixel by pixel.
-#include "GalleryArt.h"
+#include "app/gallery/GalleryArt.h"
 
 #include <SDL.h>
 
@@ -7,10 +7,10 @@
 #include <cmath>
 #include <functional>
 
-#include "SpriteFrameCache.h"
-#include "Texture.h"
-#include "TextureCache.h"
-#include "io/Value.h"
+#include "engine/draw/SpriteFrameCache.h"
+#include "engine/draw/Texture.h"
+#include "engine/draw/TextureCache.h"
+#include "engine/io/Value.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 // Drag box: moves by each claimed touch's delta.
-#include "GalleryDragBox.h"
+#include "app/gallery/GalleryDragBox.h"
 
-#include "Touch.h"
+#include "engine/input/Touch.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 // goes (claimed touches keep coming, even outside the box), lit while held.
 #pragma once
 
-#include "GalleryTouchBox.h"
+#include "app/gallery/GalleryTouchBox.h"
 
 class GalleryDragBox : public GalleryTouchBox {
   public:

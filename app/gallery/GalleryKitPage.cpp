@@ -1,23 +1,23 @@
 // The kit page: atlases held through the counted registry for as long as the page lives.
-#include "GalleryKitPage.h"
+#include "app/gallery/GalleryKitPage.h"
 
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "Chess.h"
-#include "ColorLayer.h"
-#include "Director.h"
-#include "FloatChess.h"
-#include "GameLogic.h"
-#include "Menu.h"
-#include "ZonButtonUtils.h"
-#include "ZonLabelUtils.h"
-#include "ZonTextureManager.h"
-#include "ZonToastManager.h"
-#include "io/FileUtils.h"
-#include "io/PropertyList.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/PropertyList.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/Menu.h"
+#include "kit/GameLogic.h"
+#include "kit/ZonButtonUtils.h"
+#include "kit/ZonLabelUtils.h"
+#include "kit/ZonTextureManager.h"
+#include "kit/ZonToastManager.h"
+#include "match/Chess.h"
+#include "match/FloatChess.h"
 
 using namespace engine;
 

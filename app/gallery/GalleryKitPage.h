@@ -3,7 +3,7 @@
 // stones with the last-move marker and a winning pulse, and a toast when the page shows.
 #pragma once
 
-#include "Layer.h"
+#include "engine/scene/Layer.h"
 
 class GalleryKitPage : public engine::Layer {
   public:

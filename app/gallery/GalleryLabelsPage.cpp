@@ -1,14 +1,14 @@
 // Gallery label page: one row per label kind, captions in small grey type.
-#include "GalleryLabelsPage.h"
+#include "app/gallery/GalleryLabelsPage.h"
 
 #include <cstdio>
 
-#include "ColorLayer.h"
-#include "GalleryWidgetArt.h"
-#include "Label.h"
-#include "Texture.h"
-#include "TextureCache.h"
-#include "io/FileUtils.h"
+#include "app/gallery/GalleryWidgetArt.h"
+#include "engine/draw/Label.h"
+#include "engine/draw/Texture.h"
+#include "engine/draw/TextureCache.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/ColorLayer.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 // TTF label with an outline, wrapped and aligned text, and a character-map clock.
 #pragma once
 
-#include "Node.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 class Label;

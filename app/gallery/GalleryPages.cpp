@@ -1,20 +1,20 @@
 // Gallery pages: a full-screen paged view with the header drawn over it.
-#include "GalleryPages.h"
+#include "app/gallery/GalleryPages.h"
 
 #include <string>
 #include <vector>
 
-#include "Director.h"
-#include "GalleryKitPage.h"
-#include "GalleryLabelsPage.h"
-#include "GalleryWidgetArt.h"
-#include "GalleryWidgetsPage.h"
-#include "Label.h"
-#include "LabelMenuItem.h"
-#include "Menu.h"
-#include "PageView.h"
-#include "RefPtr.h"
-#include "Scene.h"
+#include "app/gallery/GalleryKitPage.h"
+#include "app/gallery/GalleryLabelsPage.h"
+#include "app/gallery/GalleryWidgetArt.h"
+#include "app/gallery/GalleryWidgetsPage.h"
+#include "engine/core/RefPtr.h"
+#include "engine/draw/Label.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/LabelMenuItem.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/PageView.h"
 
 using namespace engine;
 

@@ -3,7 +3,7 @@
 // node that claims touches and one that swallows them. Back leaves the program.
 #pragma once
 
-#include "Scene.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 class Speed;

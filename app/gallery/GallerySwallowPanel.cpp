@@ -1,7 +1,7 @@
 // Swallowing panel: counts the touches it claims.
-#include "GallerySwallowPanel.h"
+#include "app/gallery/GallerySwallowPanel.h"
 
-#include "JsonWriter.h"
+#include "engine/headless/JsonWriter.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 // drawn below it sees that touch.
 #pragma once
 
-#include "GalleryTouchBox.h"
+#include "app/gallery/GalleryTouchBox.h"
 
 class GallerySwallowPanel : public GalleryTouchBox {
   public:

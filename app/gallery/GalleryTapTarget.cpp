@@ -1,11 +1,11 @@
 // Tap target: a one-touch listener registered by scene-graph priority.
-#include "GalleryTapTarget.h"
+#include "app/gallery/GalleryTapTarget.h"
 
-#include "Director.h"
-#include "EventDispatcher.h"
-#include "JsonWriter.h"
-#include "Touch.h"
-#include "TouchListener.h"
+#include "engine/headless/JsonWriter.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchListener.h"
+#include "engine/scene/Director.h"
 
 using namespace engine;
 

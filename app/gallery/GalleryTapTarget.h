@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "Sprite.h"
+#include "engine/draw/Sprite.h"
 
 class GalleryTapTarget : public engine::Sprite {
   public:

@@ -1,10 +1,10 @@
 // Touch box: one swallowing listener that claims touches starting inside the box.
-#include "GalleryTouchBox.h"
+#include "app/gallery/GalleryTouchBox.h"
 
-#include "Director.h"
-#include "EventDispatcher.h"
-#include "Touch.h"
-#include "TouchListener.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchListener.h"
+#include "engine/scene/Director.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 // boxes built on it say what a press, a drag and a release do.
 #pragma once
 
-#include "ColorLayer.h"
+#include "engine/scene/ColorLayer.h"
 
 namespace engine {
 class Touch;

@@ -1,5 +1,5 @@
 // Gallery widget art: shapes painted from signed distances, glyphs from the text renderer.
-#include "GalleryWidgetArt.h"
+#include "app/gallery/GalleryWidgetArt.h"
 
 #include <SDL.h>
 
@@ -7,13 +7,13 @@
 #include <cmath>
 #include <functional>
 
-#include "Label.h"
-#include "SpriteFrameCache.h"
-#include "Texture.h"
-#include "TextureCache.h"
-#include "io/FileUtils.h"
-#include "io/Value.h"
-#include "text/TextRenderer.h"
+#include "engine/draw/Label.h"
+#include "engine/draw/SpriteFrameCache.h"
+#include "engine/draw/Texture.h"
+#include "engine/draw/TextureCache.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Value.h"
+#include "engine/text/TextRenderer.h"
 
 using namespace engine;
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Node.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 class Label;

@@ -1,7 +1,7 @@
 // The audio player: SDL2_mixer channels for effects, one music stream, our own ids
 // and pause bookkeeping on top (the mixer reports a paused channel as playing).
-#include "audio/AudioPlayer.h"
-#include "io/Log.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/io/Log.h"
 
 #include <SDL.h>
 

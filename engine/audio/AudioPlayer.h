@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "audio/AudioRequest.h"
+#include "engine/audio/AudioRequest.h"
 
 namespace engine {
 

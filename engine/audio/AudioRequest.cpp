@@ -1,5 +1,5 @@
 // Text form of an audio request's arguments, for the runner's dumps.
-#include "audio/AudioRequest.h"
+#include "engine/audio/AudioRequest.h"
 
 #include <cstdio>
 

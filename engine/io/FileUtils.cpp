@@ -1,5 +1,5 @@
 // Resource lookup, file reading and the crash-safe file replacement.
-#include "FileUtils.h"
+#include "engine/io/FileUtils.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -14,7 +14,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "Log.h"
+#include "engine/io/Log.h"
 
 #ifndef TESSEL_INSTALL_DATA_DIR
 #define TESSEL_INSTALL_DATA_DIR "/usr/local/share/tessel"

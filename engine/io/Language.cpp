@@ -1,5 +1,5 @@
 // Device language from the locale environment, as the game's text tables expect it.
-#include "Language.h"
+#include "engine/io/Language.h"
 
 #include <cstdlib>
 

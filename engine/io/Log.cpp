@@ -1,5 +1,5 @@
 // The debug log: formats into one buffer so concurrent lines never interleave.
-#include "Log.h"
+#include "engine/io/Log.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,13 +1,13 @@
 // Property-list reading and writing on top of the XML parser.
-#include "PropertyList.h"
+#include "engine/io/PropertyList.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <pugixml.hpp>
 
-#include "FileUtils.h"
-#include "Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Log.h"
 
 namespace engine {
 

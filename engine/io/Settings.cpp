@@ -1,5 +1,5 @@
 // The settings store: load with quarantine of broken files, typed reads, atomic flush.
-#include "Settings.h"
+#include "engine/io/Settings.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -7,9 +7,9 @@
 #include <limits>
 #include <utility>
 
-#include "FileUtils.h"
-#include "Log.h"
-#include "PropertyList.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Log.h"
+#include "engine/io/PropertyList.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Value.h"
+#include "engine/io/Value.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 // Property-list values: construction, deep copies and the typed readers.
-#include "Value.h"
+#include "engine/io/Value.h"
 
 #include <charconv>
 #include <utility>

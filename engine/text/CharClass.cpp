@@ -1,5 +1,5 @@
 // Character classes for text layout: direction, script and line-break rules.
-#include "text/CharClass.h"
+#include "engine/text/CharClass.h"
 
 #include <algorithm>
 #include <iterator>

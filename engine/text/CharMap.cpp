@@ -1,7 +1,7 @@
 // Cell lookup for bitmap character-map fonts.
-#include "text/CharMap.h"
+#include "engine/text/CharMap.h"
 
-#include "text/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 

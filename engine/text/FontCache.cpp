@@ -1,6 +1,6 @@
 // The open-font cache of the text renderer.
-#include "text/FontCache.h"
-#include "io/Log.h"
+#include "engine/text/FontCache.h"
+#include "engine/io/Log.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>

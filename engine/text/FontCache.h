@@ -9,7 +9,7 @@
 #include <string>
 #include <tuple>
 
-#include "text/FontFace.h"
+#include "engine/text/FontFace.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 // fontconfig queries for the system-font labels: a face per language, and a face for
 // a character the chosen face lacks.
-#include "text/SystemFonts.h"
-#include "io/Log.h"
+#include "engine/text/SystemFonts.h"
+#include "engine/io/Log.h"
 
-#include "text/CharClass.h"
+#include "engine/text/CharClass.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "text/FontFace.h"
+#include "engine/text/FontFace.h"
 
 struct _FcConfig;
 typedef struct _FcConfig FcConfig;

@@ -1,5 +1,5 @@
 // The text renderer's RGBA image and its "over" compositing.
-#include "text/TextImage.h"
+#include "engine/text/TextImage.h"
 
 #include <algorithm>
 #include <cstring>

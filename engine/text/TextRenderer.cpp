@@ -1,14 +1,14 @@
 // Text layout and drawing for labels. Each character gets the first face that has its
 // glyph (the style's font, then faces fontconfig offers); characters are grouped into
 // runs of one face, direction and script, which SDL_ttf shapes and draws.
-#include "text/TextRenderer.h"
+#include "engine/text/TextRenderer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "text/CharClass.h"
-#include "text/Utf8.h"
+#include "engine/text/CharClass.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "text/FontCache.h"
-#include "text/SystemFonts.h"
-#include "text/TextImage.h"
-#include "text/TextLayout.h"
-#include "text/TextStyle.h"
+#include "engine/text/FontCache.h"
+#include "engine/text/SystemFonts.h"
+#include "engine/text/TextImage.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/TextStyle.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
 // UTF-8 decoding and encoding for the text code.
-#include "text/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 

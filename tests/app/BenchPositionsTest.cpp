@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "BenchPositions.h"
+#include "app/ai/BenchPositions.h"
 
 namespace {
 

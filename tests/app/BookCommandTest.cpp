@@ -1,7 +1,7 @@
 // The opening book passes its own structural check, and the check does catch faults.
 #include <gtest/gtest.h>
 
-#include "BookCommand.h"
+#include "app/ai/BookCommand.h"
 
 namespace {
 

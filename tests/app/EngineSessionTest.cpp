@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "EngineSession.h"
-#include "ProtocolParser.h"
-#include "Random.h"
+#include "app/ai/EngineSession.h"
+#include "app/ai/ProtocolParser.h"
+#include "rules/Random.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // every move timed, and the two tallies mirror each other.
 #include <gtest/gtest.h>
 
-#include "MatchCommand.h"
-#include "Random.h"
+#include "app/ai/MatchCommand.h"
+#include "rules/Random.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 
 #include <cstdlib>
 
-#include "AutoreleasePool.h"
-#include "Clock.h"
-#include "Director.h"
-#include "Ref.h"
-#include "RenderView.h"
-#include "SpriteFrameCache.h"
-#include "TextureCache.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Ref.h"
+#include "engine/draw/RenderView.h"
+#include "engine/draw/SpriteFrameCache.h"
+#include "engine/draw/TextureCache.h"
+#include "engine/scene/Director.h"
 
 class EngineFixture : public ::testing::Test {
   protected:

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "Log.h"
-#include "PropertyList.h"
+#include "engine/io/Log.h"
+#include "engine/io/PropertyList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool quiet = [] {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "EngineSession.h"
-#include "ProtocolParser.h"
+#include "app/ai/EngineSession.h"
+#include "app/ai/ProtocolParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EngineSession session(0);

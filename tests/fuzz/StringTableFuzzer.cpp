@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "Log.h"
-#include "ZonTextManager.h"
-#include "ZonTools.h"
-#include "io/FileUtils.h"
-#include "io/Language.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Language.h"
+#include "engine/io/Log.h"
+#include "kit/ZonTextManager.h"
+#include "kit/ZonTools.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
-#include "TempDir.h"
-#include "ZonTextManager.h"
-#include "io/FileUtils.h"
-#include "io/Language.h"
-#include "io/PropertyList.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Language.h"
+#include "engine/io/PropertyList.h"
+#include "kit/ZonTextManager.h"
+#include "tests/engine/io/LogCapture.h"
+#include "tests/engine/io/TempDir.h"
 
 class KitFixture : public ::testing::Test {
   protected:

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "io/FileUtils.h"
-#include "io/PropertyList.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/PropertyList.h"
 
 inline bool writeTinyAtlas(const std::string& dir, const std::string& name,
                            const std::vector<std::string>& frames, int side = 20) {

@@ -8,22 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
-#include "GameLogic.h"
-#include "LabelMenuItem.h"
-#include "LogCapture.h"
-#include "MessageToast.h"
-#include "NineSliceSprite.h"
-#include "Scene.h"
-#include "SpriteFrameCache.h"
-#include "TempDir.h"
-#include "TinyAtlas.h"
-#include "ZonButtonUtils.h"
-#include "ZonLabelUtils.h"
-#include "ZonTextManager.h"
-#include "ZonToastManager.h"
-#include "io/FileUtils.h"
-#include "io/Language.h"
+#include "engine/draw/NineSliceSprite.h"
+#include "engine/draw/SpriteFrameCache.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Language.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/LabelMenuItem.h"
+#include "kit/GameLogic.h"
+#include "kit/MessageToast.h"
+#include "kit/ZonButtonUtils.h"
+#include "kit/ZonLabelUtils.h"
+#include "kit/ZonTextManager.h"
+#include "kit/ZonToastManager.h"
+#include "tests/engine/EngineFixture.h"
+#include "tests/engine/io/LogCapture.h"
+#include "tests/engine/io/TempDir.h"
+#include "tests/kit/TinyAtlas.h"
 
 using engine::Label;
 

@@ -1,13 +1,13 @@
 // Finishing a node's making: a node whose creation step fails is freed at once, a made one
 // lives until the end of the frame unless someone holds it.
-#include "ZonNodeUtils.h"
+#include "kit/ZonNodeUtils.h"
 
 #include <gtest/gtest.h>
 
 #include <new>
 
-#include "EngineFixture.h"
-#include "Node.h"
+#include "engine/scene/Node.h"
+#include "tests/engine/EngineFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The sound engine's switches and rules, seen through the requests the audio player records,
 // on SDL's dummy sound driver with small generated sounds and a scratch settings store.
-#include "ZonSoundEngine.h"
+#include "kit/ZonSoundEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "AudioEngine.h"
-#include "EventRecorder.h"
-#include "Ref.h"
-#include "TempDir.h"
-#include "ZonSettings.h"
-#include "audio/AudioPlayer.h"
-#include "io/FileUtils.h"
-#include "io/Settings.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Ref.h"
+#include "engine/headless/EventRecorder.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/AudioEngine.h"
+#include "kit/ZonSettings.h"
+#include "tests/engine/io/TempDir.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The string table: which file and font settings each language gets, the English fallback,
 // the rewriting of backslash and "#", lookups both ways, and a broken table.
-#include "ZonTextManager.h"
+#include "kit/ZonTextManager.h"
 
 #include <gtest/gtest.h>
 
-#include "KitFixture.h"
+#include "tests/kit/KitFixture.h"
 
 namespace {
 

@@ -1,25 +1,25 @@
 // The atlas registry: shared atlases load once and unload with their last holder; missing
 // atlases and frames are logged and draw nothing. Also numbered frame animations and the
 // scene router.
-#include "ZonTextureManager.h"
+#include "kit/ZonTextureManager.h"
 
-#include "AnimationCache.h"
-#include "ZonAnimationManager.h"
+#include "engine/actions/AnimationCache.h"
+#include "kit/ZonAnimationManager.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "EngineFixture.h"
-#include "LogCapture.h"
-#include "Scene.h"
-#include "SpriteFrameCache.h"
-#include "TempDir.h"
-#include "TextureCache.h"
-#include "TinyAtlas.h"
-#include "ZonSceneRouter.h"
-#include "ZonSpriteUtils.h"
-#include "io/FileUtils.h"
+#include "engine/draw/SpriteFrameCache.h"
+#include "engine/draw/TextureCache.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Scene.h"
+#include "kit/ZonSceneRouter.h"
+#include "kit/ZonSpriteUtils.h"
+#include "tests/engine/EngineFixture.h"
+#include "tests/engine/io/LogCapture.h"
+#include "tests/engine/io/TempDir.h"
+#include "tests/kit/TinyAtlas.h"
 
 using engine::SpriteFrameCache;
 using engine::TextureCache;

@@ -1,14 +1,14 @@
 // The string tools: splitting at separators, clock times, number formats, and the sheet tool.
-#include "ZonTools.h"
+#include "kit/ZonTools.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "KitFixture.h"
-#include "io/FileUtils.h"
-#include "io/PropertyList.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/PropertyList.h"
+#include "tests/kit/KitFixture.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 // The stones on a tiny atlas of their frames: pictures by colour, the two rings, the pulse of
 // a winning stone on the virtual clock, and a frame missing from the atlas.
-#include "Chess.h"
+#include "match/Chess.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
-#include "FloatChess.h"
-#include "LogCapture.h"
-#include "Scene.h"
-#include "SpriteFrameCache.h"
-#include "TempDir.h"
-#include "TinyAtlas.h"
+#include "engine/draw/SpriteFrameCache.h"
+#include "engine/scene/Scene.h"
+#include "match/FloatChess.h"
+#include "tests/engine/EngineFixture.h"
+#include "tests/engine/io/LogCapture.h"
+#include "tests/engine/io/TempDir.h"
+#include "tests/kit/TinyAtlas.h"
 
 namespace {
 

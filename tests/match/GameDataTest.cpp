@@ -1,6 +1,6 @@
 // The game data in a scratch settings store: the first run, reading back (also bad values),
 // the saved-game slots, the point rules, and the listeners of both data holders.
-#include "GameData.h"
+#include "match/GameData.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "LevelData.h"
-#include "Ref.h"
-#include "TempDir.h"
-#include "ZonSettings.h"
-#include "io/Settings.h"
+#include "engine/core/Ref.h"
+#include "engine/io/Settings.h"
+#include "kit/ZonSettings.h"
+#include "match/LevelData.h"
+#include "tests/engine/io/TempDir.h"
 
 using engine::Settings;
 using engine::Value;

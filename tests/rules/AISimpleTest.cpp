@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "AISimple.h"
-#include "Random.h"
+#include "rules/AISimple.h"
+#include "rules/Random.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <new>
 
-#include "AIVazeru.h"
+#include "rules/AIVazeru.h"
 
 // The replacements below pair malloc with free on purpose; once inlined, GCC takes them for a
 // new-expression freed with free.

@@ -6,8 +6,8 @@
 #include <set>
 #include <utility>
 
-#include "AIVazeru.h"
-#include "Random.h"
+#include "rules/AIVazeru.h"
+#include "rules/Random.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "AIVazeru.h"
+#include "rules/AIVazeru.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "AIVazeru.h"
+#include "rules/AIVazeru.h"
 
 namespace {
 

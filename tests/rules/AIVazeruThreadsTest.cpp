@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "AIVazeru.h"
+#include "rules/AIVazeru.h"
 
 namespace {
 

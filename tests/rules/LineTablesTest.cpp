@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "AIVazeru.h"
+#include "rules/AIVazeru.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "OXGame.h"
-#include "Random.h"
+#include "rules/OXGame.h"
+#include "rules/Random.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "OpeningBook.h"
-#include "Random.h"
+#include "rules/OpeningBook.h"
+#include "rules/Random.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // A side of the match on the virtual clock: a person's turn starts nothing, the AI's answer
 // arrives through the main thread, and a side let go mid-search lives until its answer ran.
-#include "Player.h"
+#include "rules/Player.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <thread>
 
-#include "Clock.h"
-#include "EngineFixture.h"
-#include "Scheduler.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Scheduler.h"
+#include "tests/engine/EngineFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "ScenarioFixture.h"
+#include "tests/scenarios/ScenarioFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "ScenarioFixture.h"
+#include "tests/scenarios/ScenarioFixture.h"
 
 namespace {
 

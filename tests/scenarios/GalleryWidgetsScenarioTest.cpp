@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "ScenarioFixture.h"
+#include "tests/scenarios/ScenarioFixture.h"
 
 namespace {
 

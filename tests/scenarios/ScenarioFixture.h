@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "Json.h"
+#include "tests/scenarios/Json.h"
 
 inline std::string readFile(const std::string& path) {
     std::ifstream in(path);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessDrivers.h"
-#include "audio/AudioPlayer.h"
+#include "engine/audio/AudioPlayer.h"
+#include "tests/engine/HeadlessDrivers.h"
 
 namespace engine {
 namespace {

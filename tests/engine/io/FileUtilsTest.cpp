@@ -1,6 +1,6 @@
 // Resource lookup order, whole-file reads, the writable directory's sources, and the
 // device language from the environment.
-#include "FileUtils.h"
+#include "engine/io/FileUtils.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "Language.h"
-#include "TempDir.h"
+#include "engine/io/Language.h"
+#include "tests/engine/io/TempDir.h"
 
 using engine::FileUtils;
 

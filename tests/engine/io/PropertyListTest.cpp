@@ -1,6 +1,6 @@
 // Property lists: every type survives a round trip, hand-written files read as expected, and
 // malformed input is refused with one log line and nothing changed.
-#include "PropertyList.h"
+#include "engine/io/PropertyList.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-#include "TempDir.h"
+#include "tests/engine/io/TempDir.h"
 
 using engine::Value;
 using engine::ValueMap;

@@ -1,6 +1,6 @@
 // The settings store: values survive a reopen, a crash before the rename never costs the good
 // file, broken files are set aside, and a type mismatch reads as the default.
-#include "Settings.h"
+#include "engine/io/Settings.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "TempDir.h"
+#include "tests/engine/io/TempDir.h"
 
 using engine::Settings;
 

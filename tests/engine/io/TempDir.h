@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
+#include "tests/engine/io/LogCapture.h"
 
 class TempDir {
   public:

@@ -1,7 +1,7 @@
 // Cell selection of the bitmap character-map font.
 #include <gtest/gtest.h>
 
-#include "text/CharMap.h"
+#include "engine/text/CharMap.h"
 
 namespace engine {
 namespace {

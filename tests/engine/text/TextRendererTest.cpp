@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "HeadlessDrivers.h"
-#include "text/CharClass.h"
-#include "text/TextRenderer.h"
-#include "text/Utf8.h"
+#include "engine/text/CharClass.h"
+#include "engine/text/TextRenderer.h"
+#include "engine/text/Utf8.h"
+#include "tests/engine/HeadlessDrivers.h"
 
 namespace engine {
 namespace {

@@ -1,0 +1,38 @@
+// The base of every action: something that changes a node over time, step by step.
+#pragma once
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Node;
+
+class Action : public Ref {
+  public:
+    // Binds the action to its node and resets it to its start.
+    virtual void startWithTarget(Node* target);
+    // Ends the action early or after its end; the target is forgotten.
+    virtual void stop();
+    // Advances by dt seconds of the action's own time.
+    virtual void step(float dt) = 0;
+    // Sets the state at fraction t (0 to 1) of the action's duration.
+    virtual void update(float t);
+    virtual bool isDone() const;
+
+    Node* getTarget() const { return _target; }
+    Node* getOriginalTarget() const { return _originalTarget; }
+    void setTag(int tag) { _tag = tag; }
+    int getTag() const { return _tag; }
+    float getDuration() const { return _duration; }
+
+  protected:
+    Action() = default;
+
+    // Plain pointers: the node keeps the action alive, never the other way round.
+    Node* _target = nullptr;
+    Node* _originalTarget = nullptr;
+    float _duration = 0;
+    int _tag = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+// An action that happens at once, on its first step.
+#pragma once
+
+#include "engine/actions/Action.h"
+
+namespace engine {
+
+class ActionInstant : public Action {
+  public:
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    bool isDone() const override { return _done; }
+
+  protected:
+    ActionInstant() = default;
+
+    bool _done = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+// An instant action that calls a function (a sequence's call step).
+#pragma once
+
+#include <functional>
+
+#include "engine/actions/ActionInstant.h"
+
+namespace engine {
+
+class CallFunction : public ActionInstant {
+  public:
+    static CallFunction* create(const std::function<void()>& fn);
+
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+
+  protected:
+    explicit CallFunction(const std::function<void()>& fn) : _fn(fn) {}
+
+  private:
+    std::function<void()> _fn;
+    bool _called = false;
+};
+
+}  // namespace engine

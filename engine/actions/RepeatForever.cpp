@@ -1,0 +1,42 @@
+// Repeat-forever: the time past the end of one round counts toward the next.
+#include "engine/actions/RepeatForever.h"
+
+namespace engine {
+
+RepeatForever* RepeatForever::create(ActionInterval* inner) {
+    if (!inner) return nullptr;
+    RepeatForever* action = new RepeatForever(inner);
+    action->autorelease();
+    return action;
+}
+
+RepeatForever::RepeatForever(ActionInterval* inner) : _inner(inner) {
+    _inner->retain();
+}
+
+RepeatForever::~RepeatForever() {
+    _inner->release();
+}
+
+void RepeatForever::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    _inner->startWithTarget(target);
+}
+
+void RepeatForever::stop() {
+    _inner->stop();
+    Action::stop();
+}
+
+void RepeatForever::step(float dt) {
+    Node* target = _target;
+    _inner->step(dt);
+    if (!_target || !_inner->isDone()) return;
+    double over = _inner->getElapsed() - _inner->getDuration();
+    _inner->stop();
+    _inner->startWithTarget(target);
+    // At most one restart per frame, so a zero-length round cannot spin.
+    if (over > 0 && _inner->getDuration() > 0) _inner->step(static_cast<float>(over));
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+// Scales a node from its current scale to a given one.
+#pragma once
+
+#include "engine/actions/ActionInterval.h"
+
+namespace engine {
+
+class ScaleTo : public ActionInterval {
+  public:
+    static ScaleTo* create(float duration, float scale);
+    static ScaleTo* create(float duration, float scaleX, float scaleY);
+
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+
+  protected:
+    ScaleTo(float duration, float sx, float sy) : ActionInterval(duration), _endX(sx), _endY(sy) {}
+
+  private:
+    float _startX = 1, _startY = 1;
+    float _endX, _endY;
+};
+
+}  // namespace engine

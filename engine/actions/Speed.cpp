@@ -1,0 +1,40 @@
+// Speed wrapper: scales the time each step hands to the inner action.
+#include "engine/actions/Speed.h"
+
+namespace engine {
+
+Speed* Speed::create(Action* inner, float speed) {
+    if (!inner) return nullptr;
+    Speed* action = new Speed(inner, speed);
+    action->autorelease();
+    return action;
+}
+
+Speed::Speed(Action* inner, float speed) : _inner(inner), _speed(speed) {
+    _inner->retain();
+    _duration = inner->getDuration();
+}
+
+Speed::~Speed() {
+    _inner->release();
+}
+
+void Speed::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    _inner->startWithTarget(target);
+}
+
+void Speed::stop() {
+    _inner->stop();
+    Action::stop();
+}
+
+void Speed::step(float dt) {
+    _inner->step(dt * _speed);
+}
+
+bool Speed::isDone() const {
+    return _inner->isDone();
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+// A 2D affine transform: x' = a x + c y + tx, y' = b x + d y + ty.
+#pragma once
+
+#include "engine/core/Vec2.h"
+
+namespace engine {
+
+struct AffineTransform {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    static AffineTransform identity() { return {}; }
+
+    Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+
+    // this * o: applies o first, then this.
+    AffineTransform operator*(const AffineTransform& o) const {
+        AffineTransform r;
+        r.a = a * o.a + c * o.b;
+        r.b = b * o.a + d * o.b;
+        r.c = a * o.c + c * o.d;
+        r.d = b * o.c + d * o.d;
+        r.tx = a * o.tx + c * o.ty + tx;
+        r.ty = b * o.tx + d * o.ty + ty;
+        return r;
+    }
+
+    // The inverse, or the identity for a degenerate transform (a node scaled to zero).
+    AffineTransform inverse() const {
+        float det = a * d - b * c;
+        if (det == 0) return {};
+        AffineTransform r;
+        r.a = d / det;
+        r.b = -b / det;
+        r.c = -c / det;
+        r.d = a / det;
+        r.tx = (c * ty - d * tx) / det;
+        r.ty = (b * tx - a * ty) / det;
+        return r;
+    }
+};
+
+}  // namespace engine

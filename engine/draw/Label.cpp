@@ -1,0 +1,262 @@
+// Label: text through the shared text renderer into one texture, or character-map glyphs
+// drawn as one quad each.
+#include "engine/draw/Label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/draw/Renderer.h"
+#include "engine/draw/Texture.h"
+#include "engine/draw/TextureCache.h"
+#include "engine/headless/JsonWriter.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Language.h"
+#include "engine/io/Log.h"
+#include "engine/text/TextRenderer.h"
+
+namespace engine {
+
+namespace {
+TextRenderer* g_textRenderer = nullptr;
+
+SDL_Color toSdl(const ColorRGBA& c) {
+    return SDL_Color{c.r, c.g, c.b, c.a};
+}
+
+template <class Init>
+Label* make(Label* label, Init init) {
+    if (init(label)) {
+        label->autorelease();
+        return label;
+    }
+    label->release();
+    return nullptr;
+}
+}  // namespace
+
+TextRenderer& Label::textRenderer() {
+    if (!g_textRenderer) g_textRenderer = new TextRenderer();
+    return *g_textRenderer;
+}
+
+void Label::releaseTextRenderer() {
+    delete g_textRenderer;
+    g_textRenderer = nullptr;
+}
+
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                            const Size& dimensions, HAlign hAlign, VAlign vAlign) {
+    return make(new Label(), [&](Label* l) {
+        return l->initText(Kind::TTF, text, fontFile, fontSize, dimensions, hAlign, vAlign);
+    });
+}
+
+Label* Label::createWithSystemFont(const std::string& text, const std::string& fontName,
+                                   float fontSize, const Size& dimensions, HAlign hAlign,
+                                   VAlign vAlign) {
+    return make(new Label(), [&](Label* l) {
+        return l->initText(Kind::SystemFont, text, fontName, fontSize, dimensions, hAlign, vAlign);
+    });
+}
+
+Label* Label::createWithCharMap(const std::string& imageFile, int itemWidth, int itemHeight,
+                                int startChar) {
+    return make(new Label(), [&](Label* l) {
+        return l->initCharMap(imageFile, itemWidth, itemHeight, startChar);
+    });
+}
+
+Label::~Label() = default;
+
+bool Label::initText(Kind kind, const std::string& text, const std::string& font, float fontSize,
+                     const Size& dimensions, HAlign hAlign, VAlign vAlign) {
+    if (!Node::init()) return false;
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    _kind = kind;
+    _text = text;
+    _fontSize = fontSize > 0 ? fontSize : 1;
+    _dimensions = Size(std::max(0.0f, dimensions.width), std::max(0.0f, dimensions.height));
+    _hAlign = hAlign;
+    _vAlign = vAlign;
+    _language = deviceLanguage();
+    if (kind == Kind::TTF) {
+        _fontFile = font;
+        _fontPath = FileUtils::instance().fullPath(font);
+        // A missing font file still shows the text, in the system face.
+        if (_fontPath.empty()) log("label: no font file %s, using the system font", font.c_str());
+    } else {
+        _systemFontName = font;
+    }
+    _ready = true;
+    refresh();
+    return true;
+}
+
+bool Label::initCharMap(const std::string& imageFile, int itemWidth, int itemHeight,
+                        int startChar) {
+    if (!Node::init()) return false;
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    _kind = Kind::CharMap;
+    _fontFile = imageFile;
+    Texture* texture = TextureCache::instance().addImage(imageFile);
+    if (texture) {
+        _charMap = CharMap(texture->getPixelsWide(), texture->getPixelsHigh(), itemWidth,
+                           itemHeight, static_cast<uint32_t>(startChar));
+        if (_charMap.valid()) {
+            _texture = texture;
+        } else {
+            log("label: %s has no %d x %d glyph cells", imageFile.c_str(), itemWidth, itemHeight);
+        }
+    } else {
+        log("label: no character map image %s", imageFile.c_str());
+    }
+    // Without its image the label still keeps its text, for the dump and the game.
+    if (!_texture) _missing = imageFile;
+    _ready = true;
+    refresh();
+    return true;
+}
+
+void Label::setString(const std::string& text) {
+    if (text == _text) return;
+    _text = text;
+    refresh();
+}
+
+void Label::setTextColor(const ColorRGBA& color) {
+    if (color == _textColor) return;
+    _textColor = color;
+    // A character map is tinted when drawn; its glyphs need no new picture.
+    if (_kind == Kind::CharMap) {
+        visualChanged();
+        return;
+    }
+    refresh();
+}
+
+void Label::enableOutline(const ColorRGBA& color, int width) {
+    width = std::max(0, width);
+    if (width == _outlineWidth && (width == 0 || color == _outlineColor)) return;
+    _outlineColor = color;
+    _outlineWidth = width;
+    if (_kind != Kind::CharMap) refresh();
+}
+
+void Label::setDimensions(float width, float height) {
+    Size d(std::max(0.0f, width), std::max(0.0f, height));
+    if (d == _dimensions) return;
+    _dimensions = d;
+    refresh();
+}
+
+void Label::setOverflow(Overflow overflow) {
+    if (overflow == _overflow) return;
+    _overflow = overflow;
+    if (_kind != Kind::CharMap) refresh();
+}
+
+void Label::setAlignment(HAlign hAlign) {
+    setAlignment(hAlign, _vAlign);
+}
+
+void Label::setAlignment(HAlign hAlign, VAlign vAlign) {
+    if (hAlign == _hAlign && vAlign == _vAlign) return;
+    _hAlign = hAlign;
+    _vAlign = vAlign;
+    refresh();
+}
+
+void Label::setLanguage(const std::string& code) {
+    if (code == _language) return;
+    _language = code;
+    if (_kind != Kind::CharMap) refresh();
+}
+
+void Label::refresh() {
+    if (!_ready) return;
+    if (_kind == Kind::CharMap) {
+        layoutCharMap();
+    } else {
+        renderText();
+    }
+    visualChanged();
+}
+
+void Label::layoutCharMap() {
+    _glyphs = _charMap.layout(_text);
+    SDL_Point size = _charMap.size(_text);
+    _lineCount = _text.empty() ? 0 : 1;
+    ++_renders;
+    _imageSize = Size(static_cast<float>(size.x), static_cast<float>(size.y));
+    setContentSize(_imageSize);
+}
+
+void Label::renderText() {
+    TextStyle style;
+    style.fontPath = _kind == Kind::TTF ? _fontPath : std::string();
+    style.language = _language;
+    style.pointSize = _fontSize;
+    style.color = toSdl(_textColor);
+    style.outlineWidth = _outlineWidth;
+    style.outlineColor = toSdl(_outlineColor);
+    style.widthLimit = static_cast<int>(std::lround(_dimensions.width));
+    style.align = _hAlign == HAlign::Center  ? TextAlign::Center
+                  : _hAlign == HAlign::Right ? TextAlign::Right
+                                             : TextAlign::Left;
+    TextImage image = textRenderer().render(_text, style);
+    ++_renders;
+    _lineCount = image.lineCount;
+    _texture.reset();
+    _imageSize = Size();
+    if (!image.empty()) {
+        _texture = Texture::createWithSurface(image.createSurface());
+        if (_texture)
+            _imageSize = Size(static_cast<float>(image.width), static_cast<float>(image.height));
+    }
+    float width = _imageSize.width;
+    if (_dimensions.width > 0) width = _dimensions.width + 2.0f * static_cast<float>(_outlineWidth);
+    bool fixedHeight = _dimensions.height > 0 && _overflow == Overflow::Clamp;
+    float height = fixedHeight ? _dimensions.height : _imageSize.height;
+    setContentSize(Size(width, height));
+}
+
+void Label::dumpExtraFields(JsonWriter& writer) const {
+    if (_missing.empty()) return;
+    writer.key("missing");
+    writer.value(_missing);
+}
+
+void Label::draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t opacity,
+                 const ColorRGB& color) {
+    if (!_texture || opacity == 0 || _text.empty()) return;
+    if (_kind == Kind::CharMap) {
+        ColorRGB tint(static_cast<uint8_t>(color.r * _textColor.r / 255),
+                      static_cast<uint8_t>(color.g * _textColor.g / 255),
+                      static_cast<uint8_t>(color.b * _textColor.b / 255));
+        auto alpha = static_cast<uint8_t>(opacity * _textColor.a / 255);
+        float iw = static_cast<float>(_texture->getPixelsWide());
+        float ih = static_cast<float>(_texture->getPixelsHigh());
+        for (const CharMapGlyph& g : _glyphs) {
+            if (!g.shown) continue;
+            const SDL_Rect& s = g.source;
+            renderer.drawQuad(
+                _texture.get(), nodeToView,
+                Rect(static_cast<float>(g.x), 0, static_cast<float>(s.w), static_cast<float>(s.h)),
+                s.x / iw, s.y / ih, (s.x + s.w) / iw, (s.y + s.h) / ih, tint, alpha);
+        }
+        return;
+    }
+    // The picture inside the box: vertically by the alignment, cut to a fixed height.
+    const float boxH = getContentSize().height;
+    const float imgW = _imageSize.width, imgH = _imageSize.height;
+    float y = boxH - imgH;
+    if (_vAlign == VAlign::Center) y = (boxH - imgH) / 2;
+    if (_vAlign == VAlign::Bottom) y = 0;
+    float bottom = std::max(y, 0.0f), top = std::min(y + imgH, boxH);
+    if (top <= bottom) return;
+    float vTop = (y + imgH - top) / imgH, vBottom = (y + imgH - bottom) / imgH;
+    renderer.drawQuad(_texture.get(), nodeToView, Rect(0, bottom, imgW, top - bottom), 0, vTop, 1,
+                      vBottom, color, opacity);
+}
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+// Render view: window creation, design resolution policies and the pixel mapping.
+#include "engine/draw/RenderView.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/draw/Texture.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+namespace {
+RenderContextAttributes g_attributes;
+Size g_defaultWindowSize{450, 800};
+bool g_headless = false;
+}  // namespace
+
+void RenderView::setRenderContextAttributes(const RenderContextAttributes& attributes) {
+    g_attributes = attributes;
+}
+
+const RenderContextAttributes& RenderView::getRenderContextAttributes() {
+    return g_attributes;
+}
+
+void RenderView::setDefaultWindowSize(const Size& size) {
+    g_defaultWindowSize = size;
+}
+
+Size RenderView::getDefaultWindowSize() {
+    return g_defaultWindowSize;
+}
+
+void RenderView::setHeadlessMode(bool headless) {
+    g_headless = headless;
+}
+
+bool RenderView::isHeadlessMode() {
+    return g_headless;
+}
+
+RenderView* RenderView::create(const std::string& name) {
+    return createWithSize(name, g_defaultWindowSize);
+}
+
+RenderView* RenderView::createHeadless(const Size& frameSize) {
+    RenderView* view = new RenderView();
+    view->_frameSize = frameSize;
+    view->_designSize = frameSize;
+    view->_visibleSize = frameSize;
+    view->updateMapping();
+    view->autorelease();
+    return view;
+}
+
+RenderView* RenderView::createWithSize(const std::string& name, const Size& windowSize) {
+    if (g_headless) return createHeadless(windowSize);
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log("view: cannot start video: %s", SDL_GetError());
+        return nullptr;
+    }
+    const RenderContextAttributes& a = g_attributes;
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.redBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, a.blueBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencilBits);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, a.multisamplingCount > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, a.multisamplingCount);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Window* window =
+        SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(windowSize.width), static_cast<int>(windowSize.height),
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        log("view: cannot open a window: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer) {
+        log("view: cannot make a renderer: %s", SDL_GetError());
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    RenderView* view = new RenderView();
+    view->_window = window;
+    view->_renderer = renderer;
+    view->refreshFrameSize();
+    view->_designSize = view->_frameSize;
+    view->_visibleSize = view->_frameSize;
+    view->updateMapping();
+    view->autorelease();
+    return view;
+}
+
+RenderView::~RenderView() {
+    if (_renderer) {
+        Texture::forgetRenderer(_renderer);
+        SDL_DestroyRenderer(_renderer);
+    }
+    if (_window) SDL_DestroyWindow(_window);
+}
+
+void RenderView::setFrameSize(const Size& size) {
+    if (_window || size.width <= 0 || size.height <= 0) return;
+    _frameSize = size;
+    updateMapping();
+}
+
+void RenderView::refreshFrameSize() {
+    if (!_renderer) return;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    _frameSize = Size(static_cast<float>(w), static_cast<float>(h));
+    updateMapping();
+    Node::markVisualChange();
+}
+
+ResolutionPolicy RenderView::fitPolicy(const Size& frame, const Size& design) {
+    // Compare the ratios by cross-multiplying, so the exact design shape is never "wider".
+    double lhs = static_cast<double>(frame.width) * design.height;
+    double rhs = static_cast<double>(design.width) * frame.height;
+    return lhs > rhs ? ResolutionPolicy::FixedHeight : ResolutionPolicy::FixedWidth;
+}
+
+Size RenderView::visibleSizeFor(const Size& frame, const Size& design, ResolutionPolicy policy) {
+    if (frame.width <= 0 || frame.height <= 0) return design;
+    if (policy == ResolutionPolicy::FixedWidth)
+        return Size(design.width, frame.height * design.width / frame.width);
+    return Size(frame.width * design.height / frame.height, design.height);
+}
+
+void RenderView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
+    if (width <= 0 || height <= 0) return;
+    _designSize = Size(width, height);
+    _policy = policy;
+    _visibleSize = visibleSizeFor(_frameSize, _designSize, policy);
+    updateMapping();
+}
+
+void RenderView::updateMapping() {
+    // The visible area keeps its design size; a resized window shows all of it, centred.
+    float sx = _frameSize.width / _visibleSize.width;
+    float sy = _frameSize.height / _visibleSize.height;
+    _scale = std::min(sx, sy);
+    _offsetX = (_frameSize.width - _visibleSize.width * _scale) * 0.5f;
+    _offsetY = (_frameSize.height - _visibleSize.height * _scale) * 0.5f;
+}
+
+void RenderView::getViewport(float& x, float& y, float& w, float& h) const {
+    x = _offsetX;
+    y = _offsetY;
+    w = _visibleSize.width * _scale;
+    h = _visibleSize.height * _scale;
+}
+
+AffineTransform RenderView::designToPixels() const {
+    AffineTransform t;
+    t.a = _scale;
+    t.d = -_scale;
+    t.tx = _offsetX;
+    t.ty = _offsetY + _visibleSize.height * _scale;
+    return t;
+}
+
+Vec2 RenderView::pixelsToDesign(const Vec2& pixel) const {
+    return designToPixels().inverse().apply(pixel);
+}
+
+Vec2 RenderView::windowToPixels(const Vec2& point) const {
+    if (!_window) return point;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(_window, &ww, &wh);
+    if (ww <= 0 || wh <= 0) return point;
+    return Vec2(point.x * _frameSize.width / static_cast<float>(ww),
+                point.y * _frameSize.height / static_cast<float>(wh));
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+// Renderer: every quad carries its full transform in its four vertices.
+#include "engine/draw/Renderer.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/draw/Texture.h"
+
+namespace engine {
+
+Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer) {
+    _vertices.reserve(4 * 512);
+    _indices.reserve(6 * 512);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+        std::strcmp(info.name, "software") == 0)
+        _snapToPixels = true;
+}
+
+Renderer::~Renderer() {
+    Texture::forgetRenderer(_renderer);
+}
+
+void Renderer::begin(const ColorRGBA& clear, const SDL_Rect& clip) {
+    _drawCalls = 0;
+    _quads = 0;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(_renderer);
+    _clips.assign(1, clip);
+    SDL_RenderSetClipRect(_renderer, &clip);
+    // Untextured quads (colour layers) blend by the renderer's draw mode.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::drawQuad(Texture* texture, const AffineTransform& m, const Rect& rect, float u0,
+                        float vTop, float u1, float vBottom, const ColorRGB& color,
+                        uint8_t opacity) {
+    SDL_Texture* sdlTexture = texture ? texture->textureFor(_renderer) : nullptr;
+    if (texture && !sdlTexture) return;
+    if (_batchOpen && sdlTexture != _batchTexture) flush();
+    _batchOpen = true;
+    _batchTexture = sdlTexture;
+    SDL_Color c{color.r, color.g, color.b, opacity};
+    float x0 = rect.getMinX(), x1 = rect.getMaxX(), y0 = rect.getMinY(), y1 = rect.getMaxY();
+    int base = static_cast<int>(_vertices.size());
+    auto put = [&](float x, float y, float u, float v) {
+        Vec2 p = m.apply(Vec2(x, y));
+        if (_snapToPixels) {
+            p.x = std::round(p.x);
+            p.y = std::round(p.y);
+        }
+        _vertices.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{u, v}});
+    };
+    put(x0, y1, u0, vTop);
+    put(x1, y1, u1, vTop);
+    put(x1, y0, u1, vBottom);
+    put(x0, y0, u0, vBottom);
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    for (int i : order) _indices.push_back(base + i);
+    ++_quads;
+}
+
+void Renderer::pushClipRect(const SDL_Rect& clip) {
+    flush();
+    SDL_Rect limited = clip;
+    if (!_clips.empty() && !SDL_IntersectRect(&_clips.back(), &clip, &limited))
+        limited = SDL_Rect{0, 0, 0, 0};
+    _clips.push_back(limited);
+    // A zero-sized rectangle clips everything away (null would mean no clipping at all).
+    SDL_RenderSetClipRect(_renderer, &limited);
+}
+
+void Renderer::popClipRect() {
+    if (_clips.size() <= 1) return;
+    flush();
+    _clips.pop_back();
+    SDL_RenderSetClipRect(_renderer, &_clips.back());
+}
+
+void Renderer::flush() {
+    if (!_vertices.empty()) {
+        SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(),
+                           static_cast<int>(_vertices.size()), _indices.data(),
+                           static_cast<int>(_indices.size()));
+        ++_drawCalls;
+    }
+    _vertices.clear();
+    _indices.clear();
+    _batchOpen = false;
+    _batchTexture = nullptr;
+}
+
+void Renderer::end() {
+    flush();
+}
+
+}  // namespace engine

@@ -1,0 +1,162 @@
+// Sprite: one textured quad placed inside the untrimmed picture's box.
+#include "engine/draw/Sprite.h"
+
+#include "engine/draw/Renderer.h"
+#include "engine/draw/SpriteFrame.h"
+#include "engine/draw/SpriteFrameCache.h"
+#include "engine/draw/Texture.h"
+#include "engine/draw/TextureCache.h"
+#include "engine/headless/JsonWriter.h"
+#include "engine/io/Log.h"
+
+namespace engine {
+
+namespace {
+template <class Init>
+Sprite* make(Sprite* sprite, Init init) {
+    if (init(sprite)) {
+        sprite->autorelease();
+        return sprite;
+    }
+    sprite->release();
+    return nullptr;
+}
+}  // namespace
+
+Sprite* Sprite::create() {
+    return make(new Sprite(), [](Sprite* s) { return s->init(); });
+}
+
+// A missing picture must not take the game down: the screen shows a gap, the log says why,
+// and the dump names what was asked for.
+Sprite* Sprite::placeholder(const std::string& missing) {
+    Sprite* sprite = create();
+    if (sprite) sprite->_missing = missing;
+    return sprite;
+}
+
+Sprite* Sprite::create(const std::string& imageFile) {
+    Sprite* sprite = make(new Sprite(), [&](Sprite* s) { return s->initWithFile(imageFile); });
+    return sprite ? sprite : placeholder(imageFile);
+}
+
+Sprite* Sprite::createWithFrameName(const std::string& frameName) {
+    Sprite* sprite =
+        make(new Sprite(), [&](Sprite* s) { return s->initWithSpriteFrameName(frameName); });
+    return sprite ? sprite : placeholder(frameName);
+}
+
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+    return make(new Sprite(), [&](Sprite* s) { return s->initWithSpriteFrame(frame); });
+}
+
+Sprite* Sprite::createWithTexture(Texture* texture) {
+    return make(new Sprite(), [&](Sprite* s) {
+        return s->initWithSpriteFrame(SpriteFrame::createWithTexture(texture));
+    });
+}
+
+Sprite::~Sprite() {
+    if (_frame) _frame->release();
+}
+
+bool Sprite::init() {
+    if (!Node::init()) return false;
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    return true;
+}
+
+bool Sprite::initWithFile(const std::string& imageFile) {
+    Texture* texture = TextureCache::instance().addImage(imageFile);
+    if (!texture) {
+        log("sprite: no image %s", imageFile.c_str());
+        return false;
+    }
+    if (!initWithSpriteFrame(SpriteFrame::createWithTexture(texture))) return false;
+    _imageFile = imageFile;
+    return true;
+}
+
+bool Sprite::initWithSpriteFrameName(const std::string& frameName) {
+    SpriteFrame* frame = SpriteFrameCache::instance().getSpriteFrameByName(frameName);
+    if (!frame) {
+        log("sprite: no frame %s", frameName.c_str());
+        return false;
+    }
+    return initWithSpriteFrame(frame);
+}
+
+bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
+    if (!frame || !init()) return false;
+    setSpriteFrame(frame);
+    return true;
+}
+
+bool Sprite::setSpriteFrame(const std::string& frameName) {
+    SpriteFrame* frame = SpriteFrameCache::instance().getSpriteFrameByName(frameName);
+    if (!frame) {
+        log("sprite: no frame %s", frameName.c_str());
+        return false;
+    }
+    setSpriteFrame(frame);
+    return true;
+}
+
+void Sprite::setSpriteFrame(SpriteFrame* frame) {
+    if (frame == _frame) return;
+    if (frame) frame->retain();
+    if (_frame) _frame->release();
+    _frame = frame;
+    _imageFile.clear();
+    _missing.clear();
+    if (_frame) setContentSize(_frame->getOriginalSize());
+    visualChanged();
+}
+
+Texture* Sprite::getTexture() const {
+    return _frame ? _frame->getTexture() : nullptr;
+}
+
+void Sprite::setFlippedX(bool flipped) {
+    if (flipped == _flippedX) return;
+    _flippedX = flipped;
+    visualChanged();
+}
+
+void Sprite::setFlippedY(bool flipped) {
+    if (flipped == _flippedY) return;
+    _flippedY = flipped;
+    visualChanged();
+}
+
+void Sprite::dumpExtraFields(JsonWriter& writer) const {
+    if (_missing.empty()) return;
+    writer.key("missing");
+    writer.value(_missing);
+}
+
+std::string Sprite::describedFrame() const {
+    return _frame ? _frame->getName() : std::string();
+}
+
+void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t opacity,
+                  const ColorRGB& color) {
+    if (!_frame || opacity == 0) return;
+    Texture* texture = _frame->getTexture();
+    const Rect& r = _frame->getRect();
+    const Vec2& off = _frame->getOffset();
+    const Size& full = _frame->getOriginalSize();
+    // The trimmed rectangle inside the full picture, in node coordinates (y up).
+    float x = _flippedX ? full.width - off.x - r.size.width : off.x;
+    float y = _flippedY ? off.y : full.height - off.y - r.size.height;
+    float iw = static_cast<float>(texture->getPixelsWide());
+    float ih = static_cast<float>(texture->getPixelsHigh());
+    float u0 = r.origin.x / iw, u1 = (r.origin.x + r.size.width) / iw;
+    float vTop = r.origin.y / ih, vBottom = (r.origin.y + r.size.height) / ih;
+    if (_flippedX) std::swap(u0, u1);
+    if (_flippedY) std::swap(vTop, vBottom);
+    renderer.drawQuad(texture, nodeToView, Rect(x, y, r.size.width, r.size.height), u0, vTop, u1,
+                      vBottom, color, opacity);
+}
+
+}  // namespace engine

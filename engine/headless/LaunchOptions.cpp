@@ -1,0 +1,112 @@
+// Command-line parsing with checked numbers.
+#include "engine/headless/LaunchOptions.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace engine {
+
+LaunchOptions& LaunchOptions::instance() {
+    static LaunchOptions options;
+    return options;
+}
+
+const char* LaunchOptions::usage() {
+    return "usage: tessel [--gallery] [--headless --script FILE] [--lang CODE] [--data-dir DIR]\n"
+           "              [--seed N] [--platform key=value,...] [--window WxH]\n";
+}
+
+std::string LaunchOptions::platformValue(const std::string& key,
+                                         const std::string& fallback) const {
+    auto it = platform.find(key);
+    return it == platform.end() ? fallback : it->second;
+}
+
+namespace {
+bool parseUnsigned(const std::string& text, unsigned long long max, unsigned long long& out) {
+    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+    errno = 0;
+    char* end = nullptr;
+    unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || !end || *end != '\0' || v > max) return false;
+    out = v;
+    return true;
+}
+}  // namespace
+
+bool LaunchOptions::parse(const std::vector<std::string>& args, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto next = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        if (a == "--headless") {
+            headless = true;
+        } else if (a == "--gallery") {
+            gallery = true;
+        } else if (a == "--script") {
+            if (!next(script)) return false;
+        } else if (a == "--lang") {
+            if (!next(lang)) return false;
+            if (lang.size() < 2) {
+                error = "--lang needs a language code such as en";
+                return false;
+            }
+        } else if (a == "--data-dir") {
+            if (!next(dataDir)) return false;
+        } else if (a == "--seed") {
+            std::string v;
+            unsigned long long n = 0;
+            if (!next(v)) return false;
+            if (!parseUnsigned(v, 0xffffffffull, n)) {
+                error = "--seed needs a number from 0 to 4294967295";
+                return false;
+            }
+            hasSeed = true;
+            seed = static_cast<uint32_t>(n);
+        } else if (a == "--window") {
+            std::string v;
+            if (!next(v)) return false;
+            size_t x = v.find('x');
+            unsigned long long w = 0, h = 0;
+            if (x == std::string::npos || !parseUnsigned(v.substr(0, x), 16384, w) ||
+                !parseUnsigned(v.substr(x + 1), 16384, h) || w == 0 || h == 0) {
+                error = "--window needs WIDTHxHEIGHT, such as 450x800";
+                return false;
+            }
+            windowSize = Size(static_cast<float>(w), static_cast<float>(h));
+        } else if (a == "--platform") {
+            std::string v;
+            if (!next(v)) return false;
+            size_t start = 0;
+            while (start <= v.size()) {
+                size_t comma = v.find(',', start);
+                std::string pair =
+                    v.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+                size_t eq = pair.find('=');
+                if (eq == std::string::npos || eq == 0) {
+                    error = "--platform needs key=value pairs, got '" + pair + "'";
+                    return false;
+                }
+                platform[pair.substr(0, eq)] = pair.substr(eq + 1);
+                if (comma == std::string::npos) break;
+                start = comma + 1;
+            }
+        } else {
+            error = "unknown option " + a;
+            return false;
+        }
+    }
+    if (!script.empty() && !headless) {
+        error = "--script needs --headless";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+// The desktop program's command line, parsed once and readable by every layer
+// (the platform side reads its --platform answers here).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Size.h"
+
+namespace engine {
+
+class LaunchOptions {
+  public:
+    static LaunchOptions& instance();
+
+    // --headless --script FILE --lang CODE --data-dir DIR --seed N --platform k=v,...
+    // --gallery --window WxH. False with a message in error on anything else.
+    bool parse(const std::vector<std::string>& args, std::string& error);
+
+    bool headless = false;
+    bool gallery = false;
+    std::string script;
+    std::string lang;
+    std::string dataDir;
+    bool hasSeed = false;
+    uint32_t seed = 0;
+    Size windowSize{450, 800};
+    std::map<std::string, std::string> platform;
+
+    // The --platform answer for key, or fallback when not given.
+    std::string platformValue(const std::string& key, const std::string& fallback = "") const;
+    static const char* usage();
+
+  private:
+    LaunchOptions() = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+// Runs a headless script against the running game: touches, keys, waits, shots and dumps.
+// Coordinates are design units of the visible area, origin bottom-left.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Vec2.h"
+
+namespace engine {
+
+class Node;
+
+class ScriptRunner {
+  public:
+    // Runs the file line by line; 0 on success. A bad line (unknown command, bad number,
+    // missing file, a press that matches nothing) is reported on standard error as
+    // "FILE:LINE: message" and ends the run with 2. When the game quits, the run ends with 0.
+    int runFile(const std::string& path);
+    int runText(const std::string& text, const std::string& sourceName);
+    const std::string& lastError() const { return _error; }
+
+    // How long `sync` waits in real time for background workers before it fails.
+    void setSyncTimeoutSeconds(double seconds) { _syncTimeout = seconds; }
+
+    // One frame of the director's interval.
+    static void frame();
+    // The front-most visible node matching "text=OK", "frame=x.png", "type=Sprite", "tag=18"
+    // or "name=..."; null when none does (or the selector is malformed).
+    static Node* findNode(const std::string& selector);
+
+  private:
+    bool execute(const std::string& line);
+    bool fail(const std::string& message);
+    bool parseNumber(const std::string& token, double& out);
+    Vec2 toWorld(double x, double y) const;
+
+    std::string _error;
+    double _syncTimeout = 120;
+};
+
+}  // namespace engine

@@ -1,0 +1,254 @@
+// Application: SDL start-up, the paced window loop and SDL events turned into engine input.
+#include "engine/scene/Application.h"
+
+#include <SDL_image.h>
+
+#include "engine/actions/AnimationCache.h"
+#include "engine/core/Clock.h"
+#include "engine/draw/Label.h"
+#include "engine/draw/RenderView.h"
+#include "engine/draw/SpriteFrameCache.h"
+#include "engine/draw/TextureCache.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/KeyCode.h"
+#include "engine/io/Log.h"
+#include "engine/scene/AudioEngine.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+namespace {
+Application* g_application = nullptr;
+
+KeyCode keyFromSdl(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_BACKSPACE:
+        case SDLK_AC_BACK:
+            return KeyCode::Back;
+        case SDLK_MENU:
+            return KeyCode::Menu;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KeyCode::Enter;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_UP:
+            return KeyCode::Up;
+        case SDLK_DOWN:
+            return KeyCode::Down;
+        case SDLK_LEFT:
+            return KeyCode::Left;
+        case SDLK_RIGHT:
+            return KeyCode::Right;
+        default:
+            break;
+    }
+    if (key >= SDLK_a && key <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Digit0) + (key - SDLK_0));
+    return KeyCode::Unknown;
+}
+}  // namespace
+
+Application::Application() {
+    g_application = this;
+}
+
+Application::~Application() {
+    if (g_application == this) g_application = nullptr;
+}
+
+Application* Application::getInstance() {
+    return g_application;
+}
+
+bool Application::launch(bool headless) {
+    _headless = headless;
+    if (headless) {
+        // Without this SDL may pick another driver (offscreen) when no display is there.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        Clock::setVirtual(true);
+    }
+    // Touches come as finger events; SDL's mouse copies of them would double every tap.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log("application: cannot start SDL: %s", SDL_GetError());
+        return false;
+    }
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    RenderView::setHeadlessMode(headless);
+    initRenderContextAttributes();
+    if (!applicationDidFinishLaunching()) {
+        log("application: the game did not start");
+        return false;
+    }
+    return true;
+}
+
+int Application::run() {
+    Director* director = Director::getInstance();
+    uint64_t frequency = SDL_GetPerformanceFrequency();
+    uint64_t last = SDL_GetPerformanceCounter();
+    bool wasAnimating = director->isAnimating();
+    SDL_Event event;
+    while (!_quit) {
+        if (!director->isAnimating()) {
+            // Stopped (minimised, in the background): sleep until something happens.
+            if (SDL_WaitEvent(&event)) handleEvent(event);
+            while (!_quit && SDL_PollEvent(&event)) handleEvent(event);
+            wasAnimating = false;
+            continue;
+        }
+        uint64_t now = SDL_GetPerformanceCounter();
+        // After a stop the clock jumped: count the first frame back as one interval.
+        double dt = wasAnimating ? static_cast<double>(now - last) / frequency
+                                 : director->getAnimationInterval();
+        if (dt > 0.25) dt = 0.25;
+        last = now;
+        wasAnimating = true;
+        director->mainLoop(static_cast<float>(dt));
+        // Wait for the next frame, handling events as they come.
+        uint64_t deadline =
+            now + static_cast<uint64_t>(director->getAnimationInterval() * frequency);
+        while (!_quit && director->isAnimating()) {
+            uint64_t t = SDL_GetPerformanceCounter();
+            if (t >= deadline) break;
+            int ms = static_cast<int>((deadline - t) * 1000 / frequency);
+            if (SDL_WaitEventTimeout(&event, ms > 0 ? ms : 1)) {
+                handleEvent(event);
+                while (!_quit && SDL_PollEvent(&event)) handleEvent(event);
+            }
+        }
+    }
+    return 0;
+}
+
+void Application::shutdown() {
+    Director::destroyInstance();
+    AnimationCache::instance().removeAllAnimations();
+    AudioEngine::end();
+    Label::releaseTextRenderer();
+    SpriteFrameCache::instance().removeAllSpriteFrames();
+    TextureCache::instance().removeAllTextures();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+void Application::enterBackground() {
+    if (_background) return;
+    _background = true;
+    Director::getInstance()->getEventDispatcher()->cancelAllTouches();
+    applicationDidEnterBackground();
+}
+
+void Application::enterForeground() {
+    if (!_background) return;
+    _background = false;
+    applicationWillEnterForeground();
+    Node::markVisualChange();
+}
+
+void Application::handleEvent(const SDL_Event& event) {
+    Director* director = Director::getInstance();
+    RenderView* view = director->getRenderView();
+    EventDispatcher* dispatcher = director->getEventDispatcher();
+    auto toDesign = [view](float x, float y) {
+        if (!view) return Vec2(x, y);
+        return view->pixelsToDesign(view->windowToPixels(Vec2(x, y)));
+    };
+    switch (event.type) {
+        case SDL_QUIT:
+            _quit = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            enterBackground();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            enterForeground();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    enterBackground();
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    enterForeground();
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    if (view) view->refreshFrameSize();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    Node::markVisualChange();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                break;
+            _mouseDown = true;
+            dispatcher->touchBegan(0, toDesign(static_cast<float>(event.button.x),
+                                               static_cast<float>(event.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID || !_mouseDown) break;
+            dispatcher->touchMoved(0, toDesign(static_cast<float>(event.motion.x),
+                                               static_cast<float>(event.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
+                !_mouseDown)
+                break;
+            _mouseDown = false;
+            dispatcher->touchEnded(0, toDesign(static_cast<float>(event.button.x),
+                                               static_cast<float>(event.button.y)));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (!view) break;
+            // Finger positions are fractions of the window.
+            Vec2 pixel(event.tfinger.x * view->getFrameSize().width,
+                       event.tfinger.y * view->getFrameSize().height);
+            Vec2 where = view->pixelsToDesign(pixel);
+            if (event.type == SDL_FINGERDOWN) {
+                int id = _nextFinger++;
+                _fingers[event.tfinger.fingerId] = id;
+                dispatcher->touchBegan(id, where);
+                break;
+            }
+            auto it = _fingers.find(event.tfinger.fingerId);
+            if (it == _fingers.end()) break;
+            if (event.type == SDL_FINGERMOTION) {
+                dispatcher->touchMoved(it->second, where);
+            } else {
+                dispatcher->touchEnded(it->second, where);
+                _fingers.erase(it);
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (!event.key.repeat) dispatcher->keyPressed(keyFromSdl(event.key.keysym.sym));
+            break;
+        case SDL_KEYUP:
+            dispatcher->keyReleased(keyFromSdl(event.key.keysym.sym));
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,201 @@
+// Director: the frame, scene switching, window drawing and software-rendered shots.
+#include "engine/scene/Director.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/Clock.h"
+#include "engine/draw/Renderer.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Scheduler.h"
+
+namespace engine {
+
+namespace {
+Director* g_director = nullptr;
+}  // namespace
+
+Director* Director::getInstance() {
+    if (!g_director) g_director = new Director();
+    return g_director;
+}
+
+bool Director::hasInstance() {
+    return g_director != nullptr;
+}
+
+void Director::destroyInstance() {
+    if (!g_director) return;
+    Director* director = g_director;
+    director->endRunningScene();
+    AutoreleasePool::instance().drain();
+    g_director = nullptr;
+    delete director;
+    AutoreleasePool::instance().drain();
+}
+
+Director::Director()
+    : _scheduler(std::make_unique<Scheduler>()),
+      _actionManager(std::make_unique<ActionManager>()),
+      _dispatcher(std::make_unique<EventDispatcher>()) {}
+
+Director::~Director() {
+    // Nodes freed from here on must still find the managers: keep g_director set meanwhile.
+    g_director = this;
+    _next.reset();
+    _running.reset();
+    AutoreleasePool::instance().drain();
+    _dispatcher->removeAllEventListeners();
+    _actionManager->removeAllActions();
+    _scheduler->unscheduleAll();
+    _windowRenderer.reset();
+    _shotRenderer.reset();
+    if (_shotSdlRenderer) SDL_DestroyRenderer(_shotSdlRenderer);
+    if (_shotSurface) SDL_FreeSurface(_shotSurface);
+    _view.reset();
+    g_director = nullptr;
+}
+
+void Director::endRunningScene() {
+    if (_running) {
+        Scene* old = _running.get();
+        if (old->isRunning()) old->onExit();
+        old->cleanup();
+    }
+    _running.reset();
+    _next.reset();
+}
+
+void Director::setRenderView(RenderView* view) {
+    if (view == _view.get()) return;
+    _windowRenderer.reset();
+    _view = view;
+    if (view && view->getSdlRenderer())
+        _windowRenderer = std::make_unique<Renderer>(view->getSdlRenderer());
+    Node::markVisualChange();
+}
+
+void Director::setAnimationInterval(double seconds) {
+    if (seconds > 0) _interval = seconds;
+}
+
+Size Director::getVisibleSize() const {
+    return _view ? _view->getVisibleSize() : RenderView::getDefaultWindowSize();
+}
+
+Vec2 Director::getVisibleOrigin() const {
+    return _view ? _view->getVisibleOrigin() : Vec2();
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) return;
+    if (_running) {
+        replaceScene(scene);
+        return;
+    }
+    _next = scene;
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
+    _next = scene;
+}
+
+void Director::stopAnimation() {
+    _animating = false;
+}
+
+void Director::startAnimation() {
+    _animating = true;
+    Node::markVisualChange();
+}
+
+void Director::applyPendingScene() {
+    if (!_next) return;
+    RefPtr<Scene> next = _next;
+    _next.reset();
+    if (next == _running.get()) return;
+    // A touch held on the old screen must not end on the new one.
+    _dispatcher->cancelAllTouches();
+    RefPtr<Scene> old = _running;
+    if (old) {
+        if (old->isRunning()) old->onExit();
+        old->cleanup();
+    }
+    _running.reset();
+    old.reset();  // the old scene dies here unless someone else keeps it
+    _running = next;
+    _running->onEnter();
+    Node::markVisualChange();
+}
+
+void Director::mainLoop(float dt) {
+    if (_animating) {
+        ++_frames;
+        if (Clock::isVirtual()) Clock::advance(dt);
+        _scheduler->update(dt);
+        _actionManager->update(dt);
+        applyPendingScene();
+        if (_windowRenderer && Node::takeVisualChange()) drawToWindow();
+    }
+    AutoreleasePool::instance().drain();
+}
+
+void Director::drawScene(Renderer& renderer) {
+    float x = 0, y = 0, w = 0, h = 0;
+    if (_view) _view->getViewport(x, y, w, h);
+    SDL_Rect clip{static_cast<int>(x + 0.5f), static_cast<int>(y + 0.5f),
+                  static_cast<int>(w + 0.5f), static_cast<int>(h + 0.5f)};
+    renderer.begin(_clearColor, clip);
+    if (_running && _view)
+        _running->visit(renderer, _view->designToPixels(), 255, ColorRGB::white());
+    renderer.end();
+}
+
+void Director::drawToWindow() {
+    drawScene(*_windowRenderer);
+    SDL_RenderPresent(_windowRenderer->sdl());
+    ++_drawnFrames;
+}
+
+SDL_Surface* Director::renderToSurface() {
+    if (!_view) return nullptr;
+    int w = static_cast<int>(_view->getFrameSize().width);
+    int h = static_cast<int>(_view->getFrameSize().height);
+    if (!_shotSurface || _shotSurface->w != w || _shotSurface->h != h) {
+        _shotRenderer.reset();
+        if (_shotSdlRenderer) SDL_DestroyRenderer(_shotSdlRenderer);
+        if (_shotSurface) SDL_FreeSurface(_shotSurface);
+        _shotSdlRenderer = nullptr;
+        _shotSurface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!_shotSurface) {
+            log("shot: cannot make a %dx%d surface: %s", w, h, SDL_GetError());
+            return nullptr;
+        }
+        _shotSdlRenderer = SDL_CreateSoftwareRenderer(_shotSurface);
+        if (!_shotSdlRenderer) {
+            log("shot: no software renderer: %s", SDL_GetError());
+            SDL_FreeSurface(_shotSurface);
+            _shotSurface = nullptr;
+            return nullptr;
+        }
+        _shotRenderer = std::make_unique<Renderer>(_shotSdlRenderer);
+    }
+    drawScene(*_shotRenderer);
+    SDL_RenderFlush(_shotSdlRenderer);
+    return SDL_DuplicateSurface(_shotSurface);
+}
+
+bool Director::saveScreenshot(const std::string& path) {
+    SDL_Surface* surface = renderToSurface();
+    if (!surface) return false;
+    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) log("shot: cannot write %s: %s", path.c_str(), IMG_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace engine

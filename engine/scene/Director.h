@@ -1,0 +1,103 @@
+// The director: owns the render view, the running scene, the scheduler, the action manager
+// and the event dispatcher, and runs one frame at a time.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/ColorRGBA.h"
+#include "engine/core/RefPtr.h"
+#include "engine/core/Size.h"
+#include "engine/core/Vec2.h"
+#include "engine/draw/RenderView.h"
+#include "engine/scene/Scene.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace engine {
+
+class ActionManager;
+class EventDispatcher;
+class Renderer;
+class Scheduler;
+
+class Director {
+  public:
+    static Director* getInstance();
+    static bool hasInstance();
+    // Ends the running scene and frees the director (tests, program exit).
+    static void destroyInstance();
+
+    void setRenderView(RenderView* view);
+    RenderView* getRenderView() const { return _view.get(); }
+    // Frame statistics are not drawn by this engine; the switch is kept for the game's sake.
+    void setDisplayStats(bool on) { _displayStats = on; }
+    bool isDisplayStats() const { return _displayStats; }
+    void setAnimationInterval(double seconds);
+    double getAnimationInterval() const { return _interval; }
+
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const;
+    Size getWinSize() const { return getVisibleSize(); }
+
+    // The first scene, or a new one in place of the running scene. The switch happens at the
+    // end of the current frame's logic (at once, no transition): the old scene leaves the
+    // stage and is released, then the new one enters.
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return _running.get(); }
+
+    // The frame loop: while stopped, no callbacks, no actions, no drawing.
+    void stopAnimation();
+    void startAnimation();
+    bool isAnimating() const { return _animating; }
+
+    Scheduler* getScheduler() const { return _scheduler.get(); }
+    ActionManager* getActionManager() const { return _actionManager.get(); }
+    EventDispatcher* getEventDispatcher() const { return _dispatcher.get(); }
+
+    // One frame of dt seconds: callbacks, actions, a pending scene switch, drawing (in a
+    // window, when something visible changed) and the autorelease pool.
+    void mainLoop(float dt);
+    // Applies a pending scene switch now (also done by mainLoop).
+    void applyPendingScene();
+    // Draws the running scene into any renderer.
+    void drawScene(Renderer& renderer);
+    // Renders the current frame with the software renderer into a new RGBA surface of the
+    // view's frame size (the caller frees it); null on failure.
+    SDL_Surface* renderToSurface();
+    // The same, written as a PNG file.
+    bool saveScreenshot(const std::string& path);
+
+    void setClearColor(const ColorRGBA& color) { _clearColor = color; }
+    uint64_t getTotalFrames() const { return _frames; }
+    uint64_t getDrawnFrames() const { return _drawnFrames; }
+
+  private:
+    Director();
+    ~Director();
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+    void drawToWindow();
+    void endRunningScene();
+
+    RefPtr<RenderView> _view;
+    RefPtr<Scene> _running;
+    RefPtr<Scene> _next;
+    std::unique_ptr<Scheduler> _scheduler;
+    std::unique_ptr<ActionManager> _actionManager;
+    std::unique_ptr<EventDispatcher> _dispatcher;
+    std::unique_ptr<Renderer> _windowRenderer;
+    SDL_Surface* _shotSurface = nullptr;
+    SDL_Renderer* _shotSdlRenderer = nullptr;
+    std::unique_ptr<Renderer> _shotRenderer;
+    ColorRGBA _clearColor{0, 0, 0, 255};
+    double _interval = 1.0 / 60.0;
+    bool _displayStats = false;
+    bool _animating = true;
+    uint64_t _frames = 0;
+    uint64_t _drawnFrames = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,478 @@
+// Scene-graph node: children, transforms, colour cascade, lifecycle, scheduling and actions.
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/headless/JsonWriter.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/Touch.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+
+namespace engine {
+
+bool Node::s_visualChange = true;
+uint64_t Node::s_arrivalCounter = 0;
+
+namespace {
+constexpr float kPi = 3.14159265358979323846f;
+const char* kUpdateKey = "node:update";
+}  // namespace
+
+Node::Node() = default;
+
+Node::~Node() {
+    for (Node* child : _children) {
+        child->_parent = nullptr;
+        child->release();
+    }
+    _children.clear();
+    // The managers hold plain pointers to their targets; forget this one now.
+    if (Director::hasInstance()) {
+        Director* director = Director::getInstance();
+        director->getActionManager()->removeAllActionsFromTarget(this);
+        director->getScheduler()->unscheduleAllForTarget(this);
+        director->getEventDispatcher()->removeEventListenersForTarget(this);
+    }
+}
+
+Node* Node::create() {
+    Node* node = new Node();
+    if (node->init()) {
+        node->autorelease();
+        return node;
+    }
+    delete node;
+    return nullptr;
+}
+
+bool Node::init() {
+    return true;
+}
+
+bool Node::takeVisualChange() {
+    bool changed = s_visualChange;
+    s_visualChange = false;
+    return changed;
+}
+
+// ---- children ----
+
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->_localZOrder : 0);
+}
+
+void Node::addChild(Node* child, int localZOrder) {
+    insertChild(child, localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    if (!child) return;
+    child->_tag = tag;
+    insertChild(child, localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder, const std::string& name) {
+    if (!child) return;
+    child->_name = name;
+    insertChild(child, localZOrder);
+}
+
+void Node::insertChild(Node* child, int z) {
+    if (!child || child == this) return;
+    if (child->_parent) {
+        log("node: %s already has a parent; not added to %s", child->typeName().c_str(),
+            typeName().c_str());
+        return;
+    }
+    child->retain();
+    child->_parent = this;
+    child->_localZOrder = z;
+    child->_orderOfArrival = ++s_arrivalCounter;
+    _children.push_back(child);
+    _childrenSorted = false;
+    visualChanged();
+    if (_running) child->onEnter();
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* child : _children)
+        if (child->_tag == tag) return child;
+    return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    for (Node* child : _children)
+        if (child->_name == name) return child;
+    return nullptr;
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (_parent) _parent->removeChild(this, cleanup);
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    auto it = std::find(_children.begin(), _children.end(), child);
+    if (it != _children.end()) detachChild(static_cast<size_t>(it - _children.begin()), cleanup);
+}
+
+void Node::detachChild(size_t index, bool cleanup) {
+    Node* child = _children[index];
+    if (child->_running) child->onExit();
+    if (cleanup) child->cleanup();
+    // onExit may have changed the list; find the child again.
+    auto it = std::find(_children.begin(), _children.end(), child);
+    if (it == _children.end()) return;
+    _children.erase(it);
+    child->_parent = nullptr;
+    visualChanged();
+    child->release();
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
+}
+
+void Node::removeChildByName(const std::string& name, bool cleanup) {
+    if (Node* child = getChildByName(name)) removeChild(child, cleanup);
+}
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    while (!_children.empty()) detachChild(_children.size() - 1, cleanup);
+}
+
+void Node::setLocalZOrder(int z) {
+    if (z == _localZOrder) return;
+    _localZOrder = z;
+    if (_parent) {
+        _parent->_childrenSorted = false;
+        visualChanged();
+    }
+}
+
+const std::vector<Node*>& Node::getSortedChildren() {
+    if (!_childrenSorted) {
+        std::stable_sort(_children.begin(), _children.end(), [](const Node* a, const Node* b) {
+            if (a->_localZOrder != b->_localZOrder) return a->_localZOrder < b->_localZOrder;
+            return a->_orderOfArrival < b->_orderOfArrival;
+        });
+        _childrenSorted = true;
+    }
+    return _children;
+}
+
+// ---- geometry ----
+
+void Node::setPosition(const Vec2& position) {
+    if (position == _position) return;
+    _position = position;
+    _transformDirty = true;
+    visualChanged();
+}
+
+void Node::setAnchorPoint(const Vec2& anchor) {
+    if (anchor == _anchorPoint) return;
+    _anchorPoint = anchor;
+    _transformDirty = true;
+    visualChanged();
+}
+
+Vec2 Node::getAnchorPointInPoints() const {
+    return {_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height};
+}
+
+void Node::setContentSize(const Size& size) {
+    if (size == _contentSize) return;
+    _contentSize = size;
+    _transformDirty = true;
+    visualChanged();
+}
+
+void Node::setScale(float scale) {
+    setScale(scale, scale);
+}
+
+void Node::setScale(float sx, float sy) {
+    if (sx == _scaleX && sy == _scaleY) return;
+    _scaleX = sx;
+    _scaleY = sy;
+    _transformDirty = true;
+    visualChanged();
+}
+
+void Node::setScaleX(float sx) {
+    setScale(sx, _scaleY);
+}
+
+void Node::setScaleY(float sy) {
+    setScale(_scaleX, sy);
+}
+
+void Node::setRotation(float degrees) {
+    if (degrees == _rotation) return;
+    _rotation = degrees;
+    _transformDirty = true;
+    visualChanged();
+}
+
+void Node::setVisible(bool visible) {
+    if (visible == _visible) return;
+    _visible = visible;
+    visualChanged();
+}
+
+void Node::setOpacity(uint8_t opacity) {
+    if (opacity == _opacity) return;
+    _opacity = opacity;
+    visualChanged();
+}
+
+uint8_t Node::getDisplayedOpacity() const {
+    if (!_parent || !_parent->_cascadeOpacity) return _opacity;
+    return static_cast<uint8_t>(_opacity * _parent->getDisplayedOpacity() / 255);
+}
+
+void Node::setColor(const ColorRGB& color) {
+    if (color == _color) return;
+    _color = color;
+    visualChanged();
+}
+
+ColorRGB Node::getDisplayedColor() const {
+    if (!_parent || !_parent->_cascadeColor) return _color;
+    ColorRGB p = _parent->getDisplayedColor();
+    return {static_cast<uint8_t>(_color.r * p.r / 255), static_cast<uint8_t>(_color.g * p.g / 255),
+            static_cast<uint8_t>(_color.b * p.b / 255)};
+}
+
+void Node::setCascadeOpacityEnabled(bool on) {
+    _cascadeOpacity = on;
+    visualChanged();
+}
+
+void Node::setCascadeColorEnabled(bool on) {
+    _cascadeColor = on;
+    visualChanged();
+}
+
+// ---- transforms ----
+
+const AffineTransform& Node::getNodeToParentTransform() const {
+    if (_transformDirty) {
+        float radians = _rotation * kPi / 180.0f;
+        float cs = 1, sn = 0;
+        if (_rotation != 0) {
+            cs = std::cos(radians);
+            sn = std::sin(radians);
+        }
+        AffineTransform& t = _transform;
+        // Clockwise on screen with y up: x' = x cos + y sin, y' = -x sin + y cos.
+        t.a = cs * _scaleX;
+        t.b = -sn * _scaleX;
+        t.c = sn * _scaleY;
+        t.d = cs * _scaleY;
+        Vec2 anchor = getAnchorPointInPoints();
+        t.tx = _position.x - (t.a * anchor.x + t.c * anchor.y);
+        t.ty = _position.y - (t.b * anchor.x + t.d * anchor.y);
+        _transformDirty = false;
+    }
+    return _transform;
+}
+
+AffineTransform Node::getNodeToWorldTransform() const {
+    AffineTransform t = getNodeToParentTransform();
+    for (const Node* p = _parent; p; p = p->_parent) t = p->getNodeToParentTransform() * t;
+    return t;
+}
+
+AffineTransform Node::getWorldToNodeTransform() const {
+    return getNodeToWorldTransform().inverse();
+}
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return getWorldToNodeTransform().apply(worldPoint);
+}
+
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return getNodeToWorldTransform().apply(nodePoint);
+}
+
+Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
+    return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
+}
+
+Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
+    return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
+}
+
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
+    return convertToNodeSpace(touch->getLocation());
+}
+
+namespace {
+Rect boxOf(const AffineTransform& t, const Size& size) {
+    Vec2 p[4] = {t.apply({0, 0}), t.apply({size.width, 0}), t.apply({0, size.height}),
+                 t.apply({size.width, size.height})};
+    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+    for (const Vec2& q : p) {
+        minX = std::min(minX, q.x);
+        maxX = std::max(maxX, q.x);
+        minY = std::min(minY, q.y);
+        maxY = std::max(maxY, q.y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+}  // namespace
+
+Rect Node::getBoundingBox() const {
+    return boxOf(getNodeToParentTransform(), _contentSize);
+}
+
+Rect Node::getWorldBoundingBox() const {
+    return boxOf(getNodeToWorldTransform(), _contentSize);
+}
+
+// ---- lifecycle ----
+
+void Node::onEnter() {
+    _running = true;
+    s_visualChange = true;
+    Director* director = Director::getInstance();
+    director->getScheduler()->resumeTarget(this);
+    director->getActionManager()->resumeTarget(this);
+    // A child's onEnter may add or remove siblings; walk a retained copy.
+    std::vector<Node*> children = _children;
+    for (Node* child : children) child->retain();
+    for (Node* child : children) {
+        if (child->_parent == this && !child->_running) child->onEnter();
+    }
+    for (Node* child : children) child->release();
+}
+
+void Node::onExit() {
+    Director* director = Director::getInstance();
+    director->getScheduler()->pauseTarget(this);
+    director->getActionManager()->pauseTarget(this);
+    director->getEventDispatcher()->removeEventListenersForTarget(this);
+    _running = false;
+    s_visualChange = true;
+    std::vector<Node*> children = _children;
+    for (Node* child : children) child->retain();
+    for (Node* child : children) {
+        if (child->_parent == this && child->_running) child->onExit();
+    }
+    for (Node* child : children) child->release();
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllCallbacks();
+    for (Node* child : _children) child->cleanup();
+}
+
+Node* Node::getSceneNode() {
+    Node* n = this;
+    while (n->_parent) n = n->_parent;
+    Node* running = Director::getInstance()->getRunningScene();
+    return n == running ? n : nullptr;
+}
+
+// ---- scheduling ----
+
+void Node::update(float) {}
+
+void Node::scheduleUpdate() {
+    schedule([this](float dt) { update(dt); }, 0, kUpdateKey);
+}
+
+void Node::unscheduleUpdate() {
+    unschedule(kUpdateKey);
+}
+
+void Node::schedule(const std::function<void(float)>& callback, float interval,
+                    const std::string& key) {
+    Director::getInstance()->getScheduler()->schedule(callback, this, interval,
+                                                      Scheduler::kRepeatForever, 0, !_running, key);
+}
+
+void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned repeat,
+                    float delay, const std::string& key) {
+    Director::getInstance()->getScheduler()->schedule(callback, this, interval, repeat, delay,
+                                                      !_running, key);
+}
+
+void Node::scheduleOnce(const std::function<void(float)>& callback, float delay,
+                        const std::string& key) {
+    Director::getInstance()->getScheduler()->schedule(callback, this, 0, 0, delay, !_running, key);
+}
+
+void Node::unschedule(const std::string& key) {
+    Director::getInstance()->getScheduler()->unschedule(key, this);
+}
+
+bool Node::isScheduled(const std::string& key) const {
+    return Director::getInstance()->getScheduler()->isScheduled(key, this);
+}
+
+void Node::unscheduleAllCallbacks() {
+    Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+}
+
+// ---- actions ----
+
+Action* Node::runAction(Action* action) {
+    if (!action) return nullptr;
+    Director::getInstance()->getActionManager()->addAction(action, this, !_running);
+    return action;
+}
+
+void Node::stopAllActions() {
+    Director::getInstance()->getActionManager()->removeAllActionsFromTarget(this);
+}
+
+void Node::stopAction(Action* action) {
+    Director::getInstance()->getActionManager()->removeAction(action);
+}
+
+void Node::stopActionByTag(int tag) {
+    Director::getInstance()->getActionManager()->removeActionByTag(tag, this);
+}
+
+Action* Node::getActionByTag(int tag) const {
+    return Director::getInstance()->getActionManager()->getActionByTag(tag, this);
+}
+
+size_t Node::getNumberOfRunningActions() const {
+    return Director::getInstance()->getActionManager()->numberOfRunningActionsInTarget(this);
+}
+
+// ---- drawing ----
+
+void Node::visit(Renderer& renderer, const AffineTransform& parentToView, uint8_t parentOpacity,
+                 const ColorRGB& parentColor) {
+    if (!_visible) return;
+    AffineTransform toView = parentToView * getNodeToParentTransform();
+    uint8_t opacity = static_cast<uint8_t>(_opacity * parentOpacity / 255);
+    ColorRGB color(static_cast<uint8_t>(_color.r * parentColor.r / 255),
+                   static_cast<uint8_t>(_color.g * parentColor.g / 255),
+                   static_cast<uint8_t>(_color.b * parentColor.b / 255));
+    uint8_t childOpacity = _cascadeOpacity ? opacity : 255;
+    ColorRGB childColor = _cascadeColor ? color : ColorRGB::white();
+    const std::vector<Node*>& children = getSortedChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->_localZOrder < 0; ++i)
+        children[i]->visit(renderer, toView, childOpacity, childColor);
+    draw(renderer, toView, opacity, color);
+    for (; i < children.size(); ++i) children[i]->visit(renderer, toView, childOpacity, childColor);
+}
+
+void Node::draw(Renderer&, const AffineTransform&, uint8_t, const ColorRGB&) {}
+
+void Node::dumpExtraFields(JsonWriter&) const {}
+
+}  // namespace engine

@@ -1,0 +1,234 @@
+// The scene-graph node: children in z-order, transform, colour and opacity, the stage
+// lifecycle, and shortcuts to the scheduler and the action manager.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/AffineTransform.h"
+#include "engine/core/ColorRGB.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Size.h"
+#include "engine/core/Vec2.h"
+
+namespace engine {
+
+class Action;
+class JsonWriter;
+class Renderer;
+class Touch;
+
+class Node : public Ref {
+  public:
+    static Node* create();
+    // The creation step; subclasses build their content here and return false on failure.
+    virtual bool init();
+
+    // Children. A parent retains its children; draw order is lower z first, then arrival.
+    virtual void addChild(Node* child);
+    virtual void addChild(Node* child, int localZOrder);
+    virtual void addChild(Node* child, int localZOrder, int tag);
+    virtual void addChild(Node* child, int localZOrder, const std::string& name);
+    Node* getChildByTag(int tag) const;
+    Node* getChildByName(const std::string& name) const;
+    const std::vector<Node*>& getChildren() const { return _children; }
+    size_t getChildrenCount() const { return _children.size(); }
+    Node* getParent() const { return _parent; }
+    // Cleanup stops the node's actions and callbacks (and its children's) as it goes.
+    void removeFromParent() { removeFromParentAndCleanup(true); }
+    void removeFromParentAndCleanup(bool cleanup);
+    virtual void removeChild(Node* child, bool cleanup = true);
+    void removeChildByTag(int tag, bool cleanup = true);
+    void removeChildByName(const std::string& name, bool cleanup = true);
+    void removeAllChildren() { removeAllChildrenWithCleanup(true); }
+    virtual void removeAllChildrenWithCleanup(bool cleanup);
+    virtual void setLocalZOrder(int z);
+    int getLocalZOrder() const { return _localZOrder; }
+    uint64_t getOrderOfArrival() const { return _orderOfArrival; }
+    // Children in draw order (sorts lazily).
+    const std::vector<Node*>& getSortedChildren();
+
+    void setTag(int tag) { _tag = tag; }
+    int getTag() const { return _tag; }
+    void setName(const std::string& name) { _name = name; }
+    const std::string& getName() const { return _name; }
+
+    // Geometry, in the parent's coordinates (design units, y up).
+    virtual void setPosition(const Vec2& position);
+    void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+    const Vec2& getPosition() const { return _position; }
+    void setPositionX(float x) { setPosition(Vec2(x, _position.y)); }
+    void setPositionY(float y) { setPosition(Vec2(_position.x, y)); }
+    float getPositionX() const { return _position.x; }
+    float getPositionY() const { return _position.y; }
+    // Anchor as a fraction of the content size: the point that sits at the position.
+    virtual void setAnchorPoint(const Vec2& anchor);
+    const Vec2& getAnchorPoint() const { return _anchorPoint; }
+    Vec2 getAnchorPointInPoints() const;
+    virtual void setContentSize(const Size& size);
+    const Size& getContentSize() const { return _contentSize; }
+    virtual void setScale(float scale);
+    void setScale(float sx, float sy);
+    virtual void setScaleX(float sx);
+    virtual void setScaleY(float sy);
+    float getScale() const { return _scaleX; }
+    float getScaleX() const { return _scaleX; }
+    float getScaleY() const { return _scaleY; }
+    // Degrees, clockwise on screen.
+    virtual void setRotation(float degrees);
+    float getRotation() const { return _rotation; }
+    virtual void setVisible(bool visible);
+    bool isVisible() const { return _visible; }
+
+    // Colour and opacity; both cascade to children unless a child opts out.
+    virtual void setOpacity(uint8_t opacity);
+    uint8_t getOpacity() const { return _opacity; }
+    uint8_t getDisplayedOpacity() const;
+    virtual void setColor(const ColorRGB& color);
+    const ColorRGB& getColor() const { return _color; }
+    ColorRGB getDisplayedColor() const;
+    void setCascadeOpacityEnabled(bool on);
+    void setCascadeColorEnabled(bool on);
+    bool isCascadeOpacityEnabled() const { return _cascadeOpacity; }
+    bool isCascadeColorEnabled() const { return _cascadeColor; }
+
+    // Transforms and conversions. "World" is the running scene's coordinate system.
+    const AffineTransform& getNodeToParentTransform() const;
+    AffineTransform getNodeToWorldTransform() const;
+    AffineTransform getWorldToNodeTransform() const;
+    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+    // The same, relative to the anchor point.
+    Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
+    Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
+    Vec2 convertTouchToNodeSpace(const Touch* touch) const;
+    // The content rectangle in the parent's coordinates (the box around it when rotated).
+    Rect getBoundingBox() const;
+    // The content rectangle in world coordinates (the box around it when rotated).
+    Rect getWorldBoundingBox() const;
+
+    // Stage lifecycle. Overrides call the base first in onEnter and last in onExit.
+    virtual void onEnter();
+    virtual void onExit();
+    // Stops actions and scheduled callbacks of this node and its children.
+    virtual void cleanup();
+    bool isRunning() const { return _running; }
+    // The scene this node belongs to, or null.
+    Node* getSceneNode();
+
+    // Scheduling. Callbacks of a node wait while it is off the stage.
+    virtual void update(float dt);
+    void scheduleUpdate();
+    void unscheduleUpdate();
+    void schedule(const std::function<void(float)>& callback, float interval,
+                  const std::string& key);
+    void schedule(const std::function<void(float)>& callback, const std::string& key) {
+        schedule(callback, 0, key);
+    }
+    // repeat + 1 calls in all, the first after delay seconds.
+    void schedule(const std::function<void(float)>& callback, float interval, unsigned repeat,
+                  float delay, const std::string& key);
+    void scheduleOnce(const std::function<void(float)>& callback, float delay,
+                      const std::string& key);
+    void unschedule(const std::string& key);
+    bool isScheduled(const std::string& key) const;
+    void unscheduleAllCallbacks();
+    // Member-function forms: schedule(&GameLayer::gameLoop, 0.1f).
+    template <class T>
+    void schedule(void (T::*method)(float), float interval = 0) {
+        T* self = static_cast<T*>(this);
+        schedule([self, method](float dt) { (self->*method)(dt); }, interval, methodKey(method));
+    }
+    template <class T>
+    void scheduleOnce(void (T::*method)(float), float delay) {
+        T* self = static_cast<T*>(this);
+        scheduleOnce([self, method](float dt) { (self->*method)(dt); }, delay, methodKey(method));
+    }
+    template <class T>
+    void unschedule(void (T::*method)(float)) {
+        unschedule(methodKey(method));
+    }
+
+    // Actions. The node retains a running action until it ends or is stopped.
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    size_t getNumberOfRunningActions() const;
+
+    // Drawing. visit walks the subtree in draw order; draw emits this node's own quads.
+    // Virtual so that containers can wrap their subtree (a scrolling view clips it).
+    virtual void visit(Renderer& renderer, const AffineTransform& parentToView,
+                       uint8_t parentOpacity, const ColorRGB& parentColor);
+    virtual void draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t opacity,
+                      const ColorRGB& color);
+
+    // For the headless dump and the `press` selector. Labels fill text, sprites frame/image.
+    virtual std::string describedText() const { return std::string(); }
+    virtual std::string describedFrame() const { return std::string(); }
+    virtual std::string describedImage() const { return std::string(); }
+    // Extra fields a subclass adds to its dump object (a menu item's enabled state, ...).
+    virtual void dumpExtraFields(JsonWriter& writer) const;
+
+    // Set whenever something that shows on screen changes; the window skips frames
+    // in which it stays clear.
+    static bool takeVisualChange();
+    static void markVisualChange() { s_visualChange = true; }
+
+  protected:
+    Node();
+    ~Node() override;
+    void visualChanged() {
+        if (_running) s_visualChange = true;
+    }
+
+  private:
+    template <class M>
+    static std::string methodKey(M method) {
+        char buffer[sizeof(M)];
+        std::memcpy(buffer, &method, sizeof(M));
+        std::string key = "method:";
+        static const char* hex = "0123456789abcdef";
+        for (char c : buffer) {
+            key += hex[(static_cast<unsigned char>(c) >> 4) & 15];
+            key += hex[static_cast<unsigned char>(c) & 15];
+        }
+        return key;
+    }
+    void insertChild(Node* child, int z);
+    void detachChild(size_t index, bool cleanup);
+
+    static bool s_visualChange;
+    static uint64_t s_arrivalCounter;
+
+    Node* _parent = nullptr;
+    std::vector<Node*> _children;
+    bool _childrenSorted = true;
+    int _localZOrder = 0;
+    uint64_t _orderOfArrival = 0;
+    int _tag = -1;
+    std::string _name;
+
+    Vec2 _position;
+    Vec2 _anchorPoint;
+    Size _contentSize;
+    float _scaleX = 1;
+    float _scaleY = 1;
+    float _rotation = 0;
+    bool _visible = true;
+    uint8_t _opacity = 255;
+    ColorRGB _color;
+    bool _cascadeOpacity = true;
+    bool _cascadeColor = true;
+
+    mutable AffineTransform _transform;
+    mutable bool _transformDirty = true;
+    bool _running = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+// Frame animations: which frame shows on which virtual frame, loops, giving the earlier
+// frame back, and the cache by name.
+#include <string>
+#include <vector>
+
+#include "engine/actions/Animate.h"
+#include "engine/actions/Animation.h"
+#include "engine/actions/AnimationCache.h"
+#include "engine/draw/Sprite.h"
+#include "tests/engine/UiFixture.h"
+
+namespace engine {
+namespace {
+
+class AnimateTest : public UiFixture {
+  protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        for (const char* name : {"still.png", "f0.png", "f1.png", "f2.png"}) makeFrame(name, 8, 8);
+        sprite = Sprite::createWithFrameName("still.png");
+        scene->addChild(sprite);
+    }
+
+    Animation* threeFrames(float delay, unsigned loops) {
+        SpriteFrameCache& cache = SpriteFrameCache::instance();
+        return Animation::createWithSpriteFrames(
+            {cache.getSpriteFrameByName("f0.png"), cache.getSpriteFrameByName("f1.png"),
+             cache.getSpriteFrameByName("f2.png")},
+            delay, loops);
+    }
+
+    Sprite* sprite = nullptr;
+};
+
+TEST_F(AnimateTest, EachFrameShowsFromItsStartTimeOnTheVirtualClock) {
+    // 0.1 s per frame is six frames of 1/60 s; two loops of three frames end at 0.6 s.
+    for (bool restore : {false, true}) {
+        SCOPED_TRACE(restore);
+        sprite->setSpriteFrame("still.png");
+        Animation* animation = threeFrames(0.1f, 2);
+        animation->setRestoreOriginalFrame(restore);
+        Animate* animate = Animate::create(animation);
+        EXPECT_FLOAT_EQ(animate->getDuration(), 0.6f);
+        sprite->runAction(animate);
+        for (int n = 1; n <= 40; ++n) {
+            frame();
+            std::string expected;
+            if (n < 36) {
+                expected = "f" + std::to_string((n / 6) % 3) + ".png";
+            } else {
+                expected = restore ? "still.png" : "f2.png";
+            }
+            ASSERT_EQ(sprite->describedFrame(), expected) << "frame " << n;
+        }
+        EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
+    }
+}
+
+TEST_F(AnimateTest, StoppingEarlyGivesTheFrameBackOnlyWhenAsked) {
+    for (bool restore : {false, true}) {
+        sprite->setSpriteFrame("still.png");
+        Animation* animation = threeFrames(0.25f, 1);
+        animation->setRestoreOriginalFrame(restore);
+        sprite->runAction(Animate::create(animation));
+        frames(20);  // 0.333 s: the second frame
+        EXPECT_EQ(sprite->describedFrame(), "f1.png");
+        sprite->stopAllActions();
+        EXPECT_EQ(sprite->describedFrame(), restore ? "still.png" : "f1.png");
+    }
+    EXPECT_EQ(Animate::create(nullptr), nullptr);
+}
+
+TEST_F(AnimateTest, AnimationsFromImageFilesAndTheCache) {
+    // Image files, through the texture cache (which knows these two by name already).
+    for (const char* name : {"pics/sandglass_0.png", "pics/sandglass_1.png"}) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+        TextureCache::instance().addTexture(Texture::createWithSurface(s), name);
+    }
+    Animation* fromFiles = Animation::create();
+    EXPECT_TRUE(fromFiles->addSpriteFrameWithFile("pics/sandglass_0.png"));
+    EXPECT_FALSE(fromFiles->addSpriteFrameWithFile("pics/sandglass_9.png"));
+    EXPECT_TRUE(fromFiles->addSpriteFrameWithFile("pics/sandglass_1.png"));
+    fromFiles->setDelayPerUnit(0.5f);
+    ASSERT_EQ(fromFiles->getFrameCount(), 2u);
+    sprite->runAction(Animate::create(fromFiles));
+    frames(30);
+    EXPECT_EQ(sprite->describedFrame(), "pics/sandglass_1.png");
+
+    AnimationCache& cache = AnimationCache::instance();
+    Animation* first = threeFrames(0.1f, 1);
+    cache.addAnimation(first, "sandglass");
+    frame();  // the factory's reference is gone; the cache keeps it
+    EXPECT_EQ(cache.getAnimation("sandglass"), first);
+    EXPECT_EQ(first->getReferenceCount(), 1);
+    EXPECT_EQ(cache.getAnimation("hourglass"), nullptr);
+
+    Animation* second = threeFrames(0.2f, 1);
+    cache.addAnimation(second, "sandglass");
+    EXPECT_EQ(cache.getAnimation("sandglass"), second);
+    EXPECT_EQ(cache.size(), 1u);
+    cache.removeAnimation("sandglass");
+    EXPECT_EQ(cache.getAnimation("sandglass"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,138 @@
+// Labels through the node: wrapping grows the height, the content size follows the text,
+// unchanged text is not rendered again, outlines, and character-map glyph choice.
+#include <string>
+
+#include "engine/draw/Label.h"
+#include "engine/draw/Renderer.h"
+#include "tests/engine/UiFixture.h"
+
+namespace engine {
+namespace {
+
+const char* const kLatinFont = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+
+class LabelTest : public UiFixture {};
+
+TEST_F(LabelTest, AWidthLimitWrapsAndTheHeightGrows) {
+    struct Case {
+        const char* name;
+        const char* language;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"words", "en", "Five stones in a row win the game for the side that lays them"},
+        {"chinese without spaces", "zh",
+         "五子棋是一种两人对弈的纯策略型棋类游戏，黑白双方轮流落子"},
+        {"one overlong word", "en", "Pneumonoultramicroscopicsilicovolcanoconiosis"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Label* free = Label::createWithSystemFont(c.text, "", 30);
+        ASSERT_NE(free, nullptr);
+        free->setLanguage(c.language);
+        EXPECT_EQ(free->getLineCount(), 1);
+        float lineHeight = free->getContentSize().height;
+        ASSERT_GT(free->getContentSize().width, 200);
+
+        Label* limited = Label::createWithSystemFont(c.text, "", 30, Size(200, 0));
+        limited->setLanguage(c.language);
+        EXPECT_GT(limited->getLineCount(), 1);
+        EXPECT_FLOAT_EQ(limited->getContentSize().width, 200);
+        EXPECT_GT(limited->getContentSize().height, 1.5f * lineHeight);
+
+        // The same through setDimensions on a label that had no limit.
+        free->setDimensions(200, 0);
+        EXPECT_EQ(free->getContentSize(), limited->getContentSize());
+        // A fixed height keeps the box, whatever the text needs, unless it may grow.
+        free->setDimensions(200, 40);
+        EXPECT_FLOAT_EQ(free->getContentSize().height, 40);
+        free->setOverflow(Label::Overflow::ResizeHeight);
+        EXPECT_EQ(free->getContentSize(), limited->getContentSize());
+    }
+}
+
+TEST_F(LabelTest, TheContentSizeFollowsTheTextAndEachChangeRendersOnce) {
+    Label* label = Label::createWithTTF("00", kLatinFont, 40);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getRenderCount(), 1);
+    Size two = label->getContentSize();
+    label->setString("0000");
+    EXPECT_EQ(label->getRenderCount(), 2);
+    EXPECT_GT(label->getContentSize().width, 1.8f * two.width);
+    EXPECT_FLOAT_EQ(label->getContentSize().height, two.height);
+    label->setString("0000");
+    label->setTextColor(label->getTextColor());
+    label->setDimensions(0, 0);
+    EXPECT_EQ(label->getRenderCount(), 2);
+    EXPECT_EQ(label->describedText(), "0000");
+
+    label->setString("");
+    EXPECT_EQ(label->getContentSize(), Size(0, 0));
+    EXPECT_EQ(label->getLineCount(), 0);
+}
+
+TEST_F(LabelTest, AnOutlineWidensTheLabelOnEverySide) {
+    Label* plain = Label::createWithTTF("Tessel", kLatinFont, 40);
+    Label* outlined = Label::createWithTTF("Tessel", kLatinFont, 40);
+    outlined->enableOutline(ColorRGBA(138, 44, 19, 255), 4);
+    EXPECT_EQ(outlined->getOutlineSize(), 4);
+    EXPECT_FLOAT_EQ(outlined->getContentSize().width, plain->getContentSize().width + 8);
+    EXPECT_FLOAT_EQ(outlined->getContentSize().height, plain->getContentSize().height + 8);
+    outlined->enableOutline(ColorRGBA(), 0);
+    EXPECT_EQ(outlined->getContentSize(), plain->getContentSize());
+
+    // A font file that is not there still shows the text, in the system face.
+    Label* fallback = Label::createWithTTF("Tessel", "fonts/missing.ttf", 40);
+    ASSERT_NE(fallback, nullptr);
+    EXPECT_GT(fallback->getContentSize().width, 0);
+}
+
+TEST_F(LabelTest, ACharacterMapDrawsTheCellOfEachCharacter) {
+    // Eleven cells "0"-"9" and ":", 10 x 20 pixels each; cell i is painted red = 20 i + 10.
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 110, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int i = 0; i < 11; ++i) {
+        SDL_Rect cell{10 * i, 0, 10, 20};
+        SDL_FillRect(image, &cell, SDL_MapRGBA(image->format, 20 * i + 10, 0, 0, 255));
+    }
+    TextureCache::instance().addTexture(Texture::createWithSurface(image), "nums/test_clock.png");
+    Label* clock = Label::createWithCharMap("nums/test_clock.png", 10, 20, '0');
+    ASSERT_NE(clock, nullptr);
+    clock->setString("12:05");
+    EXPECT_EQ(clock->getContentSize(), Size(50, 20));
+    EXPECT_EQ(clock->getLineCount(), 1);
+    // Without its image a clock still keeps its text, for the dump; it draws nothing.
+    Label* blind = Label::createWithCharMap("nums/missing.png", 10, 20, '0');
+    ASSERT_NE(blind, nullptr);
+    blind->setString("12:05");
+    EXPECT_EQ(blind->describedText(), "12:05");
+    EXPECT_EQ(blind->getContentSize(), Size(0, 0));
+
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 60, 30, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(sdl, nullptr);
+    {
+        Renderer renderer(sdl);
+        renderer.begin(ColorRGBA(0, 0, 255, 255), SDL_Rect{0, 0, 60, 30});
+        clock->setAnchorPoint(Vec2(0, 0));
+        clock->setPosition(0, 0);
+        AffineTransform toPixels;  // y up to y down, 30 pixels high
+        toPixels.d = -1;
+        toPixels.ty = 30;
+        clock->visit(renderer, toPixels, 255, ColorRGB::white());
+        renderer.end();
+        EXPECT_EQ(renderer.quads(), 5);
+        EXPECT_EQ(renderer.drawCalls(), 1);  // one texture, one batch
+    }
+    const int cells[5] = {1, 2, 10, 0, 5};
+    const Uint32* pixels = static_cast<const Uint32*>(target->pixels);
+    for (int i = 0; i < 5; ++i) {
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(pixels[20 * (target->pitch / 4) + 10 * i + 5], target->format, &r, &g, &b, &a);
+        EXPECT_EQ(r, 20 * cells[i] + 10) << "glyph " << i;
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(target);
+}
+
+}  // namespace
+}  // namespace engine

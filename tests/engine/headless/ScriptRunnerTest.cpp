@@ -1,0 +1,126 @@
+// The script runner in process: which node `press` picks (front-most, visible, by text,
+// frame, type, tag or name; at fractions of its box), `wait` in frames, `sync` waiting for
+// background workers without moving the virtual clock.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteFrame.h"
+#include "engine/draw/SpriteFrameCache.h"
+#include "engine/draw/Texture.h"
+#include "engine/headless/ScriptRunner.h"
+#include "engine/input/Event.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchListener.h"
+#include "engine/scene/Scene.h"
+#include "tests/engine/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// A node that shows a text (as labels will) and records where it was touched.
+class Caption : public Node {
+  public:
+    static Caption* create(const std::string& text) {
+        auto* c = new Caption(text);
+        c->init();
+        c->setContentSize(Size(100, 40));
+        c->autorelease();
+        return c;
+    }
+    std::string describedText() const override { return _text; }
+    void onEnter() override {
+        Node::onEnter();
+        auto* l = TouchListener::create();
+        l->onTouchBegan = [this](Touch* t, Event*) {
+            Vec2 p = convertTouchToNodeSpace(t);
+            if (!Rect(0, 0, 100, 40).containsPoint(p)) return false;
+            hit = p;
+            ++hits;
+            return true;
+        };
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l,
+                                                                                              this);
+    }
+    Vec2 hit;
+    int hits = 0;
+
+  private:
+    explicit Caption(std::string text) : _text(std::move(text)) {}
+    std::string _text;
+};
+
+class ScriptRunnerTest : public EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        scene = Scene::create();
+        run(scene);
+    }
+    Scene* scene = nullptr;
+};
+
+TEST_F(ScriptRunnerTest, PressPicksTheFrontMostVisibleMatch) {
+    Caption* back = Caption::create("OK");
+    Caption* front = Caption::create("OK");
+    Caption* hiddenOne = Caption::create("OK");
+    back->setPosition(100, 100);
+    front->setPosition(300, 100);
+    Node* hiddenParent = Node::create();
+    hiddenParent->setVisible(false);
+    hiddenParent->addChild(hiddenOne);
+    scene->addChild(front, 1);
+    scene->addChild(back, 0);
+    scene->addChild(hiddenParent, 5);  // drawn on top, but not visible
+    front->setTag(18);
+    front->setName("front caption");
+
+    EXPECT_EQ(ScriptRunner::findNode("text=OK"), front);
+    EXPECT_EQ(ScriptRunner::findNode("tag=18"), front);
+    EXPECT_EQ(ScriptRunner::findNode("name=front caption"), front);
+    EXPECT_EQ(ScriptRunner::findNode("type=Caption"), front);
+    EXPECT_EQ(ScriptRunner::findNode("tag=1x"), nullptr);
+    EXPECT_EQ(ScriptRunner::findNode("text=Cancel"), nullptr);
+    EXPECT_EQ(ScriptRunner::findNode("colour=red"), nullptr);
+    EXPECT_EQ(ScriptRunner::findNode("text"), nullptr);
+    front->setVisible(false);
+    EXPECT_EQ(ScriptRunner::findNode("text=OK"), back);
+    front->setVisible(true);
+
+    ScriptRunner runner;
+    ASSERT_EQ(runner.runText("press text=OK at=0.25,0.75\npress tag=18\n", "t"), 0)
+        << runner.lastError();
+    EXPECT_EQ(front->hits, 2);
+    EXPECT_EQ(back->hits, 0);
+    EXPECT_NEAR(front->hit.x, 50, 1e-3);  // the second press: the centre
+    EXPECT_NEAR(front->hit.y, 20, 1e-3);
+}
+
+TEST_F(ScriptRunnerTest, PressFindsSpritesByFrameOrImageName) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    Texture* texture = Texture::createWithSurface(s);
+    SpriteFrameCache::instance().addSpriteFrame(SpriteFrame::createWithTexture(texture),
+                                                "btn_close.png");
+    TextureCache::instance().addTexture(texture, "bgs/common_bg.png");
+    Sprite* button = Sprite::createWithFrameName("btn_close.png");
+    Sprite* background = Sprite::create("bgs/common_bg.png");
+    scene->addChild(background);
+    scene->addChild(button);
+    EXPECT_EQ(ScriptRunner::findNode("frame=btn_close.png"), button);
+    EXPECT_EQ(ScriptRunner::findNode("frame=bgs/common_bg.png"), background);
+    EXPECT_EQ(ScriptRunner::findNode("frame=common_bg.png"), background);
+    EXPECT_EQ(ScriptRunner::findNode("type=Sprite"), button);
+}
+
+TEST_F(ScriptRunnerTest, WaitRunsWholeFramesOfVirtualTime) {
+    ScriptRunner runner;
+    int64_t start = Clock::nowMs();
+    ASSERT_EQ(runner.runText("wait 0.5\nwait 0\nwait 0.1 # six frames\n", "t"), 0);
+    EXPECT_EQ(Clock::nowMs() - start, 600);
+}
+
+}  // namespace

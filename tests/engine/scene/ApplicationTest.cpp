@@ -1,0 +1,170 @@
+// The application's SDL side: minimise and restore stop and restart the frame loop through
+// the delegate; mouse, finger and key events become touches and keys in design units.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/headless/LaunchOptions.h"
+#include "engine/input/Event.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/KeyListener.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchListener.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Scene.h"
+#include "tests/engine/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class TestApp : public Application {
+  public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {
+        calls.push_back("background");
+        Director::getInstance()->stopAnimation();
+    }
+    void applicationWillEnterForeground() override {
+        calls.push_back("foreground");
+        Director::getInstance()->startAnimation();
+    }
+    std::vector<std::string> calls;
+};
+
+class ApplicationTest : public EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ASSERT_TRUE(app.launch(true));
+        scene = Scene::create();
+        run(scene);
+    }
+    void window(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        app.handleEvent(e);
+    }
+    TestApp app;
+    Scene* scene = nullptr;
+};
+
+TEST_F(ApplicationTest, MinimiseAndRestoreStopAndRestartTheLoopOnce) {
+    int ticks = 0;
+    scene->schedule([&](float) { ++ticks; }, "tick");
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    window(SDL_WINDOWEVENT_HIDDEN);  // a second stop signal changes nothing
+    EXPECT_FALSE(Director::getInstance()->isAnimating());
+    frames(10);
+    EXPECT_EQ(ticks, 0);
+    window(SDL_WINDOWEVENT_RESTORED);
+    window(SDL_WINDOWEVENT_SHOWN);
+    frames(2);
+    EXPECT_EQ(ticks, 2);
+    SDL_Event e{};
+    e.type = SDL_APP_DIDENTERBACKGROUND;
+    app.handleEvent(e);
+    e.type = SDL_APP_DIDENTERFOREGROUND;
+    app.handleEvent(e);
+    EXPECT_EQ(app.calls,
+              (std::vector<std::string>{"background", "foreground", "background", "foreground"}));
+}
+
+TEST_F(ApplicationTest, MouseFingersAndKeysBecomeTouchesAndKeys) {
+    std::vector<std::string> got;
+    auto* touches = TouchListener::create();
+    auto where = [](Touch* t) {
+        return std::to_string(t->getId()) + "@" + std::to_string(int(t->getLocation().x)) + "," +
+               std::to_string(int(t->getLocation().y));
+    };
+    touches->onTouchBegan = [&](Touch* t, Event*) {
+        got.push_back("began " + where(t));
+        return true;
+    };
+    touches->onTouchMoved = [&](Touch* t, Event*) { got.push_back("moved " + where(t)); };
+    touches->onTouchEnded = [&](Touch* t, Event*) { got.push_back("ended " + where(t)); };
+    auto* keys = KeyListener::create();
+    keys->onKeyReleased = [&](KeyCode k, Event*) { got.push_back("key " + keyCodeName(k)); };
+    EventDispatcher* input = Director::getInstance()->getEventDispatcher();
+    input->addEventListenerWithSceneGraphPriority(touches, scene);
+    input->addEventListenerWithSceneGraphPriority(keys, scene);
+
+    // 450 x 800 pixels show 750 x 1333.3 design units: pixel (225, 400) is the centre.
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;  // no button held: not a touch
+    e.motion.x = 10;
+    app.handleEvent(e);
+    auto leftButton = [this](Uint32 type, Sint32 x, Sint32 y) {
+        SDL_Event b{};
+        b.type = type;
+        b.button.button = SDL_BUTTON_LEFT;
+        b.button.x = x;
+        b.button.y = y;
+        app.handleEvent(b);
+    };
+    leftButton(SDL_MOUSEBUTTONDOWN, 225, 400);
+    leftButton(SDL_MOUSEBUTTONUP, 0, 800);
+    e = SDL_Event{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 77;
+    e.tfinger.x = 1.0f;
+    e.tfinger.y = 0.0f;
+    app.handleEvent(e);
+    e.type = SDL_FINGERMOTION;
+    e.tfinger.x = 0.5f;
+    app.handleEvent(e);
+    e.type = SDL_FINGERUP;
+    app.handleEvent(e);
+    for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK, SDLK_q}) {
+        e = SDL_Event{};
+        e.type = SDL_KEYUP;
+        e.key.keysym.sym = k;
+        app.handleEvent(e);
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{"began 0@375,666", "ended 0@0,0", "began 1@750,1333",
+                                             "moved 1@375,1333", "ended 1@375,1333", "key back",
+                                             "key back", "key back", "key q"}));
+}
+
+TEST(LaunchOptions, ParsesTheCommandLineAndRefusesBadValues) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;  // empty: accepted
+    };
+    const Case cases[] = {
+        {{"--headless", "--script", "s.txt", "--seed", "42", "--lang", "fr"}, ""},
+        {{"--platform", "splash=0,banner=1,age=12+"}, ""},
+        {{"--gallery", "--window", "600x900"}, ""},
+        {{"--script", "s.txt"}, "--script needs --headless"},
+        {{"--seed", "-1"}, "--seed needs a number"},
+        {{"--seed", "99999999999"}, "--seed needs a number"},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--window", "600"}, "--window needs"},
+        {{"--platform", "splash"}, "--platform needs key=value"},
+        {{"--bogus"}, "unknown option --bogus"},
+    };
+    for (const Case& c : cases) {
+        LaunchOptions& o = LaunchOptions::instance();
+        o.headless = o.gallery = o.hasSeed = false;
+        o.script.clear();
+        o.platform.clear();
+        std::string error;
+        bool ok = o.parse(c.args, error);
+        EXPECT_EQ(ok, std::string(c.error).empty()) << c.args[0];
+        if (!ok) {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        }
+    }
+    LaunchOptions& o = LaunchOptions::instance();
+    o.platform.clear();
+    std::string error;
+    ASSERT_TRUE(o.parse({"--platform", "splash=0,age=12+", "--seed", "42"}, error));
+    EXPECT_EQ(o.platformValue("splash"), "0");
+    EXPECT_EQ(o.platformValue("age"), "12+");
+    EXPECT_EQ(o.platformValue("rate", "1"), "1");
+    EXPECT_EQ(o.seed, 42u);
+}
+
+}  // namespace

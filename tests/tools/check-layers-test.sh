@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The layer check passes on the tree and refuses each kind of wrong include, naming file and line.
+set -u
+repo=$1
+check=$repo/tools/check-layers.py
+python3 "$check" "$repo" >/dev/null || { echo "the layer check fails on the tree itself"; python3 "$check" "$repo"; exit 1; }
+
+work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/match"
+cp "$repo/README.md" "$work/"; cp "$repo/match/CMakeLists.txt" "$work/match/"
+touch "$work/match/GameData.h" "$work/match/Chess.h"
+fails=0
+# file | include | the reason it must give
+while IFS='|' read -r file include reason; do
+    rm -rf "$work/engine" "$work/kit" "$work/rules" "$work/panels" "$work/shell" "$work/app" "$work/tests"
+    for h in engine/scene/Node.h engine/io/Log.h engine/draw/Sprite.h kit/ZonTools.h rules/OXGame.h \
+             panels/BasePanel.h shell/MenuLayer.h app/TesselApp.h tests/engine/EngineFixture.h; do
+        mkdir -p "$work/$(dirname "$h")"; touch "$work/$h"
+    done
+    mkdir -p "$work/$(dirname "$file")"
+    printf '// fixture\n#include "%s"\n' "$include" >"$work/$file"
+    out=$(python3 "$check" "$work")
+    if [ $? -ne 1 ] || ! grep -q "^$file:2: .*$reason" <<<"$out"; then
+        echo "not refused as expected: $file including $include (wanted '$reason'):"; echo "$out"; fails=1
+    fi
+done <<'CASES'
+engine/scene/Node.cpp|kit/ZonTools.h|runs upward
+kit/ZonTools.cpp|match/GameData.h|runs upward
+match/GameData.cpp|panels/BasePanel.h|runs upward
+panels/BasePanel.cpp|match/Chess.h|runs upward
+match/Chess.cpp|shell/MenuLayer.h|runs upward
+rules/OXGame.cpp|engine/scene/Node.h|standard library alone
+kit/ZonTools.cpp|rules/OXGame.h|may not include rules
+engine/io/Log.cpp|engine/draw/Sprite.h|may include only
+shell/MenuLayer.cpp|app/TesselApp.h|nothing below it
+kit/ZonTools.cpp|tests/engine/EngineFixture.h|nothing below it
+kit/ZonTools.cpp|ZonTools.h|not a path from the top
+CASES
+exit $fails
