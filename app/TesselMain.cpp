@@ -13,6 +13,10 @@
 #include "engine/scene/Director.h"
 #include "rules/Random.h"
 
+#ifdef TESSEL_WEB
+#include "engine/web/WebPage.h"
+#endif
+
 using namespace engine;
 
 int main(int argc, char** argv) {
@@ -34,8 +38,13 @@ int main(int argc, char** argv) {
     if (!options.lang.empty()) setLanguageOverride(options.lang);
     if (!options.dataDir.empty()) FileUtils::instance().setWritableDir(options.dataDir);
     RenderView::setDefaultWindowSize(options.windowSize);
-
+#ifdef TESSEL_WEB
+    // The page's frames outlive main(), and so must the application.
+    prepareWebPage();
+    static TesselApp app;
+#else
     TesselApp app;
+#endif
     if (!app.launch(options.headless)) {
         app.shutdown();
         return 1;

@@ -16,6 +16,24 @@
 
 #include "engine/io/Log.h"
 
+#ifdef TESSEL_WEB
+#include <emscripten.h>
+
+// The page keeps the player's data in the browser's persistent storage: a folder mounted
+// from IndexedDB (tools/web/pre.js), copied there after each write. The page says "saved"
+// only once that copy has completed. The page's script lives on the main thread.
+#define tessel_web_persist()                              \
+    MAIN_THREAD_ASYNC_EM_ASM({                            \
+        if (Module.tesselPersist) Module.tesselPersist(); \
+    })
+#endif
+
+#ifdef TESSEL_WEB
+constexpr const char* kWebDataDir = "/data";  // the persistent folder the page mounts
+#else
+constexpr const char* kWebDataDir = nullptr;
+#endif
+
 #ifndef TESSEL_INSTALL_DATA_DIR
 #define TESSEL_INSTALL_DATA_DIR "/usr/local/share/tessel"
 #endif
@@ -57,6 +75,11 @@ FileUtils& FileUtils::instance() {
 }
 
 FileUtils::FileUtils() {
+#ifdef TESSEL_WEB
+    // The page's preloaded resource tree.
+    _searchPaths.push_back("/tessel/");
+    return;
+#endif
     std::string exeDir = executableDir();
     if (!exeDir.empty()) _searchPaths.push_back(withSlash(exeDir));
     _searchPaths.push_back(withSlash(TESSEL_INSTALL_DATA_DIR));
@@ -140,6 +163,9 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
         ::fsync(dirFd);
         ::close(dirFd);
     }
+#ifdef TESSEL_WEB
+    tessel_web_persist();
+#endif
     return true;
 }
 
@@ -147,6 +173,8 @@ std::string FileUtils::writableDir() const {
     std::string dir;
     if (!_writableOverride.empty()) {
         dir = _writableOverride;
+    } else if (kWebDataDir != nullptr) {
+        dir = kWebDataDir;
     } else {
         const char* xdg = std::getenv("XDG_DATA_HOME");
         if (xdg && xdg[0] == '/') {

@@ -16,6 +16,12 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
+#ifdef TESSEL_WEB
+#include <emscripten.h>
+
+#include "engine/web/WebPage.h"
+#endif
+
 namespace engine {
 
 namespace {
@@ -92,6 +98,49 @@ bool Application::launch(bool headless) {
     return true;
 }
 
+#ifdef TESSEL_WEB
+namespace {
+// In a browser the page's animation frames drive the loop: one call per frame, events first.
+struct WebLoop {
+    Application* app = nullptr;
+    uint64_t last = 0;
+    bool wasAnimating = false;
+};
+
+void webFrame(void* arg) {
+    WebLoop& loop = *static_cast<WebLoop*>(arg);
+    SDL_Event event;
+    while (!loop.app->isQuitRequested() && SDL_PollEvent(&event)) loop.app->handleEvent(event);
+    if (loop.app->isQuitRequested()) {
+        emscripten_cancel_main_loop();
+        return;
+    }
+    Director* director = Director::getInstance();
+    if (!director->isAnimating()) {
+        loop.wasAnimating = false;
+        return;
+    }
+    uint64_t now = SDL_GetPerformanceCounter();
+    double dt = loop.wasAnimating
+                    ? static_cast<double>(now - loop.last) / SDL_GetPerformanceFrequency()
+                    : director->getAnimationInterval();
+    if (dt > 0.25) dt = 0.25;
+    loop.last = now;
+    loop.wasAnimating = true;
+    director->mainLoop(static_cast<float>(dt));
+    webFrameStats().add(static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 /
+                        SDL_GetPerformanceFrequency());
+}
+}  // namespace
+
+// Hands the loop to the browser and does not come back: the page lives on in its frames.
+int Application::run() {
+    static WebLoop loop;
+    loop.app = this;
+    emscripten_set_main_loop_arg(webFrame, &loop, 0, 1);
+    return 0;
+}
+#else
 int Application::run() {
     Director* director = Director::getInstance();
     uint64_t frequency = SDL_GetPerformanceFrequency();
@@ -129,6 +178,7 @@ int Application::run() {
     }
     return 0;
 }
+#endif
 
 void Application::shutdown() {
     Director::destroyInstance();

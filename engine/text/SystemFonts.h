@@ -1,5 +1,6 @@
 // Faces of the system's installed fonts, chosen by fontconfig for a language or a
-// character. Answers are cached for the life of the object.
+// character (in the browser build: of the shipped font files). Answers are cached for the
+// life of the object.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,12 @@ class SystemFonts {
 
   private:
     FcConfig* config_ = nullptr;
+#ifdef TESSEL_WEB
+    // In a browser there are no installed fonts: the faces are the shipped files, opened
+    // once to see which characters they hold.
+    struct ShippedFaces;
+    ShippedFaces* shipped_ = nullptr;
+#endif
     std::map<std::string, FontFace> languageFaces_;
     std::map<std::pair<std::string, uint32_t>, FontFace> characterFaces_;
 };

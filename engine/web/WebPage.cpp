@@ -1,0 +1,87 @@
+// The calls the page makes into the game, exported to its JavaScript (tools/web/pre.js).
+#include "engine/web/WebPage.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/draw/RenderView.h"
+#include "engine/headless/EventRecorder.h"
+#include "engine/headless/SceneDump.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+void WebFrameStats::add(double ms) {
+    ++frames;
+    totalMs += ms;
+    maxMs = std::max(maxMs, ms);
+}
+
+WebFrameStats& webFrameStats() {
+    static WebFrameStats stats;
+    return stats;
+}
+
+void prepareWebPage() {
+    int w = EM_ASM_INT({ return window.innerWidth || 390; });
+    int h = EM_ASM_INT({ return window.innerHeight || 844; });
+    RenderView::setDefaultWindowSize(Size(static_cast<float>(w), static_cast<float>(h)));
+}
+
+}  // namespace engine
+
+extern "C" {
+
+// The running scene as the same JSON document headless scripts dump; the caller frees it.
+EMSCRIPTEN_KEEPALIVE char* tessel_web_dump() {
+    std::string json =
+        engine::SceneDump::dumpRunningScene(engine::EventRecorder::instance().take());
+    char* out = static_cast<char*>(std::malloc(json.size() + 1));
+    if (out != nullptr) std::memcpy(out, json.c_str(), json.size() + 1);
+    return out;
+}
+
+// The browser's back gesture: the back key, pressed and released.
+EMSCRIPTEN_KEEPALIVE void tessel_web_back() {
+    SDL_Event event;
+    std::memset(&event, 0, sizeof event);
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = SDLK_AC_BACK;
+    event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    SDL_PushEvent(&event);
+    event.type = SDL_KEYUP;
+    event.key.state = SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+// The viewport changed (rotation, a resized window): the canvas follows it.
+EMSCRIPTEN_KEEPALIVE void tessel_web_resize(int width, int height) {
+    engine::Director* director = engine::Director::getInstance();
+    engine::RenderView* view = director ? director->getRenderView() : nullptr;
+    if (view == nullptr || view->getWindow() == nullptr || width <= 0 || height <= 0) return;
+    SDL_SetWindowSize(view->getWindow(), width, height);
+    view->refreshFrameSize();
+}
+
+// Frame costs since the last reset: 0 frames, 1 mean ms, 2 max ms; 3 resets them.
+EMSCRIPTEN_KEEPALIVE double tessel_web_frame_stats(int which) {
+    engine::WebFrameStats& stats = engine::webFrameStats();
+    switch (which) {
+        case 0:
+            return stats.frames;
+        case 1:
+            return stats.frames > 0 ? stats.totalMs / stats.frames : 0.0;
+        case 2:
+            return stats.maxMs;
+        default:
+            stats.reset();
+            return 0.0;
+    }
+}
+}

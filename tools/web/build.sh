@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the browser version: build-web/app/tessel.html + .js + .wasm + .worker.js + .data,
+# and build-web/app/tessel-ai.js for node. The libraries come from tools/web/deps.sh's cache,
+# the cooked resources from a desktop build of the resource cook (build-web-host/).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+jobs=${TESSEL_WEB_JOBS:-$(nproc)}
+((jobs > 8)) && jobs=8
+
+bash tools/deps.sh >&2
+# TESSEL_WEB_DEPS names a library folder to use as it is (deps.sh is then not run).
+deps=${TESSEL_WEB_DEPS:-$(bash tools/web/deps.sh)}
+source tools/web/env.sh
+
+# The resources, cooked on the host exactly as for the desktop game.
+cmake -S . -B build-web-host -G Ninja -DTESSEL_BENCH=OFF >/dev/null
+cmake --build build-web-host --target tessel_assets -j"$jobs"
+
+cmake -S . -B build-web -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/web/toolchain.cmake" \
+    -DTESSEL_WEB_DEPS="$deps" -DTESSEL_WEB_RESOURCES="$PWD/build-web-host/app" \
+    -DTESSEL_BENCH=OFF >/dev/null
+cmake --build build-web --target tessel tessel-ai -j"$jobs"
+ls -l build-web/app/tessel.html build-web/app/tessel.js build-web/app/tessel.wasm \
+    build-web/app/tessel.data

@@ -1,0 +1,66 @@
+// Runs before the game in the page: mounts the player's persistent folder (/data, kept in
+// IndexedDB) and waits for its stored files before main starts; copies it back after
+// every write, one copy at a time, and counts a write as saved only when its copy is done.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  FS.mkdir('/data');
+  FS.mount(IDBFS, {}, '/data');
+  addRunDependency('tessel-data');
+  FS.syncfs(true, function (err) {
+    if (err) console.warn('tessel: stored data could not be read: ' + err);
+    removeRunDependency('tessel-data');
+  });
+});
+
+(function () {
+  var storage = { requested: 0, saved: 0, failed: 0, busy: false };
+  Module.tesselStorage = storage;
+  function copy() {
+    if (storage.busy) return;
+    if (storage.saved >= storage.requested) {
+      return;
+    }
+    storage.busy = true;
+    var upTo = storage.requested;
+    FS.syncfs(false, function (err) {
+      storage.busy = false;
+      if (err) {
+        storage.failed++;
+        console.warn('tessel: saving failed: ' + err);
+      } else {
+        storage.saved = upTo;
+        console.log('tessel: saved');
+      }
+      // Writes made during the copy go out in the next one.
+      if (storage.saved < storage.requested && !err) copy();
+    });
+  }
+  // Called by the game after each completed file write (engine/io/FileUtils.cpp).
+  Module.tesselPersist = function () {
+    storage.requested++;
+    setTimeout(copy, 0);
+  };
+  // True once every write so far has reached the persistent storage.
+  Module.tesselAllSaved = function () {
+    return !storage.busy && storage.saved >= storage.requested;
+  };
+})();
+
+// The page's handles for tests and tools: the same JSON scene dump as headless mode, and
+// the frame costs of the browser loop.
+Module.tesselDump = function () {
+  var ptr = Module._tessel_web_dump();
+  if (!ptr) return null;
+  var text = UTF8ToString(ptr);
+  Module._free(ptr);
+  return JSON.parse(text);
+};
+Module.tesselFrameStats = function (reset) {
+  var s = {
+    frames: Module._tessel_web_frame_stats(0),
+    meanMs: Module._tessel_web_frame_stats(1),
+    maxMs: Module._tessel_web_frame_stats(2)
+  };
+  if (reset) Module._tessel_web_frame_stats(3);
+  return s;
+};

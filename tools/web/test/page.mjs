@@ -1,0 +1,159 @@
+// Shared helpers of the browser tests and tools: the local server, Debian's chromium driven
+// by playwright-core, the page's scene dump, and taps in design units.
+import { spawn, execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+export const here = path.dirname(fileURLToPath(import.meta.url));
+export const repo = path.resolve(here, '..', '..', '..');
+
+// The browser on PATH (or $CHROMIUM); this test never downloads one.
+export function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      const found = execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+      if (found) return found;
+    } catch {
+      // not this one
+    }
+  }
+  throw new Error('no chromium on PATH (set CHROMIUM)');
+}
+
+// tessel-web-serve on a free port of 127.0.0.1; resolves to { url, stop }.
+export function startServer(appDir) {
+  if (!existsSync(path.join(appDir, 'tessel.html'))) {
+    throw new Error(`no tessel.html in ${appDir}: build it with bash tools/web/build.sh`);
+  }
+  const serve = path.join(repo, 'tools', 'web', 'tessel-web-serve');
+  const child = spawn('python3', [serve, appDir, '--port', '0'], {
+    env: { ...process.env, TESSEL_WEB_SERVE_QUIET: '1' },
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
+  return new Promise((resolve, reject) => {
+    let out = '';
+    const timer = setTimeout(() => reject(new Error('tessel-web-serve did not start')), 10000);
+    child.stdout.on('data', (chunk) => {
+      out += chunk;
+      const m = out.match(/(http:\/\/127\.0\.0\.1:\d+)\//);
+      if (m) {
+        clearTimeout(timer);
+        resolve({ url: m[1], stop: () => child.kill('SIGTERM') });
+      }
+    });
+    child.on('exit', (code) => reject(new Error(`tessel-web-serve ended (${code})`)));
+  });
+}
+
+export async function launchBrowser() {
+  // No background traffic (the network is closed); WebGL on the CPU.
+  const args = [
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--disable-quic', '--no-first-run', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+    '--autoplay-policy=no-user-gesture-required',
+  ];
+  return chromium.launch({ executablePath: findChromium(), headless: true, args });
+}
+
+// A phone-sized page: 390 x 844 CSS pixels, touch.
+export async function openPhonePage(browser, { scale = 1, locale = 'en-US' } = {}) {
+  const context = await browser.newContext({
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: scale, hasTouch: true,
+    isMobile: true, locale,
+  });
+  const page = await context.newPage();
+  const log = [];
+  page.on('console', (msg) => log.push(msg.text()));
+  page.on('pageerror', (err) => log.push('pageerror: ' + err.message));
+  return { context, page, log };
+}
+
+// The scene dump once the game runs, else null.
+export async function dump(page) {
+  return page.evaluate(() => {
+    const m = window.Module;
+    if (!m || !m.calledRun || !m.tesselDump) return null;
+    return m.tesselDump();
+  });
+}
+
+export function findNode(node, pred) {
+  if (!node) return null;
+  if (pred(node)) return node;
+  for (const child of node.children || []) {
+    const found = findNode(child, pred);
+    if (found) return found;
+  }
+  return null;
+}
+
+export function findAll(node, pred, out = []) {
+  if (!node) return out;
+  if (pred(node)) out.push(node);
+  for (const child of node.children || []) findAll(child, pred, out);
+  return out;
+}
+
+// Polls the dump until check(dump) answers something truthy; that answer.
+export async function waitFor(page, what, check, timeoutMs = 30000) {
+  const end = Date.now() + timeoutMs;
+  let last = null;
+  for (;;) {
+    last = await dump(page);
+    const got = last ? check(last) : null;
+    if (got) return got;
+    if (Date.now() > end) {
+      throw new Error(`timed out waiting for ${what}`);
+    }
+    await page.waitForTimeout(50);
+  }
+}
+
+// A point in design units of the visible area (origin bottom-left) in CSS pixels.
+export function toCss(doc, x, y, viewport) {
+  const [vw, vh] = doc.visibleSize;
+  return { x: (x * viewport.width) / vw, y: viewport.height - (y * viewport.height) / vh };
+}
+
+export function boxCentre(node) {
+  const [x, y, w, h] = node.box;
+  return { x: x + w / 2, y: y + h / 2 };
+}
+
+// A real touch on the canvas at a design-unit point.
+export async function tapDesign(page, doc, x, y) {
+  const p = toCss(doc, x, y, page.viewportSize());
+  await page.touchscreen.tap(p.x, p.y);
+}
+
+export async function tapNode(page, doc, node) {
+  const c = boxCentre(node);
+  await tapDesign(page, doc, c.x, c.y);
+}
+
+// The board picture's cell centre in design units: the cells sit on a 0.068 pitch inside
+// a 0.025 margin of the picture, rows counted from its top.
+export function cellCentre(grid, cx, cy) {
+  const [x, y, w, h] = grid.box;
+  return { x: x + (0.025 + (cx + 1) * 0.068) * w, y: y + (0.975 - (cy + 1) * 0.068) * h };
+}
+
+// RGBA of CSS-pixel points in a PNG screenshot, decoded by the page's own image decoder.
+export async function pixels(page, png, points) {
+  const b64 = png.toString('base64');
+  return page.evaluate(async ({ b64, points }) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + b64;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const sx = img.width / window.innerWidth;
+    return points.map((p) => Array.from(g.getImageData(Math.round(p.x * sx), Math.round(p.y * sx), 1, 1).data));
+  }, { b64, points });
+}
