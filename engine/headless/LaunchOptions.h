@@ -16,9 +16,11 @@ class LaunchOptions {
     static LaunchOptions& instance();
 
     // --headless --script FILE --lang CODE --data-dir DIR --seed N --platform k=v,...
-    // --gallery --window WxH. False with a message in error on anything else.
+    // --gallery --window WxH --help --version. False with a message in error on anything else.
     bool parse(const std::vector<std::string>& args, std::string& error);
 
+    bool help = false;
+    bool version = false;
     bool headless = false;
     bool gallery = false;
     std::string script;
