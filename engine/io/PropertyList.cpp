@@ -8,6 +8,7 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/io/Log.h"
+#include "engine/io/RealText.h"
 
 namespace engine {
 
@@ -112,10 +113,8 @@ class Reader {
             const char* last = first + text.size();
             if (first != last && *first == '+') ++first;
             double number = 0.0;
-            auto result = std::from_chars(first, last, number);
             // Infinities and NaN mean a broken file, not a size or a scale.
-            if (first == last || result.ec != std::errc() || result.ptr != last ||
-                !std::isfinite(number)) {
+            if (!parseReal(first, last, number) || !std::isfinite(number)) {
                 return fail("bad real", text);
             }
             out = Value(number);

@@ -1,6 +1,8 @@
 // Property-list values: construction, deep copies and the typed readers.
 #include "engine/io/Value.h"
 
+#include "engine/io/RealText.h"
+
 #include <charconv>
 #include <utility>
 
@@ -107,8 +109,7 @@ std::string Value::toText() const {
         }
         case Type::Real: {
             // Shortest text that reads back to the same double, independent of the locale.
-            auto result = std::to_chars(buffer, buffer + sizeof buffer, _real);
-            return std::string(buffer, result.ptr);
+            return realToText(_real);
         }
         case Type::Boolean:
             return _flag ? "true" : "false";

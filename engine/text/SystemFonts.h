@@ -35,12 +35,13 @@ class SystemFonts {
     static std::string fontconfigLanguage(const std::string& code);
 
   private:
-    FcConfig* config_ = nullptr;
 #ifdef TESSEL_WEB
     // In a browser there are no installed fonts: the faces are the shipped files, opened
     // once to see which characters they hold.
     struct ShippedFaces;
     ShippedFaces* shipped_ = nullptr;
+#else
+    FcConfig* config_ = nullptr;
 #endif
     std::map<std::string, FontFace> languageFaces_;
     std::map<std::pair<std::string, uint32_t>, FontFace> characterFaces_;

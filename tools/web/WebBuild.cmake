@@ -32,7 +32,8 @@ function(tessel_web_page target)
         -sMAX_WEBGL_VERSION=2
         -sEXPORTED_FUNCTIONS=_main,_tessel_web_dump,_tessel_web_back,_tessel_web_resize,_tessel_web_frame_stats,_free
         -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS
-        "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']")
+        # SDL's audio needs these runtime helpers; a file keeps their '$' from the shell.
+        -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${TESSEL_WEB_DIR}/library-funcs.json)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
         ${TESSEL_WEB_DIR}/shell.html ${TESSEL_WEB_DIR}/pre.js)
 endfunction()

@@ -57,7 +57,7 @@ if [ -z "$uris" ]; then
 fi
 key=$({
     cat "$0" "$here/env.sh"
-    emcc --version | head -n 1
+    emcc --version | sed -n 1p
     echo "$uris"
 } | sha256sum | cut -c1-16)
 root="${TESSEL_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tessel-web}"
