@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/engine/io/FileSizeLimit.h"
 #include "tests/engine/io/TempDir.h"
 
 using engine::Settings;
@@ -84,19 +85,51 @@ TEST(Settings, AFailedFlushKeepsTheOldFileAndThePendingChanges) {
     ASSERT_TRUE(store.flush());
     const std::string good = dir.read("settings.plist");
 
-    // A directory where the temporary file should go makes the write fail.
-    fs::create_directory(path + ".tmp");
+    // A disk that fills up after a few bytes makes the write fail.
     storeSample(store, 2);
     {
+        FileSizeLimit full(16);
         LogCapture log;
         EXPECT_FALSE(store.flush());
         EXPECT_EQ(log.lines.size(), 1u);
     }
     EXPECT_EQ(dir.read("settings.plist"), good);
+    // The half-written temporary file is gone too.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 
-    fs::remove(path + ".tmp");
     ASSERT_TRUE(store.flush());
     expectSample(Settings(path), 2);
+}
+
+TEST(Settings, WhatSitsWhereTheOldTemporaryFileWentIsNeverWrittenThrough) {
+    const struct {
+        const char* name;
+        bool targetExists;
+    } cases[] = {
+        {"a link to a file of the user's", true},
+        {"a dangling link", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file("settings.plist");
+        const std::string victim = dir.file("elsewhere/notes.txt");
+        if (c.targetExists) dir.write("elsewhere/notes.txt", "the user's own words");
+        fs::create_directories(dir.file("elsewhere"));
+        fs::create_symlink(victim, path + ".tmp");
+
+        Settings store(path);
+        storeSample(store, 3);
+        ASSERT_TRUE(store.flush());
+
+        if (c.targetExists) {
+            EXPECT_EQ(dir.read("elsewhere/notes.txt"), "the user's own words");
+        } else {
+            EXPECT_FALSE(fs::exists(victim));
+        }
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+        expectSample(Settings(path), 3);
+    }
 }
 
 TEST(Settings, AnUnreadableFileIsSetAsideAndDefaultsApply) {
