@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -217,14 +218,18 @@ bool ScriptRunner::execute(const std::string& line) {
         if (words.size() > 2) return fail("dump takes at most one FILE");
         std::string json = SceneDump::dumpRunningScene(EventRecorder::instance().take());
         if (words.size() == 1) {
-            std::fwrite(json.data(), 1, json.size(), stdout);
-            std::fflush(stdout);
+            bool written = std::fwrite(json.data(), 1, json.size(), stdout) == json.size();
+            if (std::fflush(stdout) != 0 || !written || std::ferror(stdout)) {
+                int error = errno;
+                std::clearerr(stdout);
+                return fail(std::string("dump: cannot write to standard output: ") +
+                            std::strerror(error));
+            }
             return true;
         }
-        std::ofstream out(words[1], std::ios::binary | std::ios::trunc);
-        if (!out) return fail("dump: cannot write " + words[1]);
-        out << json;
-        if (!out) return fail("dump: cannot write " + words[1]);
+        // Beside the real name first, then renamed: a failed write leaves no half a dump.
+        if (!FileUtils::instance().writeFileAtomically(words[1], json, false))
+            return fail("dump: cannot write " + words[1]);
         return true;
     }
     if (cmd == "press") {
