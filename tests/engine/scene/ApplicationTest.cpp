@@ -142,6 +142,13 @@ TEST(LaunchOptions, ParsesTheCommandLineAndRefusesBadValues) {
         {{"--seed", "99999999999"}, "--seed needs a number"},
         {{"--seed"}, "--seed needs a value"},
         {{"--window", "600"}, "--window needs"},
+        // Only sizes a display shows: the sliver that once crashed, and the 6 GB one.
+        {{"--window", "16384x1"}, "--window needs"},
+        {{"--window", "8000x1"}, "--window needs"},
+        {{"--window", "16384x16384"}, "--window needs"},
+        {{"--window", "8193x800"}, "--window needs"},
+        {{"--window", "450x119"}, "--window needs"},
+        {{"--window", "120x8192"}, ""},
         {{"--platform", "splash"}, "--platform needs key=value"},
         {{"--bogus"}, "unknown option --bogus"},
     };
@@ -149,6 +156,7 @@ TEST(LaunchOptions, ParsesTheCommandLineAndRefusesBadValues) {
         LaunchOptions& o = LaunchOptions::instance();
         o.headless = o.gallery = o.hasSeed = false;
         o.script.clear();
+        o.windowSize = Size(450, 800);
         o.platform.clear();
         std::string error;
         bool ok = o.parse(c.args, error);
