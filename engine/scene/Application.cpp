@@ -15,6 +15,9 @@
 #include "engine/scene/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/StopSignal.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -75,6 +78,10 @@ bool Application::launch(bool headless) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         Clock::setVirtual(true);
     }
+    // Our own handlers turn SIGTERM and SIGINT into a stop the loops look at; SDL's would
+    // only queue a quit event behind a long frame.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    installStopSignalHandlers();
     // Touches come as finger events; SDL's mouse copies of them would double every tap.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -98,10 +105,12 @@ int Application::run() {
     uint64_t last = SDL_GetPerformanceCounter();
     bool wasAnimating = director->isAnimating();
     SDL_Event event;
-    while (!_quit) {
+    const int frameMs = std::max(1, static_cast<int>(director->getAnimationInterval() * 1000));
+    while (!_quit && !stopSignal()) {
         if (!director->isAnimating()) {
-            // Stopped (minimised, in the background): sleep until something happens.
-            if (SDL_WaitEvent(&event)) handleEvent(event);
+            // Stopped (minimised, in the background): sleep until something happens, waking
+            // once a frame to see whether a stop signal came.
+            if (SDL_WaitEventTimeout(&event, frameMs)) handleEvent(event);
             while (!_quit && SDL_PollEvent(&event)) handleEvent(event);
             wasAnimating = false;
             continue;
@@ -117,7 +126,7 @@ int Application::run() {
         // Wait for the next frame, handling events as they come.
         uint64_t deadline =
             now + static_cast<uint64_t>(director->getAnimationInterval() * frequency);
-        while (!_quit && director->isAnimating()) {
+        while (!_quit && !stopSignal() && director->isAnimating()) {
             uint64_t t = SDL_GetPerformanceCounter();
             if (t >= deadline) break;
             int ms = static_cast<int>((deadline - t) * 1000 / frequency);
@@ -127,7 +136,7 @@ int Application::run() {
             }
         }
     }
-    return 0;
+    return stopSignalExitCode();
 }
 
 void Application::shutdown() {

@@ -12,6 +12,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/scene/StopSignal.h"
 
 namespace engine {
 
@@ -140,7 +141,8 @@ void Director::mainLoop(float dt) {
         _scheduler->update(dt);
         _actionManager->update(dt);
         applyPendingScene();
-        if (_windowRenderer && Node::takeVisualChange()) drawToWindow();
+        // A stop signal during the update skips the drawing, which can be the slow part.
+        if (_windowRenderer && !stopSignal() && Node::takeVisualChange()) drawToWindow();
     }
     AutoreleasePool::instance().drain();
 }
