@@ -18,6 +18,8 @@
 #include "engine/scene/StopSignal.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace engine {
 
@@ -56,6 +58,27 @@ KeyCode keyFromSdl(SDL_Keycode key) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Digit0) + (key - SDLK_0));
     return KeyCode::Unknown;
 }
+bool displayNamed() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+// True unless SDL fell back to a driver without a screen that nobody asked for by name.
+bool onADisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    bool screenless = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return !screenless || (asked && *asked);
+}
+
+void reportNoDisplay() {
+    log("no display found (%s); to run without a window: tessel --headless --script FILE",
+        displayNamed() ? "the one DISPLAY or WAYLAND_DISPLAY names does not open"
+                       : "neither DISPLAY nor WAYLAND_DISPLAY is set");
+}
+
 }  // namespace
 
 Application::Application() {
@@ -86,7 +109,18 @@ bool Application::launch(bool headless) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        log("application: cannot start SDL: %s", SDL_GetError());
+        if (!headless && !displayNamed()) {
+            reportNoDisplay();
+        } else {
+            log("application: cannot start SDL: %s", SDL_GetError());
+        }
+        return false;
+    }
+    if (!headless && !onADisplay()) {
+        // Without a display SDL settles on its off-screen driver, and the game would run
+        // for ever with nothing to show and nothing to read its input from.
+        reportNoDisplay();
+        SDL_Quit();
         return false;
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
