@@ -110,6 +110,11 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, std::string& err
         error = "--script needs --headless";
         return false;
     }
+    // With nothing to drive it and nothing to show, a headless run would only stop at once.
+    if (headless && script.empty()) {
+        error = "--headless needs --script FILE";
+        return false;
+    }
     return true;
 }
 
