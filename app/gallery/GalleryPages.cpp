@@ -6,6 +6,8 @@
 
 #include "app/gallery/GalleryKitPage.h"
 #include "app/gallery/GalleryLabelsPage.h"
+#include "app/gallery/GalleryPanelsPage.h"
+#include "app/gallery/GalleryPlatformPage.h"
 #include "app/gallery/GalleryWidgetArt.h"
 #include "app/gallery/GalleryWidgetsPage.h"
 #include "engine/core/RefPtr.h"
@@ -19,7 +21,8 @@
 using namespace engine;
 
 namespace {
-const char* const kTitles[] = {"Nodes and actions", "Labels", "Widgets", "Kit"};
+const char* const kTitles[] = {"Nodes and actions", "Labels", "Widgets", "Kit", "Panels",
+                               "Platform"};
 }  // namespace
 
 bool GalleryPages::arrange(Scene* scene) {
@@ -47,13 +50,19 @@ bool GalleryPages::arrange(Scene* scene) {
     GalleryLabelsPage* labels = GalleryLabelsPage::create(vs);
     GalleryWidgetsPage* widgets = GalleryWidgetsPage::create(vs);
     GalleryKitPage* kit = GalleryKitPage::create();
-    if (!labels || !widgets || !kit) return false;
+    GalleryPanelsPage* dialogs = GalleryPanelsPage::create();
+    GalleryPlatformPage* platform = GalleryPlatformPage::create();
+    if (!labels || !widgets || !kit || !dialogs || !platform) return false;
     labels->setName("page labels");
     widgets->setName("page widgets");
     pages->addPage(labels);
     pages->addPage(widgets);
     kit->setName("page kit");
     pages->addPage(kit);
+    dialogs->setName("page panels");
+    pages->addPage(dialogs);
+    platform->setName("page platform");
+    pages->addPage(platform);
     scene->addChild(pages, 0);
 
     // The header: over the title bar, outside the pages.
