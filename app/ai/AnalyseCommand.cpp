@@ -172,7 +172,11 @@ int AnalyseCommand::run(int argc, char** argv) {
     const char* other = in.colourOf(!r.toMove);
     std::printf("after %d moves, %s to move\n", record.moveCount, mover);
     std::printf("best move: %s\n", r.best.c_str());
-    std::printf("value: %d (depth %d, %lld nodes, %lld ms)\n", r.value, r.depth, r.nodes, ms);
+    if (r.depth == 0 && r.nodes > 0)
+        std::printf("value: %d (the clock cut the last depth short, %lld nodes, %lld ms)\n",
+                    r.value, r.nodes, ms);
+    else
+        std::printf("value: %d (depth %d, %lld nodes, %lld ms)\n", r.value, r.depth, r.nodes, ms);
     std::printf("principal line: %s\n", r.line.c_str());
     if (r.winPlies > 0)
         std::printf("forced win for %s (to move): yes, in %d plies\n", mover, r.winPlies);
