@@ -58,12 +58,27 @@ void Settings::load() {
         _path.c_str(), aside.c_str());
 }
 
+namespace {
+// A rename that never replaces the target; fails with ENOSYS where the C library has none
+// (the browser build's), and the caller then checks before renaming.
+int renameNoReplace(const char* from, const char* to) {
+#ifdef RENAME_NOREPLACE
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+#else
+    (void)from;
+    (void)to;
+    errno = ENOSYS;
+    return -1;
+#endif
+}
+}  // namespace
+
 bool Settings::setAside(std::string& result) {
     // Every broken file gets a name of its own: .corrupt, then .corrupt.1, .corrupt.2 ...
     // The rename never replaces an earlier copy, and a folder in the way is skipped.
     for (int n = 0; n < kMaxSetAside; ++n) {
         std::string aside = _path + ".corrupt" + (n == 0 ? "" : "." + std::to_string(n));
-        if (::renameat2(AT_FDCWD, _path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+        if (renameNoReplace(_path.c_str(), aside.c_str()) == 0) {
             result = aside;
             return true;
         }

@@ -17,6 +17,17 @@ function(tessel_web_page target)
             list(APPEND preload "SHELL:--preload-file ${TESSEL_WEB_RESOURCES}/${dir}@/tessel/${dir}")
         endif()
     endforeach()
+    # A browser has no fonts of its own for Arabic text: that face ships with the page
+    # (the other languages' faces are the game's own font files).
+    set(arabic /usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf)
+    if(EXISTS ${arabic})
+        list(APPEND preload "SHELL:--preload-file ${arabic}@/tessel/fonts/web_arabic.ttf")
+        if(EXISTS /usr/share/doc/fonts-noto-core/copyright)
+            list(APPEND preload "SHELL:--preload-file /usr/share/doc/fonts-noto-core/copyright@/tessel/fonts/web_arabic-LICENSE.txt")
+        endif()
+    else()
+        message(WARNING "no ${arabic} (fonts-noto-core): Arabic text will miss its glyphs")
+    endif()
     set_target_properties(${target} PROPERTIES SUFFIX ".html")
     target_link_libraries(${target} PRIVATE idbfs.js)
     target_link_options(${target} PRIVATE
