@@ -168,9 +168,13 @@ void webFrame(void* arg) {
     if (dt > 0.25) dt = 0.25;
     loop.last = now;
     loop.wasAnimating = true;
+    WebFrameStats& stats = webFrameStats();
+    if (stats.forceRedraw) Node::markVisualChange();
+    uint64_t drawnBefore = director->getDrawnFrames();
     director->mainLoop(static_cast<float>(dt));
-    webFrameStats().add(static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 /
-                        SDL_GetPerformanceFrequency());
+    stats.add(static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 /
+                  SDL_GetPerformanceFrequency(),
+              director->getDrawnFrames() != drawnBefore);
 }
 }  // namespace
 

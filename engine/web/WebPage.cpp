@@ -16,8 +16,10 @@
 
 namespace engine {
 
-void WebFrameStats::add(double ms) {
+void WebFrameStats::add(double ms, bool drew) {
     ++frames;
+    if (!drew) return;
+    ++drawn;
     totalMs += ms;
     maxMs = std::max(maxMs, ms);
 }
@@ -69,18 +71,27 @@ EMSCRIPTEN_KEEPALIVE void tessel_web_resize(int width, int height) {
     view->refreshFrameSize();
 }
 
-// Frame costs since the last reset: 0 frames, 1 mean ms, 2 max ms; 3 resets them.
+// Frame costs since the last reset: 0 frames, 1 frames that drew, 2 mean ms of those,
+// 3 max ms; 4 resets them, 5 and 6 turn the forced redraw on and off.
 EMSCRIPTEN_KEEPALIVE double tessel_web_frame_stats(int which) {
     engine::WebFrameStats& stats = engine::webFrameStats();
     switch (which) {
         case 0:
             return stats.frames;
         case 1:
-            return stats.frames > 0 ? stats.totalMs / stats.frames : 0.0;
+            return stats.drawn;
         case 2:
+            return stats.drawn > 0 ? stats.totalMs / stats.drawn : 0.0;
+        case 3:
             return stats.maxMs;
-        default:
+        case 4:
             stats.reset();
+            return 0.0;
+        case 5:
+        case 6:
+            stats.forceRedraw = which == 5;
+            return 0.0;
+        default:
             return 0.0;
     }
 }

@@ -4,13 +4,21 @@
 
 namespace engine {
 
-// Frame costs measured by the browser loop: the time spent in each frame's work.
+// Frame costs measured by the browser loop: the time spent in each frame's work, over the
+// frames that drew (a frame without a visual change draws nothing). With forceRedraw every
+// frame draws the whole scene, as a measurement of the drawing itself.
 struct WebFrameStats {
     int frames = 0;
+    int drawn = 0;
     double totalMs = 0;
     double maxMs = 0;
-    void add(double ms);
-    void reset() { *this = WebFrameStats(); }
+    bool forceRedraw = false;
+    void add(double ms, bool drew);
+    void reset() {
+        bool force = forceRedraw;
+        *this = WebFrameStats();
+        forceRedraw = force;
+    }
 };
 WebFrameStats& webFrameStats();
 

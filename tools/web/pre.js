@@ -47,7 +47,7 @@ Module.preRun.push(function () {
 })();
 
 // The page's handles for tests and tools: the same JSON scene dump as headless mode, and
-// the frame costs of the browser loop.
+// the frame costs of the browser loop (force: every frame draws the whole scene).
 Module.tesselDump = function () {
   var ptr = Module._tessel_web_dump();
   if (!ptr) return null;
@@ -58,9 +58,13 @@ Module.tesselDump = function () {
 Module.tesselFrameStats = function (reset) {
   var s = {
     frames: Module._tessel_web_frame_stats(0),
-    meanMs: Module._tessel_web_frame_stats(1),
-    maxMs: Module._tessel_web_frame_stats(2)
+    drawn: Module._tessel_web_frame_stats(1),
+    meanMs: Module._tessel_web_frame_stats(2),
+    maxMs: Module._tessel_web_frame_stats(3)
   };
-  if (reset) Module._tessel_web_frame_stats(3);
+  if (reset) Module._tessel_web_frame_stats(4);
   return s;
+};
+Module.tesselForceRedraw = function (on) {
+  Module._tessel_web_frame_stats(on ? 5 : 6);
 };

@@ -55,6 +55,23 @@ async function run() {
     console.log(`     (menu after ${Date.now() - started} ms)`);
     check('the page is cross-origin isolated', await page.evaluate(() => self.crossOriginIsolated));
 
+    // The canvas follows the viewport: turned to landscape and back.
+    const ratio = (d) => d.visibleSize[0] / d.visibleSize[1];
+    await page.setViewportSize({ width: 844, height: 390 });
+    const wide = await waitFor(page, 'the landscape view', (d) => (Math.abs(ratio(d) - 844 / 390) < 0.02 ? d : null), 5000)
+      .catch(() => null);
+    await page.setViewportSize({ width: 390, height: 844 });
+    doc = await waitFor(page, 'the portrait view', (d) => (Math.abs(ratio(d) - 390 / 844) < 0.02 && menuButton(d) ? d : null), 5000)
+      .catch(() => null);
+    check('the canvas follows the viewport', wide && doc, wide ? '' : 'no landscape view');
+    doc = doc || (await waitFor(page, 'the menu', (d) => (menuButton(d) ? d : null)));
+
+    // A setting: the sound switch, tapped off (kept across the reload below).
+    const sound = (d) => findNode(d.scene, (n) => n.name === 'menu sound');
+    const soundBefore = sound(doc).selectedIndex;
+    await tapNode(page, doc, sound(doc));
+    doc = await waitFor(page, 'the sound switch', (d) => (sound(d) && sound(d).selectedIndex !== soundBefore ? d : null), 5000);
+
     // Two players: the game screen opens on an empty board.
     await tapNode(page, doc, menuButton(doc));
     doc = await placeStones(page);
@@ -91,6 +108,8 @@ async function run() {
     // After a reload the stored game is offered again, and continuing replays it.
     await page.reload();
     doc = await waitFor(page, 'the menu after the reload', (d) => (menuButton(d) ? d : null), 60000);
+    check('the sound setting survives the reload', sound(doc).selectedIndex !== soundBefore,
+      `selectedIndex ${sound(doc).selectedIndex}`);
     await tapNode(page, doc, menuButton(doc));
     doc = await waitFor(page, 'the offer to continue',
       (d) => (findNode(d.scene, (n) => n.type === 'ConfirmPanel') ? d : null), 10000);
