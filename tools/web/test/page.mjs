@@ -48,6 +48,25 @@ export function startServer(appDir) {
   });
 }
 
+// A plain static server without the isolation headers, for the page's refusal.
+export function startPlainServer(appDir) {
+  const child = spawn('python3', ['-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', appDir], {
+    stdio: ['ignore', 'pipe', 'ignore'],
+  });
+  return new Promise((resolve, reject) => {
+    let out = '';
+    const timer = setTimeout(() => reject(new Error('http.server did not start')), 10000);
+    child.stdout.on('data', (chunk) => {
+      out += chunk;
+      const m = out.match(/port (\d+)/);
+      if (m) {
+        clearTimeout(timer);
+        resolve({ url: `http://127.0.0.1:${m[1]}`, stop: () => child.kill('SIGTERM') });
+      }
+    });
+  });
+}
+
 export async function launchBrowser() {
   // No background traffic (the network is closed); WebGL on the CPU.
   const args = [

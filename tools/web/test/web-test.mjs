@@ -5,7 +5,7 @@
 // usage: node web-test.mjs [APP_DIR]   (default build-web/app); prints "N passed, N failed".
 import path from 'node:path';
 import {
-  repo, startServer, launchBrowser, openPhonePage, waitFor, findNode, findAll, tapNode,
+  repo, startServer, startPlainServer, launchBrowser, openPhonePage, waitFor, findNode, findAll, tapNode,
   tapDesign, cellCentre, toCss, pixels,
 } from './page.mjs';
 
@@ -55,16 +55,18 @@ async function run() {
     console.log(`     (menu after ${Date.now() - started} ms)`);
     check('the page is cross-origin isolated', await page.evaluate(() => self.crossOriginIsolated));
 
-    // The canvas follows the viewport: turned to landscape and back.
-    const ratio = (d) => d.visibleSize[0] / d.visibleSize[1];
+    // The canvas follows the viewport, turned to landscape and back; the game keeps its
+    // portrait area, centred, and taps still land where they are aimed (below).
+    const canvasSize = () => page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
     await page.setViewportSize({ width: 844, height: 390 });
-    const wide = await waitFor(page, 'the landscape view', (d) => (Math.abs(ratio(d) - 844 / 390) < 0.02 ? d : null), 5000)
-      .catch(() => null);
+    await page.waitForTimeout(500);
+    const wide = await canvasSize();
     await page.setViewportSize({ width: 390, height: 844 });
-    doc = await waitFor(page, 'the portrait view', (d) => (Math.abs(ratio(d) - 390 / 844) < 0.02 && menuButton(d) ? d : null), 5000)
-      .catch(() => null);
-    check('the canvas follows the viewport', wide && doc, wide ? '' : 'no landscape view');
-    doc = doc || (await waitFor(page, 'the menu', (d) => (menuButton(d) ? d : null)));
+    await page.waitForTimeout(500);
+    const tall = await canvasSize();
+    check('the canvas follows the viewport', wide[0] === 844 && wide[1] === 390 && tall[0] === 390 &&
+      tall[1] === 844, `landscape ${wide}, portrait ${tall}`);
+    doc = await waitFor(page, 'the menu', (d) => (menuButton(d) ? d : null));
 
     // A setting: the sound switch, tapped off (kept across the reload below).
     const sound = (d) => findNode(d.scene, (n) => n.name === 'menu sound');
@@ -92,6 +94,7 @@ async function run() {
     const px = await pixels(page, shot, points);
     const light = (p) => (p[0] + p[1] + p[2]) / 3;
     const [s1, s2, s3, empty] = px.map(light);
+    console.log(`     (brightness at the cells: ${px.map(light).map(Math.round).join(', ')})`);
     check('the screenshot shows black stones dark and the white stone light',
       s1 < 90 && s3 < 90 && s2 > 170, `brightness ${px.map(light).map(Math.round).join(', ')}`);
     check('the screenshot shows an empty cell as board', empty > 90 && empty < 250 &&
@@ -130,6 +133,20 @@ async function run() {
     }
     const errors = log.filter((l) => /pageerror|Aborted|exception/i.test(l));
     check('the page logged no errors', errors.length === 0, errors.join(' | '));
+
+    // Served without cross-origin isolation, the page says so instead of hanging.
+    const plain = await startPlainServer(appDir);
+    try {
+      await page.goto(`${plain.url}/tessel.html`);
+      const text = await page.waitForFunction(() => {
+        const s = document.getElementById('status');
+        return s && /cross-origin isolated/.test(s.textContent) ? s.textContent : null;
+      }, null, { timeout: 10000 }).then((h) => h.jsonValue(), () => null);
+      const started = await page.evaluate(() => !!(window.Module && window.Module.calledRun));
+      check('without isolation the page says so and does not start', !!text && !started, text || 'no message');
+    } finally {
+      plain.stop();
+    }
   } catch (err) {
     check('the browser run', false, err.message);
     console.log(log.slice(-30).join('\n'));
