@@ -46,6 +46,11 @@ Module.preRun.push(function () {
   };
 })();
 
+// When the runtime was up (wasm compiled, data unpacked), for the load-time numbers.
+Module.onRuntimeInitialized = function () {
+  Module.tesselRuntimeMs = performance.now();
+};
+
 // The page's handles for tests and tools: the same JSON scene dump as headless mode, and
 // the frame costs of the browser loop (force: every frame draws the whole scene).
 Module.tesselDump = function () {

@@ -72,7 +72,6 @@ export async function launchBrowser() {
   const args = [
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
     '--disable-quic', '--no-first-run', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-    '--autoplay-policy=no-user-gesture-required',
   ];
   return chromium.launch({ executablePath: findChromium(), headless: true, args });
 }

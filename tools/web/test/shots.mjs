@@ -64,7 +64,17 @@ async function menu(page, url, lang, report) {
   const toMenu = Date.now() - t0;
   const nav = await page.evaluate(() => {
     const e = performance.getEntriesByType('navigation')[0];
-    return e ? { domContentLoaded: Math.round(e.domContentLoadedEventEnd), load: Math.round(e.loadEventEnd) } : {};
+    const res = {};
+    for (const r of performance.getEntriesByType('resource')) {
+      const name = r.name.split('/').pop();
+      if (/^tessel\./.test(name)) res[name] = Math.round(r.responseEnd);
+    }
+    return {
+      domContentLoaded: e ? Math.round(e.domContentLoadedEventEnd) : null,
+      fetched: res,
+      runtimeReady: Math.round(Module.tesselRuntimeMs || 0),
+      now: Math.round(performance.now()),
+    };
   });
   report.push({ lang, what: 'navigation to menu in the dump (ms)', value: toMenu, nav });
   await page.waitForTimeout(800);
