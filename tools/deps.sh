@@ -12,6 +12,7 @@ packages=(
     fonts-noto-cjk fonts-noto-core fonts-liberation2
     librsvg2-bin sox libsox-fmt-mp3 lame python3 imagemagick
     xvfb xauth
+    openjdk-17-jdk-headless
 )
 
 missing=()

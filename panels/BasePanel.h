@@ -1,0 +1,52 @@
+// The base of every dialog: a node over the whole running scene that dims what lies below,
+// takes every touch, pops its body in and shrinks it away when it closes.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/ColorRGBA.h"
+#include "engine/scene/Node.h"
+#include "panels/ZonKeyBackListener.h"
+
+// Every panel carries this tag; the back-key router finds showing panels by it.
+constexpr int kPanelTag = 16716340;
+// Panels sit on the running scene above its layer.
+constexpr int kPanelZOrder = 900;
+inline const engine::ColorRGBA kPanelDimColor{0, 0, 0, 180};
+constexpr float kPanelAnimTime = 0.15f;
+constexpr float kPanelClosedScale = 0.1f;
+constexpr float kPanelOpenScale = 1.0f;
+
+class BasePanel : public engine::Node, public ZonKeyBackListener {
+  public:
+    // The dimming layer and the tag; subclasses build their body after this.
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    // Closes the panel.
+    void onKeyBackHandle() override;
+    // Adds the panel to the running scene and opens its body.
+    virtual void showPanel();
+    // Shrinks the body away, then runs the remove callback and leaves the scene. Nothing
+    // happens without a body, or while the panel is already closing.
+    virtual void removePanel();
+
+    void setRemoveCallback(const std::function<void()>& callback) { _removeCallback = callback; }
+
+    // True from the start of the close animation: a second tap or back key during the
+    // animation must not run a dialog's callbacks a second time.
+    bool isClosing() const { return _closing; }
+    engine::Node* getContentNode() const { return _contentNode; }
+
+  protected:
+    BasePanel() = default;
+    ~BasePanel() override = default;
+
+    // The body, a child of the panel; the open and close animations scale it.
+    engine::Node* _contentNode = nullptr;
+    std::function<void()> _removeCallback;
+
+  private:
+    bool _closing = false;
+};
