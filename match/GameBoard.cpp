@@ -27,6 +27,8 @@
 #include "kit/ZonTextManager.h"
 #include "match/GameData.h"
 #include "match/LevelDataRecord.h"
+#include "panels/GameOverPanel.h"
+#include "panels/RandomColorPanel.h"
 
 using engine::RefPtr;
 using engine::Vec2;
@@ -166,9 +168,17 @@ void GameBoard::initGame() {
         initSingleGame(order);
         return;
     }
-    // The first-move lottery comes with the dialogs; until then black moves first.
-    engine::log("board: no first-move lottery yet; black moves first");
-    initSingleGame(0);
+    RandomColorPanel* lottery = RandomColorPanel::create();
+    if (!lottery) {
+        // Better a game with black first than a board that never starts.
+        engine::log("board: the first-move lottery could not be made; black moves first");
+        initSingleGame(0);
+        return;
+    }
+    RefPtr<GameBoard> self(this);
+    lottery->setRandomEndCallback([self](int firstColor) { self->initSingleGame(firstColor); });
+    lottery->showPanel();
+    lottery->delayStartRandom(0.5f);
 }
 
 void GameBoard::initSingleGame(int firstColor) {
@@ -289,8 +299,19 @@ bool GameBoard::isCanUndo() const {
 // ---- Ending a game ----
 
 void GameBoard::showGameOver() {
-    // The result panel comes with the dialogs.
-    engine::log("board: game over, result %d", _result);
+    GameOverPanel* panel = GameOverPanel::create();
+    if (!panel) {
+        engine::log("board: the result panel could not be made");
+        return;
+    }
+    RefPtr<GameBoard> self(this);
+    panel->setRestartCallback([self] {
+        self->resetGameBoard();
+        self->initGame();
+    });
+    const char* key = _result == 2 ? "str_black_win" : _result == 1 ? "str_tie" : "str_white_win";
+    panel->setGameOverStr(key);
+    panel->showPanel();
 }
 
 void GameBoard::showFiveInARow() {

@@ -12,6 +12,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/draw/Sprite.h"
+#include "panels/GameOverPanel.h"
+#include "panels/RandomColorPanel.h"
 #include "tests/match/BoardFixture.h"
 
 namespace {
@@ -22,6 +24,13 @@ class GameBoardTest : public BoardFixture {
     engine::Sprite* banner() const {
         for (engine::Node* child : scene->getChildren())
             if (child->describedFrame() == "fir_bg.png") return static_cast<engine::Sprite*>(child);
+        return nullptr;
+    }
+    // The first child of the running scene of that panel class, or null.
+    template <class T>
+    T* panel() const {
+        for (engine::Node* child : scene->getChildren())
+            if (T* found = dynamic_cast<T*>(child)) return found;
         return nullptr;
     }
 };
@@ -64,6 +73,58 @@ TEST_F(GameBoardTest, SinglePlayerSidesFollowThePersonsColourAndWhoMovesFirst) {
         board->removeFromParent();
         frames(1);
     }
+}
+
+TEST_F(GameBoardTest, TheLotteryDecidesWhoMovesFirstWhileTheBoardWaitsInPrepare) {
+    settings(0, 0, 0, 2);
+    startBoard(false);
+    play(0.35);
+    EXPECT_EQ(board->getGameState(), GameState::Prepare);
+    engine::RefPtr<RandomColorPanel> lottery = panel<RandomColorPanel>();
+    ASSERT_TRUE(lottery);
+    play(3.0);
+    EXPECT_EQ(board->getGameState(), GameState::Prepare);
+    input()->touchBegan(0, worldOf(6, 6));
+    input()->touchEnded(0, worldOf(6, 6));
+    EXPECT_EQ(board->getGame().moveCount, 0);
+    play(3.0);
+    ASSERT_EQ(board->getGameState(), GameState::Playing);
+    EXPECT_EQ(panel<RandomColorPanel>(), nullptr);
+    // The person is black: black first makes the person side 0, white first the AI.
+    EXPECT_EQ(board->getFirstPlayerChessColor(), lottery->getResult());
+    EXPECT_EQ(board->getPlayer(0)->getIsAI(), lottery->getResult() == 1);
+}
+
+TEST_F(GameBoardTest, TheResultPanelNamesTheWinnerByColourAndItsRestartStartsAgain) {
+    struct Case {
+        int type, human, order;
+        const char* record;
+        const char* key;
+    };
+    const Case cases[] = {
+        {1, 0, 0, "6|6#7|7#5|5", "str_black_win"},  // white resigns
+        {1, 0, 0, "6|6#7|7", "str_white_win"},      // black resigns
+        {0, 1, 1, "", "str_black_win"},             // white moves first and resigns
+    };
+    for (const Case& c : cases) {
+        settings(c.type, 0, c.human, c.order, c.record);
+        startBoard();
+        board->loseGame();
+        play(0.5);
+        GameOverPanel* result = panel<GameOverPanel>();
+        ASSERT_NE(result, nullptr) << c.key;
+        EXPECT_EQ(result->getResultLabel()->getString(),
+                  ZonTextManager::getInstance()->getStringByName(c.key));
+    }
+    // Restart from the panel: a fresh game on the same board, nothing stored any more.
+    panel<GameOverPanel>()->onRestart(nullptr);
+    play(0.5);
+    EXPECT_EQ(panel<GameOverPanel>(), nullptr);
+    EXPECT_EQ(board->getGameState(), GameState::Playing);
+    EXPECT_EQ(board->getGame().moveCount, 0);
+    EXPECT_EQ(board->getResult(), 0);
+    EXPECT_EQ(board->getFirstPlayerChessColor(), 1);
+    EXPECT_FALSE(board->isAITurn());
 }
 
 TEST_F(GameBoardTest, TheGameStartsThreeTenthsOfASecondAfterTheBoardWithItsSound) {
@@ -325,16 +386,22 @@ TEST_F(GameBoardTest, UndoTakesBackTwoMovesAndMarksTheStoneBefore) {
 TEST_F(GameBoardTest, UndoAgainstTheAIKeepsItsBoardInStep) {
     settings(0, 1, 0, 0);
     startBoard();
-    tapCell(6, 6);
+    // The person's moves go to the first free cell of a short list.
+    auto tapFree = [this] {
+        const int cells[][2] = {{6, 6}, {7, 5}, {5, 7}, {8, 4}, {4, 8}, {3, 3}};
+        for (const auto& c : cells)
+            if (board->getGame().cell[c[0]][c[1]] == PIECE_EMPTY) return tapCell(c[0], c[1]);
+    };
+    tapFree();
     ASSERT_TRUE(untilHumanTurn());
-    tapCell(7, 5);
+    tapFree();
     ASSERT_TRUE(untilHumanTurn());
     ASSERT_EQ(board->getGame().moveCount, 4);
     board->undoGame();
     EXPECT_EQ(board->getGame().moveCount, 2);
     EXPECT_FALSE(board->isAITurn());
-    // The strong AI answers a new move on a board equal to the record: it chooses a free cell.
-    tapCell(5, 7);
+    // The strong AI answers a new move on a board equal to the record: a free cell.
+    tapFree();
     ASSERT_TRUE(untilHumanTurn());
     EXPECT_EQ(board->getGame().moveCount, 4);
     expectStonesMatchRecord();
