@@ -39,6 +39,10 @@ bool WaitingPanel::initWithSize(float width, float height) {
     ColorLayer* strip = ColorLayer::create(kStripColor, width, height);
     if (!strip) return false;
     strip->setPosition(-width / 2, -height / 2);
+    // The strip's black and its faintness are its own: the sandglass and the text on it
+    // keep their colours and show at full strength.
+    strip->setCascadeColorEnabled(false);
+    strip->setCascadeOpacityEnabled(false);
     addChild(strip);
 
     Sprite* sandglass = ZonSpriteUtils::createFrameSprite("sandglass_0.png");

@@ -6,6 +6,7 @@
 
 #include "app/gallery/GalleryKitPage.h"
 #include "app/gallery/GalleryLabelsPage.h"
+#include "app/gallery/GalleryPanelsPage.h"
 #include "app/gallery/GalleryWidgetArt.h"
 #include "app/gallery/GalleryWidgetsPage.h"
 #include "engine/core/RefPtr.h"
@@ -19,7 +20,7 @@
 using namespace engine;
 
 namespace {
-const char* const kTitles[] = {"Nodes and actions", "Labels", "Widgets", "Kit"};
+const char* const kTitles[] = {"Nodes and actions", "Labels", "Widgets", "Kit", "Panels"};
 }  // namespace
 
 bool GalleryPages::arrange(Scene* scene) {
@@ -47,13 +48,16 @@ bool GalleryPages::arrange(Scene* scene) {
     GalleryLabelsPage* labels = GalleryLabelsPage::create(vs);
     GalleryWidgetsPage* widgets = GalleryWidgetsPage::create(vs);
     GalleryKitPage* kit = GalleryKitPage::create();
-    if (!labels || !widgets || !kit) return false;
+    GalleryPanelsPage* dialogs = GalleryPanelsPage::create();
+    if (!labels || !widgets || !kit || !dialogs) return false;
     labels->setName("page labels");
     widgets->setName("page widgets");
     pages->addPage(labels);
     pages->addPage(widgets);
     kit->setName("page kit");
     pages->addPage(kit);
+    dialogs->setName("page panels");
+    pages->addPage(dialogs);
     scene->addChild(pages, 0);
 
     // The header: over the title bar, outside the pages.

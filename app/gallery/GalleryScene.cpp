@@ -21,6 +21,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
+#include "panels/BasePanel.h"
 
 using namespace engine;
 
@@ -131,6 +132,15 @@ void GalleryScene::onEnter() {
     auto* keys = KeyListener::create();
     keys->onKeyReleased = [](KeyCode code, Event*) {
         if (code != KeyCode::Back) return;
+        // A dialog showing takes the key, the earliest shown first, as on the game's screens.
+        if (Scene* scene = Director::getInstance()->getRunningScene()) {
+            for (Node* child : scene->getChildren()) {
+                auto* panel = dynamic_cast<ZonKeyBackListener*>(child);
+                if (child->getTag() != kPanelTag || !panel) continue;
+                panel->onKeyBackHandle();
+                return;
+            }
+        }
         EventRecorder::instance().record("gallery", "back");
         if (Application* app = Application::getInstance()) app->quit();
     };

@@ -247,6 +247,13 @@ TEST_F(Waiting, TheSandglassTurnsBesideTheCentredTextAndKeepsTurningWhileHidden)
     EXPECT_FLOAT_EQ(sandglass->getBoundingBox().getMaxX(), 300 - lw / 2);
     EXPECT_FLOAT_EQ(text->getPosition().x, 300 + sw / 2);
     EXPECT_FLOAT_EQ(sandglass->getBoundingBox().getMidY(), 50);
+    // The strip's faint black stays its own: what lies on it shows in full.
+    strip->setVisible(true);
+    for (engine::Node* node : {sandglass, text}) {
+        EXPECT_EQ(node->getDisplayedOpacity(), 255);
+        EXPECT_EQ(node->getDisplayedColor(), engine::ColorRGB(255, 255, 255));
+    }
+    strip->setVisible(false);
     std::string first = sandglass->describedFrame();
     wait(0.15f);
     EXPECT_NE(sandglass->describedFrame(), first);
