@@ -1,9 +1,14 @@
 // Application delegate: view, 750 x 1334 portrait design resolution, first scene.
 #include "app/TesselApp.h"
 
+#include "app/DirectGameScene.h"
 #include "app/gallery/GalleryScene.h"
 #include "engine/draw/RenderView.h"
+#include "engine/headless/LaunchOptions.h"
+#include "engine/io/Log.h"
 #include "engine/scene/Director.h"
+#include "kit/ZonSceneRouter.h"
+#include "match/GameData.h"
 
 using namespace engine;
 
@@ -31,10 +36,24 @@ bool TesselApp::applicationDidFinishLaunching() {
     // A device wider than the design shows the full height; otherwise the full width.
     ResolutionPolicy policy = RenderView::fitPolicy(frame, Size(kDesignWidth, kDesignHeight));
     view->setDesignResolutionSize(kDesignWidth, kDesignHeight, policy);
+    const std::string& game = LaunchOptions::instance().game;
+    if (!game.empty()) return openGameDirectly(game == "double" ? 1 : 0);
     GalleryScene* scene = GalleryScene::create();
     if (!scene) return false;
     director->runWithScene(scene);
     return true;
+}
+
+bool TesselApp::openGameDirectly(int gameType) {
+    GameData::getInstance()->setGameType(gameType);
+    ZonSceneRouter::setGameSceneMaker([] { return DirectGameScene::create(); });
+    // With no menu to go back to, leaving the game screen (its game stored) ends the run.
+    ZonSceneRouter::setMenuSceneMaker([]() -> Scene* {
+        log("app: no menu here; leaving the game screen ends the program");
+        if (Application* app = Application::getInstance()) app->quit();
+        return nullptr;
+    });
+    return ZonSceneRouter::openGameScene();
 }
 
 void TesselApp::applicationDidEnterBackground() {

@@ -10,4 +10,8 @@ class TesselApp : public engine::Application {
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
     void initRenderContextAttributes() override;
+
+  private:
+    // `--game single|double`: the game screen of that game type with the stored settings.
+    bool openGameDirectly(int gameType);
 };

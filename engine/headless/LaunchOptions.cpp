@@ -12,8 +12,9 @@ LaunchOptions& LaunchOptions::instance() {
 }
 
 const char* LaunchOptions::usage() {
-    return "usage: tessel [--gallery] [--headless --script FILE] [--lang CODE] [--data-dir DIR]\n"
-           "              [--seed N] [--platform key=value,...] [--window WxH]\n";
+    return "usage: tessel [--gallery | --game single|double] [--headless --script FILE]\n"
+           "              [--lang CODE] [--data-dir DIR] [--seed N] [--platform key=value,...]\n"
+           "              [--window WxH]\n";
 }
 
 std::string LaunchOptions::platformValue(const std::string& key,
@@ -49,6 +50,12 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, std::string& err
             headless = true;
         } else if (a == "--gallery") {
             gallery = true;
+        } else if (a == "--game") {
+            if (!next(game)) return false;
+            if (game != "single" && game != "double") {
+                error = "--game needs single or double";
+                return false;
+            }
         } else if (a == "--script") {
             if (!next(script)) return false;
         } else if (a == "--lang") {
@@ -101,6 +108,10 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, std::string& err
             error = "unknown option " + a;
             return false;
         }
+    }
+    if (gallery && !game.empty()) {
+        error = "--gallery and --game exclude each other";
+        return false;
     }
     if (!script.empty() && !headless) {
         error = "--script needs --headless";
