@@ -96,15 +96,8 @@ TEST_F(AppMenuScenarioTest, SettingsAreStoredWhenTappedAndShownAgainAfterARestar
 TEST_F(AppMenuScenarioTest, StoredValuesOutOfRangeShowTheFirstOptionOfTheirRow) {
     std::string err;
     ASSERT_EQ(runApp("wait 0.1\npress name=menu single\nwait 0.1\n", err, "--lang en"), 0) << err;
-    std::string text = settingsText();
-    for (const char* key : {kDifficultyKey, kChessColorKey, kFirstOrderKey}) {
-        std::smatch m;
-        ASSERT_TRUE(std::regex_search(
-            text, m, std::regex(std::string("<key>") + key + "</key>\\s*<integer>0</integer>")));
-        text.replace(m.position(0), m.length(0),
-                     std::string("<key>") + key + "</key><integer>7</integer>");
-    }
-    std::ofstream(dir + "/data/settings.plist") << text;
+    for (const char* key : {kDifficultyKey, kChessColorKey, kFirstOrderKey})
+        ASSERT_TRUE(replaceStoredInt(key, 7)) << key;
     ASSERT_EQ(storedInt(kDifficultyKey), 7);
     ASSERT_EQ(runApp("wait 0.1\npress name=menu single\nwait 0.3\ndump a.json\n", err, "--lang en"),
               0)
