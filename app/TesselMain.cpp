@@ -10,6 +10,7 @@
 #include "engine/headless/ScriptRunner.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Language.h"
+#include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "rules/Random.h"
 #include "shell/TesselApp.h"
@@ -34,10 +35,6 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::printf("tessel %s\n", TESSEL_VERSION);
         return 0;
-    }
-    if (options.headless && options.script.empty()) {
-        std::fprintf(stderr, "tessel: --headless needs --script FILE\n%s", LaunchOptions::usage());
-        return 2;
     }
     if (options.hasSeed) {
         // One seed for both generators, so a scripted run repeats exactly.
@@ -64,6 +61,8 @@ int main(int argc, char** argv) {
     } else {
         rc = app.run();
     }
+    // Whether the game ended, the script did or a stop signal came: what changed is kept.
+    Settings::instance().flush();
     app.shutdown();
     return rc;
 }
