@@ -110,6 +110,19 @@ struct Soak {
             answerConfirm(confirm);
             return check("after a dialog");
         }
+        // The platform's own dialogs (the stand-in for the rewarded video) close with OK.
+        BasePanel* other = panelOnScene<BasePanel>();
+        if (other && !dynamic_cast<GameOverPanel*>(other)) {
+            Node* ok = ScriptRunner::findNode(
+                "text=" + ZonTextManager::getInstance()->getStringByName("str_ok"));
+            if (!ok) {
+                fault = "a dialog without an OK button";
+                return false;
+            }
+            tapNode(ok);
+            frames(20);
+            return check("after the platform's dialog");
+        }
         if (GameOverPanel* over = panelOnScene<GameOverPanel>()) {
             ++games;
             int result = board()->getResult();
@@ -195,6 +208,7 @@ int main(int argc, char** argv) {
     // The engine's own log would drown the report: one line per stored record.
     setLogSink([](const std::string&) {});
     LaunchOptions::instance().platform["reward"] = "ok";
+    LaunchOptions::instance().platform["banner"] = "0";
     MatchBenchApp app;
     if (!app.launch(true)) return 1;
     Soak soak;
