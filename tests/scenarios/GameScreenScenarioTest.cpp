@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <fstream>
 #include <string>
 
 #include "tests/scenarios/ScenarioFixture.h"
@@ -28,6 +29,19 @@ class GameScreenScenarioTest : public ScenarioFixture {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string settingsFile() { return readFile(dir + "/data/settings.plist"); }
+    // A settings store from an earlier run: the person's colour, who moves first, and the
+    // two-player record.
+    void writeSettings(int color, int order, const std::string& doubleRecord) {
+        std::string cmd = "mkdir -p '" + dir + "/data'";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        std::ofstream(dir + "/data/settings.plist")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+            << "<key>isHavaSaveFileXml_tessel</key><integer>1</integer>"
+            << "<key>dakhfdjaklhgfajkdejx</key><integer>" << color << "</integer>"
+            << "<key>dgkgkmqdola45mcza2d</key><integer>" << order << "</integer>"
+            << "<key>kdjaedlkdfajkldkemnm</key><string>" << doubleRecord << "</string>"
+            << "</dict></plist>\n";
+    }
 };
 
 const Json* board(const Json& dump) {
@@ -215,6 +229,43 @@ TEST_F(GameScreenScenarioTest, BackStoresTheGameAndTheScreenOpensWithItAgain) {
     EXPECT_EQ((*named(back, "clock"))["text"].text, "00:00");
     // Continuing does not clear the slot; the two-player slot was never touched.
     EXPECT_NE(settingsFile().find("<string>" + record + "</string>"), std::string::npos);
+    EXPECT_NE(settingsFile().find("<key>kdjaedlkdfajkldkemnm</key>\n\t\t<string />"),
+              std::string::npos);
+}
+
+TEST_F(GameScreenScenarioTest, WhenTheAIOpensTheButtonsWaitAndThePanelsFollowTheFirstColour) {
+    writeSettings(0, 1, "");  // the person plays black, white moves first
+    std::string err;
+    ASSERT_EQ(runGame("game_ai_first.txt", "single", err), 0) << err;
+    Json waiting = dump("waiting.json");
+    const double W = waiting["visibleSize"][0].number;
+    EXPECT_TRUE((*board(waiting))["aiTurn"].flag);
+    // The side that moves first (white) has the left panel, under the light.
+    EXPECT_NEAR((*named(waiting, "white panel"))["position"][0].number, 0.25 * W, 0.01);
+    EXPECT_NEAR((*named(waiting, "black panel"))["position"][0].number, 0.75 * W, 0.01);
+    EXPECT_NEAR((*named(waiting, "turn light"))["position"][0].number, 0.25 * W, 0.01);
+    EXPECT_FALSE(enabled(waiting, "restart button") || enabled(waiting, "lose button") ||
+                 enabled(waiting, "undo button"));
+    EXPECT_TRUE((*named(waiting, "waiting panel"))["visible"].flag);
+
+    Json answered = dump("answered.json");
+    EXPECT_EQ((*board(answered))["moves"].number, 1);
+    EXPECT_FALSE((*board(answered))["aiTurn"].flag);
+    EXPECT_NEAR((*named(answered, "turn light"))["position"][0].number, 0.75 * W, 0.01);
+    EXPECT_EQ(played(answered, "sound/change_player.wav"), 1);
+    EXPECT_EQ(played(answered, "sound/effect_put.wav"), 1);
+    EXPECT_TRUE(enabled(answered, "restart button") && enabled(answered, "lose button"));
+    // One move on the board: nothing to take back.
+    EXPECT_FALSE(enabled(answered, "undo button"));
+    EXPECT_FALSE((*named(answered, "waiting panel"))["visible"].flag);
+}
+
+TEST_F(GameScreenScenarioTest, LeavingAGameOfOneMoveClearsTheStoredRecord) {
+    writeSettings(0, 0, "6|6#7|7");
+    std::string err;
+    ASSERT_EQ(runGame("game_one_move_back.txt", "double", err), 0) << err;
+    EXPECT_EQ((*board(dump("continued.json")))["record"].text, "6|6#7|7");
+    EXPECT_EQ(settingsFile().find("6|6#7|7"), std::string::npos);
     EXPECT_NE(settingsFile().find("<key>kdjaedlkdfajkldkemnm</key>\n\t\t<string />"),
               std::string::npos);
 }
