@@ -14,7 +14,8 @@ class ScriptRunner {
   public:
     // Runs the file line by line; 0 on success. A bad line (unknown command, bad number,
     // missing file, a press that matches nothing) is reported on standard error as
-    // "FILE:LINE: message" and ends the run with 2. When the game quits, the run ends with 0.
+    // "FILE:LINE: message" and ends the run with 2. When the game quits, the run ends with 0;
+    // SIGTERM or SIGINT ends it within a frame with 128 plus the signal's number.
     int runFile(const std::string& path);
     int runText(const std::string& text, const std::string& sourceName);
     const std::string& lastError() const { return _error; }
@@ -29,9 +30,9 @@ class ScriptRunner {
     static Node* findNode(const std::string& selector);
 
   private:
-    bool execute(const std::string& line);
+    bool execute(const std::string& body);
     bool fail(const std::string& message);
-    bool parseNumber(const std::string& token, double& out);
+    int stopped(const std::string& sourceName, int line);
     Vec2 toWorld(double x, double y) const;
 
     std::string _error;
