@@ -324,4 +324,28 @@ TEST_F(AppMenuScenarioTest, TheSettingsCaptionsStayInsideTheirRowsInEveryLanguag
     }
 }
 
+TEST_F(AppMenuScenarioTest, HelpAndVersionAnswerOnStandardOutputAndAnUnknownOptionExitsWithTwo) {
+    struct Case {
+        const char* args;
+        int code;
+        const char* out;  // expected at the start of standard output
+        const char* err;  // expected somewhere in standard error
+    };
+    for (const Case& c : {Case{"--help", 0, "usage: tessel [options]", ""},
+                          Case{"-h", 0, "usage: tessel [options]", ""},
+                          Case{"--version", 0, "tessel " TESSEL_VERSION "\n", ""},
+                          Case{"--lang en --bogus", 2, "", "unknown option --bogus\nusage: tessel"},
+                          Case{"gallery", 2, "", "unknown option gallery"}}) {
+        SCOPED_TRACE(c.args);
+        const std::string cmd = std::string("'") + TESSEL_BINARY + "' " + c.args + " > '" + dir +
+                                "/out.txt' 2> '" + dir + "/err.txt'";
+        const int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.code);
+        EXPECT_EQ(readFile(dir + "/out.txt").rfind(c.out, 0), 0u) << readFile(dir + "/out.txt");
+        EXPECT_NE(readFile(dir + "/err.txt").find(c.err), std::string::npos)
+            << readFile(dir + "/err.txt");
+    }
+}
+
 }  // namespace
