@@ -22,10 +22,10 @@ engine::Label* ZonLabelUtils::createLabelWithFontSizeAndColor(const std::string&
     engine::Label* label = nullptr;
     if (useFontFile && !font.empty()) {
         label =
-            engine::Label::createWithTTF(text, font, size, engine::Size(),
+            engine::Label::fromFontFile(text, font, size, engine::Size(),
                                          engine::Label::HAlign::Left, engine::Label::VAlign::Top);
     } else {
-        label = engine::Label::createWithSystemFont(text, "", size, engine::Size(),
+        label = engine::Label::fromSystemFont(text, "", size, engine::Size(),
                                                     engine::Label::HAlign::Left,
                                                     engine::Label::VAlign::Top);
     }

@@ -11,7 +11,7 @@ using namespace engine;
 
 GalleryTapTarget* GalleryTapTarget::create() {
     auto* target = new GalleryTapTarget();
-    if (target->initWithSpriteFrameName("gallery_star.png")) {
+    if (target->initFromFrameName("gallery_star.png")) {
         target->autorelease();
         return target;
     }
@@ -20,7 +20,7 @@ GalleryTapTarget* GalleryTapTarget::create() {
 }
 
 bool GalleryTapTarget::isInside(const Touch* touch) const {
-    Vec2 p = convertTouchToNodeSpace(touch);
+    Vec2 p = touchToLocal(touch);
     const Size& size = getContentSize();
     return Rect(0, 0, size.width, size.height).containsPoint(p);
 }
@@ -32,10 +32,10 @@ void GalleryTapTarget::onEnter() {
     listener->onTouchEnded = [this](Touch* touch, Event*) {
         if (!isInside(touch)) return;
         ++_taps;
-        setSpriteFrame(_taps % 2 ? "gallery_ring.png" : "gallery_star.png");
+        setFrame(_taps % 2 ? "gallery_ring.png" : "gallery_star.png");
         if (_callback) _callback(_taps);
     };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+    Director::getInstance()->getEventDispatcher()->addListener(listener,
                                                                                           this);
 }
 

@@ -11,9 +11,9 @@ using namespace engine;
 void GalleryTouchBox::onEnter() {
     ColorLayer::onEnter();
     auto* listener = TouchListener::create();
-    listener->setSwallowTouches(true);
+    listener->setBlockBelow(true);
     listener->onTouchBegan = [this](Touch* touch, Event*) {
-        Vec2 p = convertTouchToNodeSpace(touch);
+        Vec2 p = touchToLocal(touch);
         const Size& size = getContentSize();
         if (!Rect(0, 0, size.width, size.height).containsPoint(p)) return false;
         onPress();
@@ -22,6 +22,6 @@ void GalleryTouchBox::onEnter() {
     listener->onTouchMoved = [this](Touch* touch, Event*) { onDrag(touch); };
     listener->onTouchEnded = [this](Touch*, Event*) { onRelease(); };
     listener->onTouchCancelled = [this](Touch*, Event*) { onRelease(); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+    Director::getInstance()->getEventDispatcher()->addListener(listener,
                                                                                           this);
 }

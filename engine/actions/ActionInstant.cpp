@@ -1,14 +1,14 @@
 // Instant action: one update(1) on the first step.
-#include "engine/actions/ActionInstant.h"
+#include "engine/actions/InstantAction.h"
 
 namespace engine {
 
-void ActionInstant::startWithTarget(Node* target) {
-    Action::startWithTarget(target);
+void InstantAction::startOn(Node* target) {
+    Action::startOn(target);
     _done = false;
 }
 
-void ActionInstant::step(float) {
+void InstantAction::step(float) {
     _done = true;
     update(1);
 }

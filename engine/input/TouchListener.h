@@ -21,8 +21,8 @@ class TouchListener : public EventListener {
     std::function<void(Touch*, Event*)> onTouchEnded;
     std::function<void(Touch*, Event*)> onTouchCancelled;
 
-    void setSwallowTouches(bool swallow) { _swallow = swallow; }
-    bool isSwallowTouches() const { return _swallow; }
+    void setBlockBelow(bool swallow) { _swallow = swallow; }
+    bool blocksBelow() const { return _swallow; }
 
   protected:
     TouchListener() : EventListener(Type::TouchOneByOne) {}

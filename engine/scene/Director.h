@@ -32,26 +32,26 @@ class Director {
     void setRenderView(RenderView* view);
     RenderView* getRenderView() const { return _view.get(); }
     // Frame statistics are not drawn by this engine; the switch is kept for the game's sake.
-    void setDisplayStats(bool on) { _displayStats = on; }
-    bool isDisplayStats() const { return _displayStats; }
-    void setAnimationInterval(double seconds);
-    double getAnimationInterval() const { return _interval; }
+    void setShowStats(bool on) { _displayStats = on; }
+    bool showsStats() const { return _displayStats; }
+    void setFrameInterval(double seconds);
+    double getFrameInterval() const { return _interval; }
 
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
-    Size getWinSize() const { return getVisibleSize(); }
+    Size getVisibleSize() const { return getVisibleSize(); }
 
     // The first scene, or a new one in place of the running scene. The switch happens at the
     // end of the current frame's logic (at once, no transition): the old scene leaves the
     // stage and is released, then the new one enters.
-    void runWithScene(Scene* scene);
+    void runScene(Scene* scene);
     void replaceScene(Scene* scene);
-    Scene* getRunningScene() const { return _running.get(); }
+    Scene* getCurrentScene() const { return _running.get(); }
 
     // The frame loop: while stopped, no callbacks, no actions, no drawing.
-    void stopAnimation();
-    void startAnimation();
-    bool isAnimating() const { return _animating; }
+    void stopLoop();
+    void startLoop();
+    bool isLooping() const { return _animating; }
 
     Scheduler* getScheduler() const { return _scheduler.get(); }
     ActionManager* getActionManager() const { return _actionManager.get(); }
@@ -85,7 +85,7 @@ class Director {
     Director(const Director&) = delete;
     Director& operator=(const Director&) = delete;
     void drawToWindow();
-    void endRunningScene();
+    void endCurrentScene();
 
     RefPtr<RenderView> _view;
     RefPtr<Scene> _running;

@@ -21,9 +21,9 @@ RadioButtonGroup::~RadioButtonGroup() {
     for (const RefPtr<RadioButton>& b : _buttons) b->_group = nullptr;
 }
 
-void RadioButtonGroup::addRadioButton(RadioButton* button) {
+void RadioButtonGroup::addButton(RadioButton* button) {
     if (!button || button->_group == this) return;
-    if (button->_group) button->_group->removeRadioButton(button);
+    if (button->_group) button->_group->removeButton(button);
     _buttons.emplace_back(button);
     button->_group = this;
     if (button->_selected) {
@@ -36,7 +36,7 @@ void RadioButtonGroup::addRadioButton(RadioButton* button) {
     }
 }
 
-void RadioButtonGroup::removeRadioButton(RadioButton* button) {
+void RadioButtonGroup::removeButton(RadioButton* button) {
     auto it = std::find_if(_buttons.begin(), _buttons.end(),
                            [button](const RefPtr<RadioButton>& b) { return b.get() == button; });
     if (it == _buttons.end()) return;
@@ -49,13 +49,13 @@ void RadioButtonGroup::removeRadioButton(RadioButton* button) {
     }
 }
 
-void RadioButtonGroup::removeAllRadioButtons() {
+void RadioButtonGroup::removeAllButtons() {
     for (const RefPtr<RadioButton>& b : _buttons) b->_group = nullptr;
     _buttons.clear();
     _selected = nullptr;
 }
 
-RadioButton* RadioButtonGroup::getRadioButtonByIndex(size_t index) const {
+RadioButton* RadioButtonGroup::getButton(size_t index) const {
     return index < _buttons.size() ? _buttons[index].get() : nullptr;
 }
 
@@ -79,7 +79,7 @@ void RadioButtonGroup::setSelectedButton(int index) {
     setSelectedButton(_buttons[static_cast<size_t>(index)].get());
 }
 
-void RadioButtonGroup::setAllowedNoSelection(bool allowed) {
+void RadioButtonGroup::setAllowNone(bool allowed) {
     _allowedNoSelection = allowed;
     if (!allowed && !_selected && !_buttons.empty()) setSelectedButton(_buttons.front().get());
 }

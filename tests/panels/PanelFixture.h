@@ -49,7 +49,7 @@ class CountingLayer : public BaseLayer {
         };
         engine::Director::getInstance()
             ->getEventDispatcher()
-            ->addEventListenerWithSceneGraphPriority(touches, this);
+            ->addListener(touches, this);
     }
     void onLayerKeyBack() override { ++backKeys; }
 

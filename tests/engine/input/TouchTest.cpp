@@ -34,9 +34,9 @@ class Pad : public Node {
     void onEnter() override {
         Node::onEnter();
         auto* l = TouchListener::create();
-        l->setSwallowTouches(_swallow);
+        l->setBlockBelow(_swallow);
         l->onTouchBegan = [this](Touch* t, Event*) {
-            Vec2 p = convertTouchToNodeSpace(t);
+            Vec2 p = touchToLocal(t);
             bool inside = Rect(0, 0, 100, 100).containsPoint(p);
             g_events.push_back(_label + ".began");
             if (onBegan) onBegan();
@@ -47,7 +47,7 @@ class Pad : public Node {
             g_events.push_back(_label + ".ended@" + std::to_string(int(t->getLocation().x)));
         };
         l->onTouchCancelled = [this](Touch*, Event*) { g_events.push_back(_label + ".cancel"); };
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l,
+        Director::getInstance()->getEventDispatcher()->addListener(l,
                                                                                               this);
     }
     std::function<void()> onBegan;
@@ -93,7 +93,7 @@ TEST_F(TouchTest, TheNodeDrawnOnTopIsAskedFirst) {
     EXPECT_EQ(g_events, (std::vector<std::string>{"late.began", "child.began", "parent.began",
                                                   "back.began", "low.began"}));
     g_events.clear();
-    low->setLocalZOrder(5);
+    low->setZOrder(5);
     tap(50, 50);
     EXPECT_EQ(g_events.front(), "low.began");
 }
@@ -176,7 +176,7 @@ TEST_F(TouchTest, KeysReachKeyboardListenersOnTheStage) {
     keys->onKeyReleased = [&](KeyCode code, Event*) { released.push_back(code); };
     Node* holder = Node::create();
     scene->addChild(holder);
-    input()->addEventListenerWithSceneGraphPriority(keys, holder);
+    input()->addListener(keys, holder);
     input()->keyPressed(KeyCode::Back);
     input()->keyReleased(KeyCode::Back);
     input()->keyReleased(keyCodeFromName("a"));
