@@ -12,35 +12,35 @@ constexpr float kDesignWidth = 750;
 constexpr float kDesignHeight = 1334;
 }  // namespace
 
-void TesselApp::initRenderContextAttributes() {
-    RenderContextAttributes attributes;  // 8/8/8/8 colour, 24 depth, 8 stencil, no multisampling
-    RenderView::setRenderContextAttributes(attributes);
+void TesselApp::chooseRenderAttributes() {
+    RenderAttributes attributes;  // 8/8/8/8 colour, 24 depth, 8 stencil, no multisampling
+    RenderView::setRenderAttributes(attributes);
 }
 
-bool TesselApp::applicationDidFinishLaunching() {
+bool TesselApp::onLaunch() {
     Director* director = Director::getInstance();
     if (!director->getRenderView()) {
         RenderView* view = RenderView::create("Tessel");
         if (!view) return false;
         director->setRenderView(view);
     }
-    director->setDisplayStats(false);
-    director->setAnimationInterval(1.0 / 60.0);
+    director->setShowStats(false);
+    director->setFrameInterval(1.0 / 60.0);
     RenderView* view = director->getRenderView();
     Size frame = view->getFrameSize();
     // A device wider than the design shows the full height; otherwise the full width.
     ResolutionPolicy policy = RenderView::fitPolicy(frame, Size(kDesignWidth, kDesignHeight));
-    view->setDesignResolutionSize(kDesignWidth, kDesignHeight, policy);
+    view->setDesignSize(kDesignWidth, kDesignHeight, policy);
     GalleryScene* scene = GalleryScene::create();
     if (!scene) return false;
-    director->runWithScene(scene);
+    director->runScene(scene);
     return true;
 }
 
-void TesselApp::applicationDidEnterBackground() {
-    Director::getInstance()->stopAnimation();
+void TesselApp::onBackground() {
+    Director::getInstance()->stopLoop();
 }
 
-void TesselApp::applicationWillEnterForeground() {
-    Director::getInstance()->startAnimation();
+void TesselApp::onForeground() {
+    Director::getInstance()->startLoop();
 }

@@ -6,8 +6,8 @@
 
 class TesselApp : public engine::Application {
   public:
-    bool applicationDidFinishLaunching() override;
-    void applicationDidEnterBackground() override;
-    void applicationWillEnterForeground() override;
-    void initRenderContextAttributes() override;
+    bool onLaunch() override;
+    void onBackground() override;
+    void onForeground() override;
+    void chooseRenderAttributes() override;
 };

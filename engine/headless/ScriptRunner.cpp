@@ -72,7 +72,7 @@ void collect(Node* node, const std::string& key, const std::string& value, Node*
     if (!node->isVisible()) return;
     const std::vector<Node*>& children = node->getSortedChildren();
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+    for (; i < children.size() && children[i]->getZOrder() < 0; ++i)
         collect(children[i], key, value, best);
     if (matches(node, key, value)) best = node;  // later in draw order = further in front
     for (; i < children.size(); ++i) collect(children[i], key, value, best);
@@ -82,7 +82,7 @@ void collect(Node* node, const std::string& key, const std::string& value, Node*
 
 void ScriptRunner::frame() {
     Director* director = Director::getInstance();
-    director->mainLoop(static_cast<float>(director->getAnimationInterval()));
+    director->mainLoop(static_cast<float>(director->getFrameInterval()));
 }
 
 Node* ScriptRunner::findNode(const std::string& selector) {
@@ -92,7 +92,7 @@ Node* ScriptRunner::findNode(const std::string& selector) {
     std::string value = selector.substr(eq + 1);
     if (key != "text" && key != "frame" && key != "type" && key != "tag" && key != "name")
         return nullptr;
-    Scene* scene = Director::getInstance()->getRunningScene();
+    Scene* scene = Director::getInstance()->getCurrentScene();
     if (!scene) return nullptr;
     Node* best = nullptr;
     collect(scene, key, value, best);
@@ -190,7 +190,7 @@ bool ScriptRunner::execute(const std::string& line) {
         double seconds = 0;
         if (words.size() != 2 || !parseNumber(words[1], seconds) || seconds < 0 || seconds > 1e6)
             return fail("wait needs a number of seconds");
-        long frames = std::lround(seconds / director->getAnimationInterval());
+        long frames = std::lround(seconds / director->getFrameInterval());
         for (long i = 0; i < frames; ++i) frame();
         return true;
     }
@@ -205,7 +205,7 @@ bool ScriptRunner::execute(const std::string& line) {
                 return fail("sync: background work still running after the timeout");
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        scheduler->runFunctionsFromOtherThreads();
+        scheduler->runQueuedFunctions();
         return true;
     }
     if (cmd == "shot") {
@@ -215,7 +215,7 @@ bool ScriptRunner::execute(const std::string& line) {
     }
     if (cmd == "dump") {
         if (words.size() > 2) return fail("dump takes at most one FILE");
-        std::string json = SceneDump::dumpRunningScene(EventRecorder::instance().take());
+        std::string json = SceneDump::dumpCurrentScene(EventRecorder::instance().take());
         if (words.size() == 1) {
             std::fwrite(json.data(), 1, json.size(), stdout);
             std::fflush(stdout);

@@ -30,7 +30,7 @@ bool Director::hasInstance() {
 void Director::destroyInstance() {
     if (!g_director) return;
     Director* director = g_director;
-    director->endRunningScene();
+    director->endCurrentScene();
     AutoreleasePool::instance().drain();
     g_director = nullptr;
     delete director;
@@ -48,7 +48,7 @@ Director::~Director() {
     _next.reset();
     _running.reset();
     AutoreleasePool::instance().drain();
-    _dispatcher->removeAllEventListeners();
+    _dispatcher->removeAllListeners();
     _actionManager->removeAllActions();
     _scheduler->unscheduleAll();
     _windowRenderer.reset();
@@ -59,7 +59,7 @@ Director::~Director() {
     g_director = nullptr;
 }
 
-void Director::endRunningScene() {
+void Director::endCurrentScene() {
     if (_running) {
         Scene* old = _running.get();
         if (old->isRunning()) old->onExit();
@@ -78,7 +78,7 @@ void Director::setRenderView(RenderView* view) {
     Node::markVisualChange();
 }
 
-void Director::setAnimationInterval(double seconds) {
+void Director::setFrameInterval(double seconds) {
     if (seconds > 0) _interval = seconds;
 }
 
@@ -90,7 +90,7 @@ Vec2 Director::getVisibleOrigin() const {
     return _view ? _view->getVisibleOrigin() : Vec2();
 }
 
-void Director::runWithScene(Scene* scene) {
+void Director::runScene(Scene* scene) {
     if (!scene) return;
     if (_running) {
         replaceScene(scene);
@@ -104,12 +104,12 @@ void Director::replaceScene(Scene* scene) {
     _next = scene;
 }
 
-void Director::stopAnimation() {
-    _animating = false;
+void Director::stopLoop() {
+    _looping = false;
 }
 
-void Director::startAnimation() {
-    _animating = true;
+void Director::startLoop() {
+    _looping = true;
     Node::markVisualChange();
 }
 
@@ -133,7 +133,7 @@ void Director::applyPendingScene() {
 }
 
 void Director::mainLoop(float dt) {
-    if (_animating) {
+    if (_looping) {
         ++_frames;
         if (Clock::isVirtual()) Clock::advance(dt);
         _scheduler->update(dt);
