@@ -107,7 +107,7 @@ class BenchApp : public Application {
         if (!view) return false;
         d->setRenderView(view);
         view->setDesignSize(750, 1334,
-                                      RenderView::fitPolicy(view->getFrameSize(), Size(750, 1334)));
+                            RenderView::fitPolicy(view->getFrameSize(), Size(750, 1334)));
         d->runScene(_busy ? busyScene() : Scene::create());
         return true;
     }

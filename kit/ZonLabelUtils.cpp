@@ -23,11 +23,11 @@ engine::Label* ZonLabelUtils::createLabelWithFontSizeAndColor(const std::string&
     if (useFontFile && !font.empty()) {
         label =
             engine::Label::fromFontFile(text, font, size, engine::Size(),
-                                         engine::Label::HAlign::Left, engine::Label::VAlign::Top);
+                                        engine::Label::HAlign::Left, engine::Label::VAlign::Top);
     } else {
-        label = engine::Label::fromSystemFont(text, "", size, engine::Size(),
-                                                    engine::Label::HAlign::Left,
-                                                    engine::Label::VAlign::Top);
+        label =
+            engine::Label::fromSystemFont(text, "", size, engine::Size(),
+                                          engine::Label::HAlign::Left, engine::Label::VAlign::Top);
     }
     if (label) label->setTextColor(color);
     return label;

@@ -89,8 +89,7 @@ void GameBoard::onEnter() {
     listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) {
         onTouchCancelledHandle(t, e);
     };
-    engine::Director::getInstance()->getEventDispatcher()->addListener(
-        listener, this);
+    engine::Director::getInstance()->getEventDispatcher()->addListener(listener, this);
 }
 
 void GameBoard::onExit() {

@@ -21,8 +21,7 @@ void BaseLayer::onEnter() {
     listener->onKeyReleased = [this](KeyCode code, Event* event) {
         onKeyReleasedHandle(code, event);
     };
-    Director::getInstance()->getEventDispatcher()->addListener(listener,
-                                                                                          this);
+    Director::getInstance()->getEventDispatcher()->addListener(listener, this);
 }
 
 void BaseLayer::onExit() {

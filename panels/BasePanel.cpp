@@ -30,8 +30,7 @@ void BasePanel::onEnter() {
     TouchListener* listener = TouchListener::create();
     listener->setBlockBelow(true);
     listener->onTouchBegan = [](Touch*, Event*) { return true; };
-    Director::getInstance()->getEventDispatcher()->addListener(listener,
-                                                                                          this);
+    Director::getInstance()->getEventDispatcher()->addListener(listener, this);
 }
 
 void BasePanel::onExit() {

@@ -78,8 +78,7 @@ void WaitingPanel::onEnter() {
     listener->setBlockBelow(true);
     // Wherever the touch lands, also outside the strip, but only while shown.
     listener->onTouchBegan = [this](Touch*, Event*) { return _isShown; };
-    Director::getInstance()->getEventDispatcher()->addListener(listener,
-                                                                                          this);
+    Director::getInstance()->getEventDispatcher()->addListener(listener, this);
 }
 
 void WaitingPanel::onExit() {

@@ -54,8 +54,7 @@ bool TesselApp::onLaunch() {
     director->setShowStats(false);
     director->setFrameInterval(1.0 / 60.0);
     RenderView* view = director->getRenderView();
-    view->setDesignSize(kDesignWidth, kDesignHeight,
-                                  designPolicyFor(view->getFrameSize()));
+    view->setDesignSize(kDesignWidth, kDesignHeight, designPolicyFor(view->getFrameSize()));
 
     // Both generators seed from the clock in whole seconds, unless --seed has fixed them
     // already, so that a scripted run repeats exactly.

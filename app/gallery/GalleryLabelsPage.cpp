@@ -102,16 +102,15 @@ bool GalleryLabelsPage::initWithSize(const Size& size) {
     frame->setContentSize(wrapped->getContentSize());
     frame->setPosition(wrapped->getPosition());
 
-    Label* cjk =
-        Label::fromSystemFont("中文没有空格，也能在任意两个字之间换行，让文字不超出宽度。",
-                                    "", 30, Size(0.6f * w, 0), Label::HAlign::Left);
+    Label* cjk = Label::fromSystemFont("中文没有空格，也能在任意两个字之间换行，让文字不超出宽度。",
+                                       "", 30, Size(0.6f * w, 0), Label::HAlign::Left);
     cjk->setLanguage("zh");
     cjk->setAnchorPoint(Vec2(0, 1));
     cjk->setPosition(left, 0.34f * h);
     cjk->setName("wrapped cjk");
     addChild(cjk);
     Label* right = Label::fromSystemFont("Right\naligned\nlines", "", 28, Size(0.25f * w, 0),
-                                               Label::HAlign::Right);
+                                         Label::HAlign::Right);
     right->setAnchorPoint(Vec2(1, 1));
     right->setPosition(w - left, 0.34f * h);
     addChild(right);
@@ -120,8 +119,8 @@ bool GalleryLabelsPage::initWithSize(const Size& size) {
     caption(this, "Character map: 11 cells, \"0\" to \":\"", left, 0.17f * h);
     std::string digits = GalleryWidgetArt::clockDigits();
     if (Texture* image = digits.empty() ? nullptr : TextureCache::instance().addImage(digits)) {
-        _clock = Label::fromCharMap(digits, image->getPixelWidth() / 11,
-                                          image->getPixelHeight(), '0');
+        _clock =
+            Label::fromCharMap(digits, image->getPixelWidth() / 11, image->getPixelHeight(), '0');
     }
     if (_clock) {
         _clock->setString("00:00");

@@ -39,8 +39,7 @@ bool GalleryPages::arrange(Scene* scene) {
     first->setName("page nodes");
     std::vector<RefPtr<Node>> moved;
     for (Node* child : scene->getChildren())
-        if (child->getZOrder() >= 0 && child->getName() != "title bar")
-            moved.emplace_back(child);
+        if (child->getZOrder() >= 0 && child->getName() != "title bar") moved.emplace_back(child);
     for (const RefPtr<Node>& child : moved) {
         int z = child->getZOrder();
         child->removeFromParent(false);
@@ -73,9 +72,8 @@ bool GalleryPages::arrange(Scene* scene) {
     auto arrow = [pages](const char* text, int step) {
         Label* label = Label::fromSystemFont(text, "", 56);
         label->setTextColor(ColorRGBA(255, 224, 0, 255));
-        return LabelMenuItem::create(label, [pages, step](Ref*) {
-            pages->scrollToPage(pages->getCurrentPage() + step);
-        });
+        return LabelMenuItem::create(
+            label, [pages, step](Ref*) { pages->scrollToPage(pages->getCurrentPage() + step); });
     };
     LabelMenuItem* back = arrow("<", -1);
     LabelMenuItem* next = arrow(">", 1);

@@ -144,6 +144,5 @@ void GalleryScene::onEnter() {
         EventRecorder::instance().record("gallery", "back");
         if (Application* app = Application::getInstance()) app->quit();
     };
-    Director::getInstance()->getEventDispatcher()->addListener(keys,
-                                                                                          this);
+    Director::getInstance()->getEventDispatcher()->addListener(keys, this);
 }

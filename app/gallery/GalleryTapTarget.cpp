@@ -1,4 +1,4 @@
-// Tap target: a one-touch listener registered by scene-graph priority.
+// Tap target: a one-touch listener asked in drawing order (top first).
 #include "app/gallery/GalleryTapTarget.h"
 
 #include "engine/headless/JsonWriter.h"
@@ -35,8 +35,7 @@ void GalleryTapTarget::onEnter() {
         setFrame(_taps % 2 ? "gallery_ring.png" : "gallery_star.png");
         if (_callback) _callback(_taps);
     };
-    Director::getInstance()->getEventDispatcher()->addListener(listener,
-                                                                                          this);
+    Director::getInstance()->getEventDispatcher()->addListener(listener, this);
 }
 
 void GalleryTapTarget::dumpExtraFields(JsonWriter& writer) const {

@@ -1,4 +1,4 @@
-// Touch box: one swallowing listener that claims touches starting inside the box.
+// Touch box: one blocking listener that claims touches starting inside the box.
 #include "app/gallery/GalleryTouchBox.h"
 
 #include "engine/input/EventDispatcher.h"
@@ -22,6 +22,5 @@ void GalleryTouchBox::onEnter() {
     listener->onTouchMoved = [this](Touch* touch, Event*) { onDrag(touch); };
     listener->onTouchEnded = [this](Touch*, Event*) { onRelease(); };
     listener->onTouchCancelled = [this](Touch*, Event*) { onRelease(); };
-    Director::getInstance()->getEventDispatcher()->addListener(listener,
-                                                                                          this);
+    Director::getInstance()->getEventDispatcher()->addListener(listener, this);
 }

@@ -53,8 +53,8 @@ Animation* spinner() {
     if (Animation* kept = cache.getAnimation(kSpinner)) return kept;
     Animation* animation = Animation::create();
     for (int i = 0; i < 8; ++i)
-        animation->addFrame(SpriteFrameCache::instance().getFrameNamed(
-            "gw_spin_" + std::to_string(i) + ".png"));
+        animation->addFrame(
+            SpriteFrameCache::instance().getFrameNamed("gw_spin_" + std::to_string(i) + ".png"));
     animation->setFrameDelay(0.08f);
     cache.addAnimation(animation, kSpinner);
     return animation;

@@ -13,7 +13,7 @@ Animation* Animation::create() {
 }
 
 Animation* Animation::fromFrames(const std::vector<SpriteFrame*>& frames, float delay,
-                                             unsigned loops) {
+                                 unsigned loops) {
     Animation* animation = create();
     for (SpriteFrame* frame : frames) animation->addFrame(frame);
     animation->setFrameDelay(delay);

@@ -15,8 +15,8 @@ class Animation : public Ref {
   public:
     static Animation* create();
     // Frames in order, delay seconds per frame, played loops times (at least once).
-    static Animation* fromFrames(const std::vector<SpriteFrame*>& frames,
-                                             float delay = 0, unsigned loops = 1);
+    static Animation* fromFrames(const std::vector<SpriteFrame*>& frames, float delay = 0,
+                                 unsigned loops = 1);
 
     void addFrame(SpriteFrame* frame);
     // A frame of a whole image file (loaded through the texture cache); false with a log

@@ -45,22 +45,21 @@ void Label::releaseTextRenderer() {
 }
 
 Label* Label::fromFontFile(const std::string& text, const std::string& fontFile, float fontSize,
-                            const Size& dimensions, HAlign hAlign, VAlign vAlign) {
+                           const Size& dimensions, HAlign hAlign, VAlign vAlign) {
     return make(new Label(), [&](Label* l) {
         return l->initText(Kind::TTF, text, fontFile, fontSize, dimensions, hAlign, vAlign);
     });
 }
 
-Label* Label::fromSystemFont(const std::string& text, const std::string& fontName,
-                                   float fontSize, const Size& dimensions, HAlign hAlign,
-                                   VAlign vAlign) {
+Label* Label::fromSystemFont(const std::string& text, const std::string& fontName, float fontSize,
+                             const Size& dimensions, HAlign hAlign, VAlign vAlign) {
     return make(new Label(), [&](Label* l) {
         return l->initText(Kind::SystemFont, text, fontName, fontSize, dimensions, hAlign, vAlign);
     });
 }
 
 Label* Label::fromCharMap(const std::string& imageFile, int itemWidth, int itemHeight,
-                                int startChar) {
+                          int startChar) {
     return make(new Label(), [&](Label* l) {
         return l->initCharMap(imageFile, itemWidth, itemHeight, startChar);
     });

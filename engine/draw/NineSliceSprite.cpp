@@ -64,7 +64,7 @@ NineSliceSprite* NineSliceSprite::fromFrameName(const std::string& frameName) {
 }
 
 NineSliceSprite* NineSliceSprite::fromFrameName(const std::string& frameName,
-                                                      const Size& preferredSize) {
+                                                const Size& preferredSize) {
     NineSliceSprite* sprite = fromFrameName(frameName);
     if (sprite) sprite->setPreferredSize(preferredSize);
     return sprite;

@@ -28,8 +28,7 @@ class NineSliceSprite : public Node {
     // A missing frame gives an empty nine-slice sprite (logged; it draws nothing, keeps
     // its preferred size and names the frame in the dump), never null.
     static NineSliceSprite* fromFrameName(const std::string& frameName);
-    static NineSliceSprite* fromFrameName(const std::string& frameName,
-                                                const Size& preferredSize);
+    static NineSliceSprite* fromFrameName(const std::string& frameName, const Size& preferredSize);
     static NineSliceSprite* fromFrame(SpriteFrame* frame);
     bool initFromFrame(SpriteFrame* frame);
 

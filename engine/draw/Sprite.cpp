@@ -41,8 +41,7 @@ Sprite* Sprite::create(const std::string& imageFile) {
 }
 
 Sprite* Sprite::fromFrameName(const std::string& frameName) {
-    Sprite* sprite =
-        make(new Sprite(), [&](Sprite* s) { return s->initFromFrameName(frameName); });
+    Sprite* sprite = make(new Sprite(), [&](Sprite* s) { return s->initFromFrameName(frameName); });
     return sprite ? sprite : placeholder(frameName);
 }
 
@@ -51,9 +50,8 @@ Sprite* Sprite::fromFrame(SpriteFrame* frame) {
 }
 
 Sprite* Sprite::fromTexture(Texture* texture) {
-    return make(new Sprite(), [&](Sprite* s) {
-        return s->initFromFrame(SpriteFrame::fromTexture(texture));
-    });
+    return make(new Sprite(),
+                [&](Sprite* s) { return s->initFromFrame(SpriteFrame::fromTexture(texture)); });
 }
 
 Sprite::~Sprite() {

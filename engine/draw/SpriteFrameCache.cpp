@@ -104,7 +104,7 @@ bool SpriteFrameCache::addFrameFile(const std::string& frameFile, const std::str
 }
 
 bool SpriteFrameCache::addFramesFromMap(const ValueMap& dict, Texture* texture,
-                                               const std::string& source) {
+                                        const std::string& source) {
     if (!texture) return false;
     int format = 0;
     if (!readInt(dict, "format", format) || format != 1) {

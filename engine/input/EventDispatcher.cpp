@@ -1,4 +1,4 @@
-// Event dispatcher: scene-graph priority, swallowing and claimed touches.
+// Event dispatcher: listeners in drawing order, blocking and claimed touches.
 #include "engine/input/EventDispatcher.h"
 
 #include <algorithm>
@@ -128,7 +128,7 @@ void EventDispatcher::touchBegan(int id, const Vec2& location) {
         bool claimed = t->onTouchBegan(touch, &event);
         if (claimed && t->_registered) {
             t->_claimed.insert(id);
-            if (t->_swallow) break;
+            if (t->_blockBelow) break;
         }
         if (event.isStopped()) break;
     }
@@ -176,7 +176,7 @@ void EventDispatcher::finishTouch(int id, const Vec2* location, Phase phase) {
         if (phase == Phase::Moved && t->onTouchMoved) t->onTouchMoved(touch, &event);
         if (phase == Phase::Ended && t->onTouchEnded) t->onTouchEnded(touch, &event);
         if (phase == Phase::Cancelled && t->onTouchCancelled) t->onTouchCancelled(touch, &event);
-        if (t->_swallow || event.isStopped()) break;
+        if (t->_blockBelow || event.isStopped()) break;
     }
     for (EventListener* l : listeners) l->release();
     touch->release();

@@ -158,8 +158,7 @@ int Application::run() {
         wasAnimating = true;
         director->mainLoop(static_cast<float>(dt));
         // Wait for the next frame, handling events as they come.
-        uint64_t deadline =
-            now + static_cast<uint64_t>(director->getFrameInterval() * frequency);
+        uint64_t deadline = now + static_cast<uint64_t>(director->getFrameInterval() * frequency);
         while (!_quit && !stopSignal() && director->isLooping()) {
             uint64_t t = SDL_GetPerformanceCounter();
             if (t >= deadline) break;

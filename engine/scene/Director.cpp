@@ -107,11 +107,11 @@ void Director::replaceScene(Scene* scene) {
 }
 
 void Director::stopLoop() {
-    _animating = false;
+    _looping = false;
 }
 
 void Director::startLoop() {
-    _animating = true;
+    _looping = true;
     Node::markVisualChange();
 }
 
@@ -135,7 +135,7 @@ void Director::applyPendingScene() {
 }
 
 void Director::mainLoop(float dt) {
-    if (_animating) {
+    if (_looping) {
         ++_frames;
         if (Clock::isVirtual()) Clock::advance(dt);
         _scheduler->update(dt);

@@ -1,4 +1,4 @@
-// Scene-graph node: children, transforms, colour cascade, lifecycle, scheduling and actions.
+// Scene node: children, transforms, shared colour and opacity, lifecycle, scheduling, actions.
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -233,7 +233,7 @@ void Node::setOpacity(uint8_t opacity) {
 }
 
 uint8_t Node::getDisplayedOpacity() const {
-    if (!_parent || !_parent->_cascadeOpacity) return _opacity;
+    if (!_parent || !_parent->_shareOpacity) return _opacity;
     return static_cast<uint8_t>(_opacity * _parent->getDisplayedOpacity() / 255);
 }
 
@@ -244,19 +244,19 @@ void Node::setColor(const ColorRGB& color) {
 }
 
 ColorRGB Node::getDisplayedColor() const {
-    if (!_parent || !_parent->_cascadeColor) return _color;
+    if (!_parent || !_parent->_shareColor) return _color;
     ColorRGB p = _parent->getDisplayedColor();
     return {static_cast<uint8_t>(_color.r * p.r / 255), static_cast<uint8_t>(_color.g * p.g / 255),
             static_cast<uint8_t>(_color.b * p.b / 255)};
 }
 
 void Node::setShareOpacity(bool on) {
-    _cascadeOpacity = on;
+    _shareOpacity = on;
     visualChanged();
 }
 
 void Node::setShareColor(bool on) {
-    _cascadeColor = on;
+    _shareColor = on;
     visualChanged();
 }
 
@@ -461,8 +461,8 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToView, uint8_
     ColorRGB color(static_cast<uint8_t>(_color.r * parentColor.r / 255),
                    static_cast<uint8_t>(_color.g * parentColor.g / 255),
                    static_cast<uint8_t>(_color.b * parentColor.b / 255));
-    uint8_t childOpacity = _cascadeOpacity ? opacity : 255;
-    ColorRGB childColor = _cascadeColor ? color : ColorRGB::white();
+    uint8_t childOpacity = _shareOpacity ? opacity : 255;
+    ColorRGB childColor = _shareColor ? color : ColorRGB::white();
     const std::vector<Node*>& children = getSortedChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->_localZOrder < 0; ++i)

@@ -39,13 +39,11 @@ class Node : public Ref {
     size_t getChildCount() const { return _children.size(); }
     Node* getParent() const { return _parent; }
     // Cleanup stops the node's actions and callbacks (and its children's) as it goes.
-    void removeFromParent() { removeFromParent(true); }
-    void removeFromParent(bool cleanup);
+    void removeFromParent(bool cleanup = true);
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeChildByName(const std::string& name, bool cleanup = true);
-    void removeAllChildren() { removeAllChildren(true); }
-    virtual void removeAllChildren(bool cleanup);
+    virtual void removeAllChildren(bool cleanup = true);
     virtual void setZOrder(int z);
     int getZOrder() const { return _localZOrder; }
     uint64_t getOrderOfArrival() const { return _orderOfArrival; }
@@ -84,7 +82,8 @@ class Node : public Ref {
     virtual void setVisible(bool visible);
     bool isVisible() const { return _visible; }
 
-    // Colour and opacity; both cascade to children unless a child opts out.
+    // Colour and opacity. A node shares both with its children (they show multiplied by it)
+    // unless sharing is switched off on it.
     virtual void setOpacity(uint8_t opacity);
     uint8_t getOpacity() const { return _opacity; }
     uint8_t getDisplayedOpacity() const;
@@ -93,10 +92,10 @@ class Node : public Ref {
     ColorRGB getDisplayedColor() const;
     void setShareOpacity(bool on);
     void setShareColor(bool on);
-    bool sharesOpacity() const { return _cascadeOpacity; }
-    bool sharesColor() const { return _cascadeColor; }
+    bool sharesOpacity() const { return _shareOpacity; }
+    bool sharesColor() const { return _shareColor; }
 
-    // Transforms and conversions. "World" is the running scene's coordinate system.
+    // Transforms and conversions. "World" is the current scene's coordinate system.
     const AffineTransform& localToParent() const;
     AffineTransform localToWorld() const;
     AffineTransform worldToLocal() const;
@@ -223,8 +222,8 @@ class Node : public Ref {
     bool _visible = true;
     uint8_t _opacity = 255;
     ColorRGB _color;
-    bool _cascadeOpacity = true;
-    bool _cascadeColor = true;
+    bool _shareOpacity = true;
+    bool _shareColor = true;
 
     mutable AffineTransform _transform;
     mutable bool _transformDirty = true;

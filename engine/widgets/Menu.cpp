@@ -71,8 +71,7 @@ void Menu::onEnter() {
         _trackedTouch = -1;
         item->unselected();
     };
-    Director::getInstance()->getEventDispatcher()->addListener(listener,
-                                                                                          this);
+    Director::getInstance()->getEventDispatcher()->addListener(listener, this);
 }
 
 void Menu::onExit() {

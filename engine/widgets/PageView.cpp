@@ -210,8 +210,7 @@ void PageView::onEnter() {
         _touchId = -1;
         scrollToPage(_current);
     };
-    Director::getInstance()->getEventDispatcher()->addListener(listener,
-                                                                                          this);
+    Director::getInstance()->getEventDispatcher()->addListener(listener, this);
 }
 
 void PageView::onExit() {

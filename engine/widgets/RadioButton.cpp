@@ -103,8 +103,7 @@ void RadioButton::onEnter() {
     listener->onTouchCancelled = [this](Touch* touch, Event*) {
         if (touch->getId() == _touchId) _touchId = -1;
     };
-    Director::getInstance()->getEventDispatcher()->addListener(listener,
-                                                                                          this);
+    Director::getInstance()->getEventDispatcher()->addListener(listener, this);
 }
 
 void RadioButton::dumpExtraFields(JsonWriter& writer) const {

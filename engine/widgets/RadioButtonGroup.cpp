@@ -30,7 +30,7 @@ void RadioButtonGroup::addButton(RadioButton* button) {
         // A button that comes in selected takes over the group's selection.
         if (_selected && _selected != button) _selected->applyState(false);
         _selected = button;
-    } else if (!_selected && !_allowedNoSelection) {
+    } else if (!_selected && !_allowNone) {
         button->applyState(true);
         _selected = button;
     }
@@ -45,7 +45,7 @@ void RadioButtonGroup::removeButton(RadioButton* button) {
     button->_group = nullptr;
     if (_selected == button) {
         _selected = nullptr;
-        if (!_allowedNoSelection && !_buttons.empty()) setSelectedButton(_buttons.front().get());
+        if (!_allowNone && !_buttons.empty()) setSelectedButton(_buttons.front().get());
     }
 }
 
@@ -68,7 +68,7 @@ int RadioButtonGroup::getSelectedButtonIndex() const {
 void RadioButtonGroup::setSelectedButton(RadioButton* button) {
     if (button == _selected) return;
     if (button && button->_group != this) return;
-    if (!button && !_allowedNoSelection) return;
+    if (!button && !_allowNone) return;
     if (_selected) _selected->applyState(false);
     _selected = button;
     if (button) button->applyState(true);
@@ -80,7 +80,7 @@ void RadioButtonGroup::setSelectedButton(int index) {
 }
 
 void RadioButtonGroup::setAllowNone(bool allowed) {
-    _allowedNoSelection = allowed;
+    _allowNone = allowed;
     if (!allowed && !_selected && !_buttons.empty()) setSelectedButton(_buttons.front().get());
 }
 

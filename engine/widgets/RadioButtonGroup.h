@@ -32,7 +32,7 @@ class RadioButtonGroup : public Node {
     int getSelectedButtonIndex() const;
 
     void setAllowNone(bool allowed);
-    bool allowsNone() const { return _allowedNoSelection; }
+    bool allowsNone() const { return _allowNone; }
 
   protected:
     RadioButtonGroup() = default;
@@ -45,7 +45,7 @@ class RadioButtonGroup : public Node {
 
     std::vector<RefPtr<RadioButton>> _buttons;
     RadioButton* _selected = nullptr;
-    bool _allowedNoSelection = false;
+    bool _allowNone = false;
 };
 
 }  // namespace engine

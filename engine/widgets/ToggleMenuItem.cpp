@@ -6,7 +6,7 @@
 namespace engine {
 
 ToggleMenuItem* ToggleMenuItem::fromList(const Callback& callback,
-                                                   const std::vector<MenuItem*>& items) {
+                                         const std::vector<MenuItem*>& items) {
     auto* toggle = new ToggleMenuItem();
     if (toggle->initFromList(callback, items)) {
         toggle->autorelease();

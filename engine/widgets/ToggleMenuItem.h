@@ -11,8 +11,7 @@ namespace engine {
 
 class ToggleMenuItem : public MenuItem {
   public:
-    static ToggleMenuItem* fromList(const Callback& callback,
-                                              const std::vector<MenuItem*>& items);
+    static ToggleMenuItem* fromList(const Callback& callback, const std::vector<MenuItem*>& items);
     static ToggleMenuItem* create(MenuItem* first, MenuItem* second,
                                   const Callback& callback = nullptr) {
         return fromList(callback, {first, second});

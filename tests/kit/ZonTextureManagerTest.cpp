@@ -43,9 +43,7 @@ class ZonTextureManagerTest : public EngineFixture {
         engine::FileUtils::instance().setSearchPaths(_oldPaths);
         EngineFixture::TearDown();
     }
-    static bool framesLoaded() {
-        return SpriteFrameCache::instance().getFrameNamed("one.png");
-    }
+    static bool framesLoaded() { return SpriteFrameCache::instance().getFrameNamed("one.png"); }
     static int count(const std::string& key) {
         const ZonTexture* texture = ZonTextureManager::getInstance()->find(key);
         return texture ? texture->getRefCount() : -1;  // -1: not registered

@@ -235,11 +235,10 @@ TEST_F(GameBoardTest, FiveInARowIsWonByColourShowsTheBannerAndEndsAfterThreeAndA
     EXPECT_EQ(fir->getScale(), 2.5f);
     engine::Vec2 expected = worldOf(0, 0);
     EXPECT_NEAR(fir->getPositionY(), expected.y, 1e-3);
-    EXPECT_NEAR(fir->getPositionX(),
-                board->getGridSprite()
-                    ->toWorld(engine::Vec2(board->getContentSize().width / 2, 0))
-                    .x,
-                1e-3);
+    EXPECT_NEAR(
+        fir->getPositionX(),
+        board->getGridSprite()->toWorld(engine::Vec2(board->getContentSize().width / 2, 0)).x,
+        1e-3);
     play(0.25);
     EXPECT_NEAR(fir->getScale(), 1.0f, 1e-3);
     EXPECT_EQ(banner(), fir);

@@ -23,10 +23,9 @@ class AnimateTest : public UiFixture {
 
     Animation* threeFrames(float delay, unsigned loops) {
         SpriteFrameCache& cache = SpriteFrameCache::instance();
-        return Animation::fromFrames(
-            {cache.getFrameNamed("f0.png"), cache.getFrameNamed("f1.png"),
-             cache.getFrameNamed("f2.png")},
-            delay, loops);
+        return Animation::fromFrames({cache.getFrameNamed("f0.png"), cache.getFrameNamed("f1.png"),
+                                      cache.getFrameNamed("f2.png")},
+                                     delay, loops);
     }
 
     Sprite* sprite = nullptr;

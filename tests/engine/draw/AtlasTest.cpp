@@ -127,8 +127,7 @@ TEST_F(AtlasTest, BadFrameFilesLoadNothing) {
     Sprite* gap = Sprite::create("res/absent.png");
     ASSERT_NE(gap, nullptr);
     EXPECT_EQ(gap->getMissingName(), "res/absent.png");
-    gap->setFrame(
-        SpriteFrame::fromTexture(TextureCache::instance().addImage("res/t.png")));
+    gap->setFrame(SpriteFrame::fromTexture(TextureCache::instance().addImage("res/t.png")));
     EXPECT_EQ(gap->getMissingName(), "");
 }
 

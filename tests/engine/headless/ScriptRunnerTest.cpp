@@ -50,8 +50,7 @@ class Caption : public Node {
             ++hits;
             return true;
         };
-        Director::getInstance()->getEventDispatcher()->addListener(l,
-                                                                                              this);
+        Director::getInstance()->getEventDispatcher()->addListener(l, this);
     }
     Vec2 hit;
     int hits = 0;
@@ -110,8 +109,7 @@ TEST_F(ScriptRunnerTest, PressPicksTheFrontMostVisibleMatch) {
 TEST_F(ScriptRunnerTest, PressFindsSpritesByFrameOrImageName) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
     Texture* texture = Texture::fromSurface(s);
-    SpriteFrameCache::instance().addFrame(SpriteFrame::fromTexture(texture),
-                                                "btn_close.png");
+    SpriteFrameCache::instance().addFrame(SpriteFrame::fromTexture(texture), "btn_close.png");
     TextureCache::instance().addTexture(texture, "bgs/common_bg.png");
     Sprite* button = Sprite::fromFrameName("btn_close.png");
     Sprite* background = Sprite::create("bgs/common_bg.png");

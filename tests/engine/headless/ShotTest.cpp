@@ -1,5 +1,5 @@
 // A headless shot of a small scene against a picture computed from the same geometry:
-// colour layers, a rotated and scaled tinted sprite, and opacity cascading to a child.
+// colour layers, a rotated and scaled tinted sprite, and opacity shared with a child.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -58,8 +58,7 @@ class ShotTest : public EngineFixture {
 };
 
 TEST_F(ShotTest, SoftwareShotMatchesTheGeometryWithinATolerance) {
-    Director::getInstance()->getRenderView()->setDesignSize(90, 160,
-                                                                      ResolutionPolicy::FixedWidth);
+    Director::getInstance()->getRenderView()->setDesignSize(90, 160, ResolutionPolicy::FixedWidth);
     Scene* scene = Scene::create();
     scene->addChild(ColorLayer::create(ColorRGBA(20, 40, 60, 255)));
     auto* red = ColorLayer::create(ColorRGBA(255, 0, 0, 255), 30, 20);
@@ -124,8 +123,7 @@ TEST_F(ShotTest, SoftwareShotMatchesTheGeometryWithinATolerance) {
 }
 
 TEST_F(ShotTest, ATrimmedFrameIsDrawnWhereItSitsInTheUntrimmedPicture) {
-    Director::getInstance()->getRenderView()->setDesignSize(90, 160,
-                                                                      ResolutionPolicy::FixedWidth);
+    Director::getInstance()->getRenderView()->setDesignSize(90, 160, ResolutionPolicy::FixedWidth);
     // An 8 x 4 red block at (2, 2) of the image; in its 12 x 10 picture it sits 1 from the
     // left and 1 from the top.
     SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
@@ -146,8 +144,8 @@ TEST_F(ShotTest, ATrimmedFrameIsDrawnWhereItSitsInTheUntrimmedPicture) {
     ValueMap atlas;
     atlas["format"] = 1;
     atlas["frames"] = frames;
-    ASSERT_TRUE(SpriteFrameCache::instance().addFramesFromMap(
-        atlas, Texture::fromSurface(image), "test/block.plist"));
+    ASSERT_TRUE(SpriteFrameCache::instance().addFramesFromMap(atlas, Texture::fromSurface(image),
+                                                              "test/block.plist"));
 
     Scene* scene = Scene::create();
     scene->addChild(ColorLayer::create(ColorRGBA(0, 0, 0, 255)));
@@ -186,8 +184,7 @@ TEST_F(ShotTest, ATrimmedFrameIsDrawnWhereItSitsInTheUntrimmedPicture) {
 }
 
 TEST_F(ShotTest, AContainerCanClipItsSubtreeAndNestedClipsIntersect) {
-    Director::getInstance()->getRenderView()->setDesignSize(90, 160,
-                                                                      ResolutionPolicy::FixedWidth);
+    Director::getInstance()->getRenderView()->setDesignSize(90, 160, ResolutionPolicy::FixedWidth);
     Scene* scene = Scene::create();
     scene->addChild(ColorLayer::create(ColorRGBA(0, 0, 0, 255)));
     ClipBox* outer = ClipBox::create(Size(20, 20));

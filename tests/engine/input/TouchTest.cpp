@@ -1,4 +1,4 @@
-// Touch and key delivery: the node drawn on top is asked first, swallowing stops the rest,
+// Touch and key delivery: the node drawn on top is asked first, blocking stops the rest,
 // a claimed touch keeps coming to its claimer, and listeners go when their node leaves.
 #include <gtest/gtest.h>
 
@@ -24,8 +24,8 @@ std::vector<std::string> g_events;
 // A 100 x 100 node at the given position that claims touches inside itself.
 class Pad : public Node {
   public:
-    static Pad* create(const std::string& label, bool swallow, bool claim = true) {
-        auto* p = new Pad(label, swallow, claim);
+    static Pad* create(const std::string& label, bool blockBelow, bool claim = true) {
+        auto* p = new Pad(label, blockBelow, claim);
         p->init();
         p->setContentSize(Size(100, 100));
         p->autorelease();
@@ -34,7 +34,7 @@ class Pad : public Node {
     void onEnter() override {
         Node::onEnter();
         auto* l = TouchListener::create();
-        l->setBlockBelow(_swallow);
+        l->setBlockBelow(_blockBelow);
         l->onTouchBegan = [this](Touch* t, Event*) {
             Vec2 p = touchToLocal(t);
             bool inside = Rect(0, 0, 100, 100).containsPoint(p);
@@ -47,16 +47,15 @@ class Pad : public Node {
             g_events.push_back(_label + ".ended@" + std::to_string(int(t->getLocation().x)));
         };
         l->onTouchCancelled = [this](Touch*, Event*) { g_events.push_back(_label + ".cancel"); };
-        Director::getInstance()->getEventDispatcher()->addListener(l,
-                                                                                              this);
+        Director::getInstance()->getEventDispatcher()->addListener(l, this);
     }
     std::function<void()> onBegan;
 
   private:
-    Pad(std::string label, bool swallow, bool claim)
-        : _label(std::move(label)), _swallow(swallow), _claim(claim) {}
+    Pad(std::string label, bool blockBelow, bool claim)
+        : _label(std::move(label)), _blockBelow(blockBelow), _claim(claim) {}
     std::string _label;
-    bool _swallow;
+    bool _blockBelow;
     bool _claim;
 };
 
@@ -98,7 +97,7 @@ TEST_F(TouchTest, TheNodeDrawnOnTopIsAskedFirst) {
     EXPECT_EQ(g_events.front(), "low.began");
 }
 
-TEST_F(TouchTest, SwallowingStopsTheTouchForEveryoneBelow) {
+TEST_F(TouchTest, BlockingStopsTheTouchForEveryoneBelow) {
     Pad* below = Pad::create("below", false);
     Pad* top = Pad::create("top", true);
     scene->addChild(below, 0);
@@ -107,12 +106,12 @@ TEST_F(TouchTest, SwallowingStopsTheTouchForEveryoneBelow) {
     tap(75, 50);
     EXPECT_EQ(g_events, (std::vector<std::string>{"top.began", "top.ended@75"}));
     g_events.clear();
-    // Outside the swallower: it declines, so the touch goes on.
+    // Outside the blocker: it declines, so the touch goes on.
     tap(25, 50);
     EXPECT_EQ(g_events, (std::vector<std::string>{"top.began", "below.began", "below.ended@25"}));
 }
 
-TEST_F(TouchTest, WithoutSwallowingEveryClaimerGetsTheWholeTouch) {
+TEST_F(TouchTest, WithoutBlockingEveryClaimerGetsTheWholeTouch) {
     Pad* a = Pad::create("a", false);
     Pad* b = Pad::create("b", false);
     scene->addChild(a, 0);

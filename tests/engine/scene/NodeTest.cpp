@@ -1,5 +1,5 @@
 // Scene graph: lifecycle order across a scene replacement, draw order, transforms and
-// conversions, bounding boxes, colour and opacity cascading, lookups and removal.
+// conversions, bounding boxes, shared colour and opacity, lookups and removal.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -180,7 +180,7 @@ TEST_F(NodeTest, NestedTransformsComposeAndBoxesCoverRotatedContent) {
     EXPECT_NEAR(inChild.y, 10, 1e-3);
 }
 
-TEST_F(NodeTest, ColourAndOpacityCascadeUnlessTurnedOff) {
+TEST_F(NodeTest, ColourAndOpacityAreSharedUnlessTurnedOff) {
     Node* parent = Node::create();
     Node* child = Node::create();
     Node* grandchild = Node::create();
@@ -217,7 +217,7 @@ TEST_F(NodeTest, OnlyChangesOnTheStageAskForARedraw) {
         [&] { shown->setPositionX(3); },       [&] { shown->setScale(2); },
         [&] { shown->setRotation(30); },       [&] { shown->setVisible(false); },
         [&] { shown->setOpacity(10); },        [&] { shown->setColor(ColorRGB(1, 2, 3)); },
-        [&] { shown->setZOrder(4); },     [&] { shown->addChild(offStage.get()); },
+        [&] { shown->setZOrder(4); },          [&] { shown->addChild(offStage.get()); },
         [&] { offStage->removeFromParent(); }, [&] { shown->setAnchorPoint(Vec2(1, 1)); },
     };
     for (size_t i = 0; i < sizeof changes / sizeof changes[0]; ++i) {

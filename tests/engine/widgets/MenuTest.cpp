@@ -150,8 +150,7 @@ TEST_F(MenuTest, AToggleHasMovedOnBeforeItsCallbackRuns) {
     ToggleMenuItem* toggle = nullptr;
     toggle = ToggleMenuItem::create(
         SpriteMenuItem::create(Sprite::fromFrameName("btn.png"), nullptr),
-        SpriteMenuItem::create(Sprite::fromFrameName("btn_off.png"), nullptr),
-        [&](Ref* sender) {
+        SpriteMenuItem::create(Sprite::fromFrameName("btn_off.png"), nullptr), [&](Ref* sender) {
             EXPECT_EQ(sender, toggle);
             seen.push_back(toggle->getSelectedIndex());
         });
@@ -196,11 +195,11 @@ TEST_F(MenuTest, ItemsLineUpAroundTheMenuOrigin) {
 
 TEST_F(MenuTest, AnItemRemovedByItsOwnCallbackIsSafe) {
     int taps = 0;
-    auto* closing = SpriteMenuItem::create(Sprite::fromFrameName("btn.png"), nullptr,
-                                           [&taps](Ref* sender) {
-                                               ++taps;
-                                               static_cast<Node*>(sender)->removeFromParent();
-                                           });
+    auto* closing =
+        SpriteMenuItem::create(Sprite::fromFrameName("btn.png"), nullptr, [&taps](Ref* sender) {
+            ++taps;
+            static_cast<Node*>(sender)->removeFromParent();
+        });
     closing->setPosition(200, 600);
     menu->addChild(closing);
     tap(200, 600);
