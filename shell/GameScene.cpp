@@ -7,6 +7,7 @@
 #include "kit/ZonNodeUtils.h"
 #include "kit/ZonSoundEngine.h"
 #include "kit/ZonTextureManager.h"
+#include "match/GameLayer.h"
 
 GameScene* GameScene::create() {
     return ZonNodeUtils::finishCreate(new (std::nothrow) GameScene());
@@ -28,7 +29,9 @@ GameScene::~GameScene() {
 
 bool GameScene::init() {
     if (!BaseScene::init()) return false;
-    // The game layer joins here once the match's game screen is built.
+    GameLayer* layer = GameLayer::create();
+    if (!layer) return false;
+    addChild(layer);
     return true;
 }
 

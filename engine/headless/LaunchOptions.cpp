@@ -17,6 +17,7 @@ const char* LaunchOptions::usage() {
            "\n"
            "  --headless --script FILE  run without a display on a virtual clock, driven by FILE\n"
            "  --gallery                 show the engine gallery instead of the game\n"
+           "  --game single|double      open a game of one or two players at once\n"
            "  --lang CODE               the language of the texts (zh, en, ja, ru, ar, ...)\n"
            "  --data-dir DIR            where settings and saved games live\n"
            "                            (default $XDG_DATA_HOME/tessel or ~/.local/share/tessel)\n"
@@ -66,6 +67,12 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, std::string& err
             headless = true;
         } else if (a == "--gallery") {
             gallery = true;
+        } else if (a == "--game") {
+            if (!next(game)) return false;
+            if (game != "single" && game != "double") {
+                error = "--game needs single or double";
+                return false;
+            }
         } else if (a == "--script") {
             if (!next(script)) return false;
         } else if (a == "--lang") {
@@ -122,6 +129,10 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, std::string& err
             error = "unknown option " + a;
             return false;
         }
+    }
+    if (gallery && !game.empty()) {
+        error = "--gallery and --game exclude each other";
+        return false;
     }
     if (!script.empty() && !headless) {
         error = "--script needs --headless";

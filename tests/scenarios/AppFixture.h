@@ -5,7 +5,6 @@
 
 #include <sys/stat.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -61,17 +60,26 @@ class AppFixture : public ScenarioFixture {
     std::string settingsText() { return readFile(dir + "/data/settings.plist"); }
     // The stored integer under key, or -1000 when it is not there.
     int storedInt(const std::string& key) {
-        std::smatch m;
+        size_t begin = 0, end = 0;
         const std::string text = settingsText();
-        std::regex re("<key>" + key + "</key>\\s*<integer>(-?[0-9]+)</integer>");
-        return std::regex_search(text, m, re) ? std::stoi(m[1]) : -1000;
+        if (!valueSpan(text, key, "integer", begin, end)) return -1000;
+        return std::atoi(text.substr(begin, end - begin).c_str());
     }
     // The stored string under key (empty for an empty string or none).
     std::string storedString(const std::string& key) {
-        std::smatch m;
+        size_t begin = 0, end = 0;
         const std::string text = settingsText();
-        std::regex re("<key>" + key + "</key>\\s*<string>([^<]*)</string>");
-        return std::regex_search(text, m, re) ? std::string(m[1]) : std::string();
+        if (!valueSpan(text, key, "string", begin, end)) return "";
+        return text.substr(begin, end - begin);
+    }
+    // Writes another integer under key straight into the stored file (the game is not running).
+    bool replaceStoredInt(const std::string& key, int value) {
+        size_t begin = 0, end = 0;
+        std::string text = settingsText();
+        if (!valueSpan(text, key, "integer", begin, end)) return false;
+        text.replace(begin, end - begin, std::to_string(value));
+        std::ofstream(dir + "/data/settings.plist") << text;
+        return true;
     }
     // The settings file's inode: a save writes a new file and renames it over the old one.
     ino_t settingsInode() {
@@ -80,5 +88,24 @@ class AppFixture : public ScenarioFixture {
     }
 
   private:
+    // Where the text of the <tag> element after <key>key</key> begins and ends; false when the
+    // key is missing or holds another kind of value. An empty element (<string />) is empty.
+    static bool valueSpan(const std::string& text, const std::string& key, const std::string& tag,
+                          size_t& begin, size_t& end) {
+        size_t at = text.find("<key>" + key + "</key>");
+        if (at == std::string::npos) return false;
+        at = text.find_first_not_of(" \t\r\n", at + key.size() + 11);
+        if (at == std::string::npos) return false;
+        if (text.compare(at, tag.size() + 4, "<" + tag + " />") == 0) {
+            begin = end = at;
+            return true;
+        }
+        const std::string open = "<" + tag + ">";
+        if (text.compare(at, open.size(), open) != 0) return false;
+        begin = at + open.size();
+        end = text.find("</" + tag + ">", begin);
+        return end != std::string::npos;
+    }
+
     int _runs = 0;
 };

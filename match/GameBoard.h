@@ -1,0 +1,122 @@
+// The match: the board picture with its stones, the game record, the two sides and the turn
+// cycle, the end of a game (winning line, result panel), undo, resignation and restart, the
+// saved-game record, and the finger's way of placing a stone.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/RefPtr.h"
+#include "engine/core/Vec2.h"
+#include "engine/draw/Sprite.h"
+#include "engine/scene/Node.h"
+#include "match/Chess.h"
+#include "match/FloatChess.h"
+#include "rules/OXGame.h"
+#include "rules/Player.h"
+
+namespace engine {
+class Event;
+class Touch;
+}  // namespace engine
+
+enum class GameState { Wait = 0, Prepare = 1, Playing = 2, FiveInARow = 3, GameOver = 4 };
+
+class GameBoard : public engine::Node {
+  public:
+    static GameBoard* create();
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+
+    virtual GameState getGameState() const { return _gameState; }
+    virtual int getCurrentPlayerIndex() const { return _currentPlayerIndex; }
+    virtual float getGameTime() const { return _gameTime; }
+
+    // The match's tick, every 0.1 s from the game screen.
+    void boardLoop(float dt);
+    void initGame();
+    // firstColor: the colour that moves first (0 black, 1 white).
+    void initSingleGame(int firstColor);
+    void initDoubleGame();
+    void initBoardData();
+    void setGameState(GameState state);
+    // Places a stone of the side to move; false (nothing changed) off the board or on a taken
+    // cell. Checks neither the turn nor the state: its callers do.
+    bool addAChessOnBoard(int x, int y);
+    void playerPlayEndHandle();
+    void nextPlayer();
+    bool isAITurn() const;
+    int getFirstPlayerChessColor() const;
+    bool isCanUndo() const;
+    void undoGame();
+    void restartGame();
+    void resetGameBoard();
+    void loseGame();
+    void showGameOver();
+    void showFiveInARow();
+
+    // The saved-game record of the game on the board (empty outside play or below two
+    // moves), and the rebuild of a position from one.
+    void loadUnfishedGame();
+    std::string getLevelData();
+    void setLevelData(const std::string& record);
+
+    // Board geometry, in the board picture's coordinates.
+    engine::Vec2 getPosOnGameBoard(int x, int y) const;
+    std::pair<float, float> getGridXY(const engine::Vec2& point) const;
+    bool isTouchOnBoard(const engine::Touch* touch) const;
+    void adjustFloatChess(const engine::Touch* touch);
+    bool onTouchBeganHandle(engine::Touch* touch, engine::Event* event);
+    void onTouchMovedHandle(engine::Touch* touch, engine::Event* event);
+    void onTouchEndedHandle(engine::Touch* touch, engine::Event* event);
+    void onTouchCancelledHandle(engine::Touch* touch, engine::Event* event);
+
+    // For the game screen, tests and tools.
+    int getResult() const { return _result; }
+    float getStateTime() const { return _stateTime; }
+    const OXGame& getGame() const { return _game; }
+    Player* getPlayer(int index) const;
+    engine::Sprite* getGridSprite() const { return _gridSprite; }
+    FloatChess* getFloatChess() const { return _floatChess; }
+    Chess* getLastChess() const { return _lastChess; }
+    Chess* getChessAt(int x, int y) const;
+    size_t getChessCount() const { return _chesses.size(); }
+    // True while one side's search runs on its worker thread.
+    bool isSearchRunning() const;
+
+    void dumpExtraFields(engine::JsonWriter& writer) const override;
+
+  protected:
+    GameBoard() = default;
+    ~GameBoard() override;
+
+  private:
+    static int keyOf(int x, int y) { return x + 13 * y; }
+    Player* currentPlayer() const { return getPlayer(_currentPlayerIndex); }
+    // The pitch of the grid, in single precision as every stone is placed with it.
+    float pitch() const;
+    bool isOnGridSprite(const engine::Vec2& point) const;
+    // Removes every stone from the picture and the map.
+    void clearChesses();
+    // Record and both players started afresh, side 0 to move.
+    void startRecordAndPlayers();
+    // The end of a single or double game's set-up, shared by both.
+    void beginGame();
+    void discardLevelData(const std::string& why);
+    void playEffect(const char* name);
+
+    GameState _gameState = GameState::Wait;
+    int _currentPlayerIndex = 0;
+    float _gameTime = 0;
+    engine::Sprite* _gridSprite = nullptr;  // a child; stones and the floating stone are its
+    std::unordered_map<int, engine::RefPtr<Chess>> _chesses;
+    std::vector<engine::RefPtr<Player>> _players;
+    Chess* _lastChess = nullptr;  // a node of the map, or none
+    OXGame _game;
+    FloatChess* _floatChess = nullptr;  // a child of the grid sprite
+    float _stateTime = 0;
+    int _result = 0;
+};

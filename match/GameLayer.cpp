@@ -1,0 +1,392 @@
+// The game screen's layout, its 0.1 s loop that keeps clock, turn light, buttons and waiting
+// strip in line with the board, its buttons, the undo points and their advertisement, and
+// the stored game when the player leaves.
+#include "match/GameLayer.h"
+
+#include <algorithm>
+#include <new>
+
+#include "engine/draw/Texture.h"
+#include "engine/draw/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/ToggleMenuItem.h"
+#include "kit/PlatformHandler.h"
+#include "kit/ZonAdManager.h"
+#include "kit/ZonButtonUtils.h"
+#include "kit/ZonLabelUtils.h"
+#include "kit/ZonNodeUtils.h"
+#include "kit/ZonSceneRouter.h"
+#include "kit/ZonSoundEngine.h"
+#include "kit/ZonSpriteUtils.h"
+#include "kit/ZonTextManager.h"
+#include "kit/ZonTools.h"
+#include "match/GameData.h"
+#include "panels/ConfirmPanel.h"
+
+using engine::Label;
+using engine::Menu;
+using engine::Size;
+using engine::Sprite;
+using engine::SpriteMenuItem;
+using engine::Vec2;
+
+namespace {
+const engine::ColorRGB kBadgeGreen(24, 210, 104);
+const engine::ColorRGB kBadgeAmber(254, 183, 55);
+const engine::ColorRGBA kPlayerNameColor{255, 224, 0, 255};
+const engine::ColorRGBA kWhite{255, 255, 255, 255};
+const char* const kButtonSound = "sound/effect_button.wav";
+
+void playEffect(const char* name) {
+    ZonSoundEngine::getInstance()->playEffect(name);
+}
+
+std::string text(const char* key) {
+    return ZonTextManager::getInstance()->getStringByName(key);
+}
+}  // namespace
+
+GameLayer* GameLayer::create() {
+    return ZonNodeUtils::finishCreate(new (std::nothrow) GameLayer());
+}
+
+GameLayer::GameLayer() {
+    _isKeyBackEnabled = true;
+}
+
+bool GameLayer::init() {
+    if (!BaseLayer::init()) return false;
+    const Size win = engine::Director::getInstance()->getVisibleSize();
+    const float W = win.width, H = win.height;
+
+    Sprite* background = Sprite::create("bgs/common_bg.png");
+    const Size bg = background->getContentSize();
+    if (bg.width > 0 && bg.height > 0) background->setScale(std::max(W / bg.width, H / bg.height));
+    background->setPosition(W / 2, H / 2);
+    addChild(background);
+
+    Sprite* topBar = ZonSpriteUtils::createFrameSprite("game_top_bar.png");
+    topBar->setAnchorPoint(Vec2(0.5f, 1.0f));
+    topBar->setPosition(W / 2, H);
+    addChild(topBar);
+    const float bw = topBar->getContentSize().width, bh = topBar->getContentSize().height;
+
+    Sprite* clockIcon = ZonSpriteUtils::createFrameSprite("icon_clock.png");
+    clockIcon->setPosition(0.5f * bw, 0.6f * bh);
+    topBar->addChild(clockIcon);
+    // Eleven glyphs side by side: "0" to "9" and ":".
+    const char* const digits = "nums/green_time_num.png";
+    int glyphW = 0, glyphH = 0;
+    if (engine::Texture* t = engine::TextureCache::instance().addImage(digits)) {
+        glyphW = t->getPixelWidth() / 11;
+        glyphH = t->getPixelHeight();
+    }
+    _clock = Label::fromCharMap(digits, glyphW, glyphH, '0');
+    _clock->setAnchorPoint(Vec2(0.5f, 0.5f));
+    const Size icon = clockIcon->getContentSize();
+    _clock->setPosition(0.6f * icon.width, 0.34f * icon.height);
+    _clock->setString("00:00");
+    _clock->setName("clock");
+    clockIcon->addChild(_clock);
+
+    const bool banner = PlatformHandler::isShowBanner();
+    _board = GameBoard::create();
+    if (!_board) return false;
+    const float boardY = banner ? 0.536f * H : 0.5f * H;
+    _board->setPosition(W / 2, boardY);
+    addChild(_board);
+    const float boardH = _board->getContentSize().height;
+
+    SpriteMenuItem* back = createTopBtn("btn_back.png");
+    back->setCallback([this](engine::Ref* sender) { onBack(sender); });
+    back->setPosition(0.15f * bw, 0);
+    back->setName("back button");
+    engine::ToggleMenuItem* sound = engine::ToggleMenuItem::create(
+        createTopBtn("btn_sound_on.png"), createTopBtn("btn_sound_off.png"),
+        [this](engine::Ref* sender) { onSound(sender); });
+    sound->setPosition(0.85f * bw, 0);
+    sound->setName("sound toggle");
+    if (!ZonSoundEngine::getInstance()->isSoundEnable()) sound->setSelectedIndex(1);
+    Menu* topMenu = Menu::create(back, sound);
+    topMenu->setPosition(0, 0.5f * bh);
+    topBar->addChild(topMenu, 2);
+
+    // Halfway between the lower edge of the bar and the top of the board.
+    const float panelY = ((H - 0.9f * bh) + (boardY + 0.5f * boardH)) / 2;
+    _blackPanel = createPlayerPanel(0, W * 0.25f, panelY);
+    _blackPanel->setName("black panel");
+    _whitePanel = createPlayerPanel(1, W * 0.75f, panelY);
+    _whitePanel->setName("white panel");
+
+    _turnLight = ZonSpriteUtils::createFrameSprite("player_light.png");
+    _turnLight->setPosition(0.25f * W, panelY);
+    _turnLight->setName("turn light");
+    addChild(_turnLight);
+
+    initBottomButtons(banner ? boardY - 0.6f * boardH : (boardY - 0.5f * boardH) / 2);
+
+    _waitingPanel = WaitingPanel::createWithSize(W, 0.2f * boardH);
+    if (!_waitingPanel) return false;
+    _waitingPanel->setPosition(W / 2, boardY);
+    _waitingPanel->setName("waiting panel");
+    addChild(_waitingPanel, 2);
+    _waitingPanel->setVisible(false);
+    return true;
+}
+
+Sprite* GameLayer::createPlayerPanel(int color, float x, float y) {
+    Sprite* panel = ZonSpriteUtils::createFrameSprite("game_player_bg.png");
+    panel->setPosition(x, y);
+    addChild(panel);
+    const Size size = panel->getContentSize();
+    Label* name = ZonLabelUtils::createLabelWithFontSizeAndColor(
+        text(color == 0 ? "str_player_black" : "str_player_white"), 42, kPlayerNameColor, "");
+    name->setAnchorPoint(Vec2(1.0f, 0.5f));
+    name->setPosition(0.9f * size.width, 0.5f * size.height);
+    panel->addChild(name);
+    Sprite* stone =
+        ZonSpriteUtils::createFrameSprite(color == 0 ? "black_player.png" : "white_player.png");
+    stone->setPosition(0.22f * size.width, 0.5f * size.height);
+    panel->addChild(stone);
+    return panel;
+}
+
+SpriteMenuItem* GameLayer::createTopBtn(const std::string& frame) {
+    SpriteMenuItem* button = ZonButtonUtils::createFlashBtn(frame, "btn_blue_light.png", "");
+    Sprite* plate = ZonSpriteUtils::createFrameSprite("btn_blue.png");
+    const Size size = button->getContentSize();
+    plate->setPosition(size.width / 2, size.height / 2);
+    button->addChild(plate, -1);
+    return button;
+}
+
+SpriteMenuItem* GameLayer::createIconBtnWithLabel(const std::string& icon,
+                                                  const std::string& labelKey,
+                                                  const std::string& normal,
+                                                  const std::string& selected,
+                                                  const std::string& disabled) {
+    Sprite* normalImage = ZonSpriteUtils::createFrameSprite(normal);
+    const Size size = normalImage->getContentSize();
+    const float w = size.width, h = size.height;
+    Sprite* pressedImage = ZonSpriteUtils::createFrameSprite(normal);
+    Sprite* glow = ZonSpriteUtils::createFrameSprite(selected);
+    glow->setPosition(w / 2, h / 2);
+    pressedImage->addChild(glow);
+    Sprite* disabledImage = ZonSpriteUtils::createFrameSprite(disabled);
+    const std::string caption = ZonTextManager::getInstance()->getStringByName(labelKey);
+    for (Sprite* image : {normalImage, pressedImage, disabledImage}) {
+        Sprite* picture = ZonSpriteUtils::createFrameSprite(icon);
+        const float ih = picture->getContentSize().height;
+        if (ih > 0) picture->setScale(h / 2 / ih);
+        picture->setPosition(0.28f * w, 0.5f * h);
+        image->addChild(picture);
+        Label* label =
+            ZonLabelUtils::createLabelWithFontSizeAndColor(caption, 0.3f * h, kWhite, "");
+        label->setPosition(0.64f * w, 0.5f * h);
+        image->addChild(label);
+    }
+    return SpriteMenuItem::create(normalImage, pressedImage, disabledImage);
+}
+
+void GameLayer::initBottomButtons(float y) {
+    Menu* menu = Menu::create();
+    addChild(menu);
+    struct Button {
+        const char* icon;
+        const char* key;
+        const char* name;
+        void (GameLayer::*action)(engine::Ref*);
+        SpriteMenuItem** slot;
+    };
+    const Button buttons[] = {
+        {"icon_reset.png", "str_restart", "restart button", &GameLayer::onRestart, &_restartBtn},
+        {"icon_hints.png", "str_lose", "lose button", &GameLayer::onLose, &_loseBtn},
+        {"icon_undo.png", "str_undo", "undo button", &GameLayer::onUndo, &_undoBtn},
+    };
+    for (const Button& b : buttons) {
+        SpriteMenuItem* item = createIconBtnWithLabel(
+            b.icon, b.key, "btn_game_op.png", "btn_game_op_light.png", "btn_game_op_dis.png");
+        auto action = b.action;
+        item->setCallback([this, action](engine::Ref* sender) { (this->*action)(sender); });
+        item->setName(b.name);
+        menu->addItem(item);
+        *b.slot = item;
+    }
+
+    // The undo points on the undo button's top right corner.
+    const Size restart = _restartBtn->getContentSize();
+    _undoBadge = ZonSpriteUtils::createFrameSprite("dot.png");
+    const float dotH = _undoBadge->getContentSize().height;
+    if (dotH > 0) _undoBadge->setScale(restart.height / 2 / dotH);
+    _undoBadge->setColor(kBadgeGreen);
+    // The tint is the badge's own; its number stays white.
+    _undoBadge->setShareColor(false);
+    _undoBadge->setAnchorPoint(Vec2(1.0f, 1.0f));
+    _undoBadge->setPosition(restart.width, restart.height);
+    _undoBadge->setName("undo badge");
+    _undoBtn->addChild(_undoBadge, 5);
+    _badgeLabel =
+        ZonLabelUtils::createLabelWithFontSizeAndColor("AD", 0.7f * restart.height, kWhite, "");
+    const Size badge = _undoBadge->getContentSize();
+    _badgeLabel->setPosition(badge.width / 2, badge.height / 2);
+    _badgeLabel->setName("badge label");
+    _undoBadge->addChild(_badgeLabel);
+
+    const float W = engine::Director::getInstance()->getVisibleSize().width;
+    menu->setPosition(W / 2, y);
+    menu->arrangeInRow(0.01f * W);
+}
+
+// ---- Stage ----
+
+void GameLayer::onEnter() {
+    BaseLayer::onEnter();
+    GameData::getInstance()->addAListener(this);
+    ZonAdManager::getInstance()->addAListener(this);
+    schedule(&GameLayer::gameLoop, 0.1f);
+}
+
+void GameLayer::onExit() {
+    unschedule(&GameLayer::gameLoop);
+    ZonAdManager::getInstance()->removeAListener(this);
+    GameData::getInstance()->removeAListener(this);
+    BaseLayer::onExit();
+}
+
+// ---- The loop ----
+
+void GameLayer::gameLoop(float dt) {
+    if (!_board) return;
+    _board->boardLoop(dt);
+    if (_board->getGameState() == GameState::Playing) {
+        setGameTime(static_cast<int>(_board->getGameTime()));
+        setCurPlayer(_board->getCurrentPlayerIndex());
+        setFirstPlayerColor(_board->getFirstPlayerChessColor());
+        setOpBtnEnable(!_board->isAITurn());
+        bool waiting = _board->isAITurn();
+        if (_waitingPanel->isVisible() != waiting) _waitingPanel->setVisible(waiting);
+    } else {
+        if (_waitingPanel->isVisible()) _waitingPanel->setVisible(false);
+        setOpBtnEnable(false);
+    }
+}
+
+void GameLayer::setGameTime(int seconds) {
+    if (seconds == _shownTime) return;
+    _shownTime = seconds;
+    _clock->setString(ZonTools::zonTimeToStr(seconds));
+}
+
+void GameLayer::setCurPlayer(int index) {
+    if (index == _shownPlayer) return;
+    _shownPlayer = index;
+    const float W = engine::Director::getInstance()->getVisibleSize().width;
+    _turnLight->setPositionX(index == 0 ? W * 0.25f : W * 0.75f);
+    setOpBtnEnable(!_board->isAITurn());
+    if (!_board->isAITurn()) _undoBtn->setEnabled(_board->isCanUndo());
+    playEffect("sound/change_player.wav");
+}
+
+void GameLayer::setFirstPlayerColor(int color) {
+    if (color == _shownFirstColor) return;
+    const float W = engine::Director::getInstance()->getVisibleSize().width;
+    if (color == 0) {
+        _blackPanel->setPositionX(0.25f * W);
+        _whitePanel->setPositionX(0.75f * W);
+    } else if (color == 1) {
+        _blackPanel->setPositionX(0.75f * W);
+        _whitePanel->setPositionX(0.25f * W);
+    } else {
+        return;
+    }
+    _shownFirstColor = color;
+}
+
+void GameLayer::setOpBtnEnable(bool enable) {
+    if (enable == _buttonsEnabled) return;
+    _buttonsEnabled = enable;
+    _restartBtn->setEnabled(enable);
+    _loseBtn->setEnabled(enable);
+    _undoBtn->setEnabled(enable);
+}
+
+void GameLayer::dataChangedHandle(int type) {
+    if (type == 1) {
+        if (!_undoBadge) return;
+        int points = GameData::getInstance()->getUndoPoint();
+        if (points < 1) {
+            _undoBadge->setColor(kBadgeAmber);
+            _badgeLabel->setString("AD");
+        } else {
+            _undoBadge->setColor(kBadgeGreen);
+            _badgeLabel->setString(ZonTools::zonIntToStr(points));
+        }
+    } else if (type == ZonAdManager::kDataChangeType) {
+        ZonAdManager* ads = ZonAdManager::getInstance();
+        if (ads->getRewardResult() == 1 && ads->getRewardTag() == kUndoRewardTag) {
+            GameData::getInstance()->addUndoPoint(kRewardUndoPoints);
+            ads->rewardRecieved();
+        }
+    }
+}
+
+// ---- Buttons ----
+
+void GameLayer::onLayerKeyBack() {
+    BaseLayer::onLayerKeyBack();
+    onBack(nullptr);
+}
+
+void GameLayer::onBack(engine::Ref*) {
+    playEffect(kButtonSound);
+    ZonSceneRouter::openMenuScene();
+    // The scene changes at the end of the frame, so the board is still here to be stored.
+    if (_board) {
+        GameData* data = GameData::getInstance();
+        data->setLevelData(_board->getLevelData(), data->getGameType());
+    }
+}
+
+void GameLayer::onSound(engine::Ref* sender) {
+    playEffect(kButtonSound);
+    auto* toggle = dynamic_cast<engine::ToggleMenuItem*>(sender);
+    if (!toggle) return;
+    ZonSoundEngine::getInstance()->setSoundEnable(toggle->getSelectedIndex() == 0);
+}
+
+void GameLayer::onRestart(engine::Ref*) {
+    playEffect(kButtonSound);
+    if (_board) _board->restartGame();
+}
+
+void GameLayer::onLose(engine::Ref*) {
+    playEffect(kButtonSound);
+    ConfirmPanel* panel = ConfirmPanel::create("str_ok", "str_cancel");
+    if (!panel) return;
+    panel->setMessage(text("str_confirm_lose"));
+    engine::RefPtr<GameBoard> board(_board);
+    panel->setConfirmCallback([board] {
+        if (board) board->loseGame();
+    });
+    panel->showPanel();
+}
+
+void GameLayer::onUndo(engine::Ref*) {
+    GameData* data = GameData::getInstance();
+    if (data->getUndoPoint() >= 1) {
+        if (_board) _board->undoGame();
+        data->spendUndoPoint();
+        playEffect("sound/effect_undo.mp3");
+        return;
+    }
+    playEffect(kButtonSound);
+    ConfirmPanel* panel = ConfirmPanel::create("str_ok", "str_cancel");
+    if (!panel) return;
+    panel->setMessage(text("str_reward_undo"));
+    panel->setConfirmCallback([] {
+        ZonAdManager::getInstance()->setRewardTag(kUndoRewardTag);
+        PlatformHandler::showRewardAd();
+    });
+    panel->showPanel();
+}

@@ -1,0 +1,91 @@
+// The game screen: the board with the top bar (back, clock, sound), the two player panels and
+// the turn light, the restart, resign and undo buttons with the undo badge, and the waiting
+// strip while the AI thinks. It runs the match's loop and stores the game when left.
+#pragma once
+
+#include <string>
+
+#include "engine/draw/Label.h"
+#include "engine/draw/Sprite.h"
+#include "engine/widgets/MenuItem.h"
+#include "engine/widgets/SpriteMenuItem.h"
+#include "kit/ZonDataChangeListener.h"
+#include "match/GameBoard.h"
+#include "panels/BaseLayer.h"
+#include "panels/WaitingPanel.h"
+
+namespace engine {
+class Ref;
+}
+
+class GameLayer : public BaseLayer, public ZonDataChangeListener {
+  public:
+    // What the undo button asks a rewarded advertisement for.
+    static constexpr int kUndoRewardTag = 18;
+    static constexpr int kRewardUndoPoints = 3;
+
+    static GameLayer* create();
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void onLayerKeyBack() override;
+    void dataChangedHandle(int type) override;
+
+    // Every 0.1 s while on the stage: the match's loop, then the screen follows the board.
+    void gameLoop(float dt);
+    void setGameTime(int seconds);
+    void setCurPlayer(int index);
+    void setFirstPlayerColor(int color);
+    void setOpBtnEnable(bool enable);
+
+    void onBack(engine::Ref* sender);
+    void onSound(engine::Ref* sender);
+    void onRestart(engine::Ref* sender);
+    void onUndo(engine::Ref* sender);
+    void onLose(engine::Ref* sender);
+
+    engine::SpriteMenuItem* createTopBtn(const std::string& frame);
+    engine::SpriteMenuItem* createIconBtnWithLabel(const std::string& icon,
+                                                   const std::string& labelKey,
+                                                   const std::string& normal,
+                                                   const std::string& selected,
+                                                   const std::string& disabled);
+    void initBottomButtons(float y);
+
+    // For tests and tools.
+    GameBoard* getBoard() const { return _board; }
+    engine::Label* getClock() const { return _clock; }
+    engine::Sprite* getTurnLight() const { return _turnLight; }
+    engine::Sprite* getBlackPanel() const { return _blackPanel; }
+    engine::Sprite* getWhitePanel() const { return _whitePanel; }
+    engine::SpriteMenuItem* getRestartButton() const { return _restartBtn; }
+    engine::SpriteMenuItem* getLoseButton() const { return _loseBtn; }
+    engine::SpriteMenuItem* getUndoButton() const { return _undoBtn; }
+    engine::Sprite* getUndoBadge() const { return _undoBadge; }
+    engine::Label* getBadgeLabel() const { return _badgeLabel; }
+    WaitingPanel* getWaitingPanel() const { return _waitingPanel; }
+
+  protected:
+    GameLayer();
+    ~GameLayer() override = default;
+
+  private:
+    engine::Sprite* createPlayerPanel(int color, float x, float y);
+
+    // Children of the layer (or of its children), which keep them alive.
+    GameBoard* _board = nullptr;
+    engine::Sprite* _blackPanel = nullptr;
+    engine::Sprite* _whitePanel = nullptr;
+    engine::Sprite* _turnLight = nullptr;
+    engine::Label* _clock = nullptr;
+    engine::SpriteMenuItem* _restartBtn = nullptr;
+    engine::SpriteMenuItem* _loseBtn = nullptr;
+    engine::SpriteMenuItem* _undoBtn = nullptr;
+    engine::Sprite* _undoBadge = nullptr;
+    engine::Label* _badgeLabel = nullptr;
+    WaitingPanel* _waitingPanel = nullptr;
+    int _shownTime = 0;
+    int _shownPlayer = 0;
+    int _shownFirstColor = 0;
+    bool _buttonsEnabled = true;
+};

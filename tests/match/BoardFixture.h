@@ -1,0 +1,211 @@
+// A game board on the stage of a headless engine, with the cooked resources, a scratch
+// settings store, the sounds recorded, and the board's loop ticking every 0.1 s of the
+// virtual clock as the game screen runs it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/draw/Label.h"
+#include "engine/headless/EventRecorder.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+#include "kit/ZonSettings.h"
+#include "kit/ZonSoundEngine.h"
+#include "kit/ZonTextManager.h"
+#include "kit/ZonTextureManager.h"
+#include "match/GameBoard.h"
+#include "match/GameData.h"
+#include "tests/engine/EngineFixture.h"
+#include "tests/engine/io/TempDir.h"
+
+class BoardFixture : public EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::FileUtils& files = engine::FileUtils::instance();
+        _oldPaths = files.searchPaths();
+        files.setSearchPaths({TESSEL_RESOURCE_DIR});
+        files.setWritableDir(dir.file("data"));
+        std::filesystem::create_directories(dir.file("data"));
+        _store = std::make_unique<engine::Settings>(dir.file("data/settings.plist"));
+        ZonSettings::setStore(_store.get());
+        GameData::releaseInstance();
+        ZonSoundEngine::releaseInstance();
+        ZonTextManager::releaseInstance();
+        ZonTextureManager::getInstance()->addTextureByPlistFile("res/tessel.plist",
+                                                                "res/tessel.png");
+        engine::EventRecorder::instance().setEnabled(true);
+        engine::EventRecorder::instance().take();
+    }
+
+    void TearDown() override {
+        // A search still running holds its side until its answer reaches the main thread.
+        waitForSearch();
+        frames(1);
+        engine::EventRecorder::instance().take();
+        engine::EventRecorder::instance().setEnabled(false);
+        afterTick = nullptr;
+        board = nullptr;
+        scene = nullptr;
+        engine::Director::destroyInstance();
+        ZonTextureManager::releaseInstance();
+        GameData::releaseInstance();
+        ZonSoundEngine::releaseInstance();
+        ZonTextManager::releaseInstance();
+        // Fonts and fontconfig's answers go with the shared text renderer.
+        engine::Label::releaseTextRenderer();
+        ZonSettings::setStore(nullptr);
+        _store.reset();
+        engine::FileUtils& files = engine::FileUtils::instance();
+        files.setSearchPaths(_oldPaths);
+        files.setWritableDir("");
+        EngineFixture::TearDown();
+    }
+
+    // Settings as the menu leaves them before a game: type, level, the person's colour, who
+    // moves first, and the stored record of that type.
+    static void settings(int type, int level, int color, int order,
+                         const std::string& record = "") {
+        GameData* data = GameData::getInstance();
+        data->setGameType(type);
+        data->setDifficulty(level);
+        data->setChessColor(color);
+        data->setFirstOrder(order);
+        data->setLevelData(record, type);
+    }
+
+    // A new board on a new scene, its loop scheduled every 0.1 s (then afterTick, when set);
+    // run until it plays.
+    GameBoard* startBoard(bool untilPlaying = true) {
+        waitForSearch();
+        afterTick = nullptr;
+        scene = engine::Scene::create();
+        engine::Director* director = engine::Director::getInstance();
+        if (director->getCurrentScene())
+            director->replaceScene(scene.get());
+        else
+            director->runScene(scene.get());
+        board = GameBoard::create();
+        EXPECT_NE(board, nullptr);
+        if (!board) return nullptr;
+        board->setPosition(375, 667);
+        GameBoard* b = board.get();
+        board->schedule(
+            [this, b](float dt) {
+                b->boardLoop(dt);
+                if (afterTick) afterTick();
+            },
+            0.1f, "loop");
+        scene->addChild(board.get());
+        frames(1);
+        for (int i = 0; untilPlaying && i < 60 && board->getGameState() != GameState::Playing; ++i)
+            frames(1);
+        return board.get();
+    }
+
+    // Waits in real time for every AI search to end; virtual time stands still meanwhile.
+    static void waitForSearch() {
+        if (!engine::Director::hasInstance()) return;
+        engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+        auto start = std::chrono::steady_clock::now();
+        while (scheduler->runningWorkers() > 0 &&
+               std::chrono::steady_clock::now() - start < std::chrono::seconds(60))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    // Runs seconds of virtual time, letting each AI search finish before time moves on.
+    static void play(double seconds) {
+        int n = static_cast<int>(seconds * 60 + 0.5);
+        for (int i = 0; i < n; ++i) {
+            waitForSearch();
+            frames(1);
+        }
+    }
+
+    // Until the person is to move again (or the game stops playing); false after 30 s.
+    bool untilHumanTurn() {
+        for (int i = 0; i < 30 * 60; ++i) {
+            if (board->getGameState() != GameState::Playing) return true;
+            if (!board->isAITurn()) return true;
+            waitForSearch();
+            frames(1);
+        }
+        return false;
+    }
+
+    // Where cell (x, y) lies in the running scene.
+    engine::Vec2 worldOf(int x, int y) const {
+        return board->getGridSprite()->toWorld(board->getPosOnGameBoard(x, y));
+    }
+    static engine::EventDispatcher* input() {
+        return engine::Director::getInstance()->getEventDispatcher();
+    }
+    static void tapAt(const engine::Vec2& p) {
+        input()->touchBegan(0, p);
+        input()->touchEnded(0, p);
+    }
+    void tapCell(int x, int y) { tapAt(worldOf(x, y)); }
+
+    // The effects played since the last call, by file name.
+    static std::vector<std::string> sounds() {
+        std::vector<std::string> names;
+        for (const auto& e : engine::EventRecorder::instance().take())
+            if (e.kind == "sound" && e.call == "playEffect" && !e.args.empty()) {
+                std::string path = e.args[0];
+                size_t at = path.find("sound/");
+                names.push_back(at == std::string::npos ? path : path.substr(at));
+            }
+        return names;
+    }
+    static bool contains(const std::vector<std::string>& list, const std::string& item) {
+        for (const auto& s : list)
+            if (s == item) return true;
+        return false;
+    }
+
+    // Every occupied cell of the record has one stone of its side's colour at its place,
+    // and the map holds nothing else.
+    void expectStonesMatchRecord() {
+        const OXGame& game = board->getGame();
+        size_t occupied = 0;
+        for (int x = 0; x < 13; ++x)
+            for (int y = 0; y < 13; ++y) {
+                Chess* chess = board->getChessAt(x, y);
+                if (game.cell[x][y] == PIECE_EMPTY) {
+                    EXPECT_EQ(chess, nullptr) << x << "," << y;
+                    continue;
+                }
+                ++occupied;
+                ASSERT_NE(chess, nullptr) << x << "," << y;
+                EXPECT_EQ(chess->getChessColor(),
+                          board->getPlayer(game.cell[x][y])->getChessColor());
+                EXPECT_EQ(chess->getPosition(), board->getPosOnGameBoard(x, y));
+                EXPECT_EQ(chess->getParent(), board->getGridSprite());
+            }
+        EXPECT_EQ(board->getChessCount(), occupied);
+        EXPECT_EQ(static_cast<int>(occupied), game.moveCount);
+    }
+
+    TempDir dir;
+    std::function<void()> afterTick;
+    engine::RefPtr<engine::Scene> scene;
+    engine::RefPtr<GameBoard> board;
+
+  private:
+    std::vector<std::string> _oldPaths;
+    std::unique_ptr<engine::Settings> _store;
+};
