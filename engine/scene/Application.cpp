@@ -157,14 +157,14 @@ void webFrame(void* arg) {
         return;
     }
     Director* director = Director::getInstance();
-    if (!director->isAnimating()) {
+    if (!director->isLooping()) {
         loop.wasAnimating = false;
         return;
     }
     uint64_t now = SDL_GetPerformanceCounter();
     double dt = loop.wasAnimating
                     ? static_cast<double>(now - loop.last) / SDL_GetPerformanceFrequency()
-                    : director->getAnimationInterval();
+                    : director->getFrameInterval();
     if (dt > 0.25) dt = 0.25;
     loop.last = now;
     loop.wasAnimating = true;

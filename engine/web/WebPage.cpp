@@ -42,7 +42,7 @@ extern "C" {
 // The running scene as the same JSON document headless scripts dump; the caller frees it.
 EMSCRIPTEN_KEEPALIVE char* tessel_web_dump() {
     std::string json =
-        engine::SceneDump::dumpRunningScene(engine::EventRecorder::instance().take());
+        engine::SceneDump::dumpCurrentScene(engine::EventRecorder::instance().take());
     char* out = static_cast<char*>(std::malloc(json.size() + 1));
     if (out != nullptr) std::memcpy(out, json.c_str(), json.size() + 1);
     return out;
