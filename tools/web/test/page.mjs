@@ -130,6 +130,21 @@ export async function waitFor(page, what, check, timeoutMs = 30000) {
   }
 }
 
+// Polls until find(dump) gives a node whose box stays put between two dumps 150 ms apart
+// (panels open with an animation: a tap during it may miss); the last dump.
+export async function waitSettled(page, what, find, timeoutMs = 15000) {
+  const end = Date.now() + timeoutMs;
+  let before = null;
+  for (;;) {
+    const d = await dump(page);
+    const node = d ? find(d) : null;
+    if (node && before && JSON.stringify(node.box) === before) return d;
+    before = node ? JSON.stringify(node.box) : null;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what} to settle`);
+    await page.waitForTimeout(150);
+  }
+}
+
 // A point in design units of the visible area (origin bottom-left) in CSS pixels.
 export function toCss(doc, x, y, viewport) {
   const [vw, vh] = doc.visibleSize;

@@ -5,7 +5,7 @@
 // usage: node web-test.mjs [APP_DIR]   (default build-web/app); prints "N passed, N failed".
 import path from 'node:path';
 import {
-  repo, startServer, startPlainServer, launchBrowser, openPhonePage, waitFor, findNode, findAll, tapNode,
+  repo, startServer, startPlainServer, launchBrowser, openPhonePage, waitFor, waitSettled, findNode, findAll, tapNode,
   tapDesign, cellCentre, toCss, pixels,
 } from './page.mjs';
 
@@ -34,6 +34,7 @@ const EMPTY_CELL = [2, 10];
 async function placeStones(page) {
   let doc = await waitFor(page, 'a board ready for the first move',
     (d) => (board(d) && board(d).state === 2 && !board(d).aiTurn && grid(d) ? d : null), 30000);
+  doc = await waitSettled(page, 'the board', grid);
   for (let i = 0; i < MOVES.length; i++) {
     const [cx, cy] = MOVES[i];
     const c = cellCentre(grid(doc), cx, cy);
@@ -75,6 +76,7 @@ async function run() {
     doc = await waitFor(page, 'the sound switch', (d) => (sound(d) && sound(d).selectedIndex !== soundBefore ? d : null), 5000);
 
     // Two players: the game screen opens on an empty board.
+    doc = await waitSettled(page, 'the menu', menuButton);
     await tapNode(page, doc, menuButton(doc));
     doc = await placeStones(page);
     const b = board(doc);
@@ -111,17 +113,22 @@ async function run() {
     // After a reload the stored game is offered again, and continuing replays it.
     await page.reload();
     doc = await waitFor(page, 'the menu after the reload', (d) => (menuButton(d) ? d : null), 60000);
+    doc = await waitSettled(page, 'the menu after the reload', menuButton);
     check('the sound setting survives the reload', sound(doc).selectedIndex !== soundBefore,
       `selectedIndex ${sound(doc).selectedIndex}`);
     await tapNode(page, doc, menuButton(doc));
-    doc = await waitFor(page, 'the offer to continue',
+    await waitFor(page, 'the offer to continue',
       (d) => (findNode(d.scene, (n) => n.type === 'ConfirmPanel') ? d : null), 10000);
+    const continueButton = (d) => {
+      const p = findNode(d.scene, (n) => n.type === 'ConfirmPanel');
+      const items = p ? findAll(p, (n) => n.type && /MenuItem/.test(n.type)) : [];
+      return items.find((item) => findNode(item, (n) => n.text === 'Continue')) || items[0] || null;
+    };
+    doc = await waitSettled(page, 'the offer to continue', continueButton);
     const panel = findNode(doc.scene, (n) => n.type === 'ConfirmPanel');
     check('the stored game is offered again after a reload', !!panel);
     const texts = findAll(panel, (n) => typeof n.text === 'string').map((n) => n.text);
-    const cont = findAll(panel, (n) => n.type && /MenuItem/.test(n.type))
-      .find((item) => findNode(item, (n) => n.text === 'Continue')) ||
-      findAll(panel, (n) => n.type && /MenuItem/.test(n.type))[0];
+    const cont = continueButton(doc);
     if (cont) {
       await tapNode(page, doc, cont);
       doc = await waitFor(page, 'the continued game',
