@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TesselApp.h"
+#include "app/gallery/GalleryScene.h"
 #include "engine/core/RandomEngine.h"
 #include "engine/draw/RenderView.h"
 #include "engine/headless/LaunchOptions.h"
@@ -12,18 +12,33 @@
 #include "engine/io/Language.h"
 #include "engine/scene/Director.h"
 #include "rules/Random.h"
+#include "match/GameData.h"
+#include "shell/GameScene.h"
+#include "shell/TesselApp.h"
+
+#ifndef TESSEL_VERSION
+#define TESSEL_VERSION "unknown"
+#endif
 
 using namespace engine;
 
 int main(int argc, char** argv) {
     LaunchOptions& options = LaunchOptions::instance();
-    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
-        std::fputs(LaunchOptions::usage(), stdout);
-        return 0;
-    }
     std::string error;
     if (!options.parse(std::vector<std::string>(argv + 1, argv + argc), error)) {
         std::fprintf(stderr, "tessel: %s\n%s", error.c_str(), LaunchOptions::usage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(LaunchOptions::usage(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("tessel %s\n", TESSEL_VERSION);
+        return 0;
+    }
+    if (options.headless && options.script.empty()) {
+        std::fprintf(stderr, "tessel: --headless needs --script FILE\n%s", LaunchOptions::usage());
         return 2;
     }
     if (options.hasSeed) {
@@ -33,9 +48,20 @@ int main(int argc, char** argv) {
     }
     if (!options.lang.empty()) setLanguageOverride(options.lang);
     if (!options.dataDir.empty()) FileUtils::instance().setWritableDir(options.dataDir);
+    // Installed, the resources sit in ../share/tessel beside bin/, wherever the prefix is.
+    FileUtils::instance().addSearchPath(FileUtils::executableDir() + "/../share/tessel");
     RenderView::setDefaultWindowSize(options.windowSize);
 
     TesselApp app;
+    if (options.gallery) app.setFirstSceneMaker([]() -> Scene* { return GalleryScene::create(); });
+    if (!options.gallery && !options.game.empty()) {
+        // The game screen at once; its back action leads to the menu as usual.
+        int gameType = options.game == "double" ? 1 : 0;
+        app.setFirstSceneMaker([gameType]() -> Scene* {
+            GameData::getInstance()->setGameType(gameType);
+            return GameScene::create();
+        });
+    }
     if (!app.launch(options.headless)) {
         app.shutdown();
         return 1;
@@ -43,10 +69,8 @@ int main(int argc, char** argv) {
     int rc = 0;
     if (options.headless) {
         ScriptRunner::frame();  // the first scene enters the stage
-        if (!options.script.empty()) {
-            ScriptRunner runner;
-            rc = runner.runFile(options.script);
-        }
+        ScriptRunner runner;
+        rc = runner.runFile(options.script);
     } else {
         rc = app.run();
     }

@@ -7,6 +7,7 @@
 #include "app/gallery/GalleryKitPage.h"
 #include "app/gallery/GalleryLabelsPage.h"
 #include "app/gallery/GalleryPanelsPage.h"
+#include "app/gallery/GalleryPlatformPage.h"
 #include "app/gallery/GalleryWidgetArt.h"
 #include "app/gallery/GalleryWidgetsPage.h"
 #include "engine/core/RefPtr.h"
@@ -20,7 +21,8 @@
 using namespace engine;
 
 namespace {
-const char* const kTitles[] = {"Nodes and actions", "Labels", "Widgets", "Kit", "Panels"};
+const char* const kTitles[] = {"Nodes and actions", "Labels", "Widgets", "Kit", "Panels",
+                               "Platform"};
 }  // namespace
 
 bool GalleryPages::arrange(Scene* scene) {
@@ -49,7 +51,8 @@ bool GalleryPages::arrange(Scene* scene) {
     GalleryWidgetsPage* widgets = GalleryWidgetsPage::create(vs);
     GalleryKitPage* kit = GalleryKitPage::create();
     GalleryPanelsPage* dialogs = GalleryPanelsPage::create();
-    if (!labels || !widgets || !kit || !dialogs) return false;
+    GalleryPlatformPage* platform = GalleryPlatformPage::create();
+    if (!labels || !widgets || !kit || !dialogs || !platform) return false;
     labels->setName("page labels");
     widgets->setName("page widgets");
     pages->addPage(labels);
@@ -58,6 +61,8 @@ bool GalleryPages::arrange(Scene* scene) {
     pages->addPage(kit);
     dialogs->setName("page panels");
     pages->addPage(dialogs);
+    platform->setName("page platform");
+    pages->addPage(platform);
     scene->addChild(pages, 0);
 
     // The header: over the title bar, outside the pages.

@@ -12,9 +12,22 @@ LaunchOptions& LaunchOptions::instance() {
 }
 
 const char* LaunchOptions::usage() {
-    return "usage: tessel [--gallery | --game single|double] [--headless --script FILE]\n"
-           "              [--lang CODE] [--data-dir DIR] [--seed N] [--platform key=value,...]\n"
-           "              [--window WxH]\n";
+    return "usage: tessel [options]\n"
+           "Five-in-a-row on a 13 x 13 board. Without options the game opens in a window.\n"
+           "\n"
+           "  --headless --script FILE  run without a display on a virtual clock, driven by FILE\n"
+           "  --gallery                 show the engine gallery instead of the game\n"
+           "  --game single|double      open the game screen of that game type at once\n"
+           "  --lang CODE               the language of the texts (zh, en, ja, ru, ar, ...)\n"
+           "  --data-dir DIR            where settings and saved games live\n"
+           "                            (default $XDG_DATA_HOME/tessel or ~/.local/share/tessel)\n"
+           "  --seed N                  fix the random seed, so a run repeats exactly\n"
+           "  --platform key=value,...  the platform side's answers: splash, banner, rate,\n"
+           "                            about, more (0 or 1), age=TEXT, reward=ok|fail|none,\n"
+           "                            exit=yes|no\n"
+           "  --window WxH              the window size in pixels (default 450x800)\n"
+           "  --help                    show this text and exit\n"
+           "  --version                 show the version and exit\n";
 }
 
 std::string LaunchOptions::platformValue(const std::string& key,
@@ -46,7 +59,11 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, std::string& err
             out = args[++i];
             return true;
         };
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            help = true;
+        } else if (a == "--version") {
+            version = true;
+        } else if (a == "--headless") {
             headless = true;
         } else if (a == "--gallery") {
             gallery = true;

@@ -16,10 +16,12 @@ class LaunchOptions {
     static LaunchOptions& instance();
 
     // --headless --script FILE --lang CODE --data-dir DIR --seed N --platform k=v,...
-    // --gallery --game single|double --window WxH. False with a message in error on
-    // anything else.
+    // --gallery --game single|double --window WxH --help --version. False with a message in
+    // error on anything else.
     bool parse(const std::vector<std::string>& args, std::string& error);
 
+    bool help = false;
+    bool version = false;
     bool headless = false;
     bool gallery = false;
     // "single" or "double": open the game screen of that game type at once; empty: no.

@@ -1,0 +1,47 @@
+// The game scene: atlas, effects, the game layer and the banner.
+#include "shell/GameScene.h"
+
+#include <new>
+
+#include "kit/PlatformHandler.h"
+#include "kit/ZonNodeUtils.h"
+#include "kit/ZonSoundEngine.h"
+#include "kit/ZonTextureManager.h"
+#include "match/GameLayer.h"
+
+GameScene* GameScene::create() {
+    return ZonNodeUtils::finishCreate(new (std::nothrow) GameScene());
+}
+
+GameScene::GameScene() {
+    _bgm = "sound/bgm_1.mp3";
+    ZonTextureManager* textures = ZonTextureManager::getInstance();
+    // The common atlases are counted: a game opened from the command line has had no menu.
+    textures->addTextureByPlistFile("res/common.plist", "res/common.png");
+    textures->addTextureByPlistFile("res/common_btns.plist", "res/common_btns.png");
+    textures->addTextureByPlistFile("res/tessel.plist", "res/tessel.png");
+    ZonSoundEngine* sound = ZonSoundEngine::getInstance();
+    sound->preloadEffect("sound/effect_fir.mp3");
+    sound->preloadEffect("sound/game_open.mp3");
+    sound->preloadEffect("sound/game_over.mp3");
+}
+
+GameScene::~GameScene() {
+    ZonTextureManager* textures = ZonTextureManager::getInstance();
+    textures->removeTextureByPlistFile("res/tessel.plist", "res/tessel.png");
+    textures->removeTextureByPlistFile("res/common_btns.plist", "res/common_btns.png");
+    textures->removeTextureByPlistFile("res/common.plist", "res/common.png");
+}
+
+bool GameScene::init() {
+    if (!BaseScene::init()) return false;
+    GameLayer* layer = GameLayer::create();
+    if (!layer) return false;
+    addChild(layer);
+    return true;
+}
+
+void GameScene::onEnter() {
+    BaseScene::onEnter();
+    PlatformHandler::setBannerAdVisible(true);
+}
