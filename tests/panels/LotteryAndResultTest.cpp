@@ -1,7 +1,8 @@
 // The first-move lottery, the result dialog and the waiting strip on the game's own art and
 // the virtual clock: the angle-to-result rule over every angle the draw can give, the run's
 // length and its one callback, restart by button and by back key, home through the scene
-// router, the interstitial request, and touches swallowed only while the strip shows.
+// router, the interstitial request (recorded by the desktop platform side), and touches
+// swallowed only while the strip shows.
 #include <gtest/gtest.h>
 
 #include <random>
