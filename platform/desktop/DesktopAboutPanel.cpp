@@ -41,8 +41,8 @@ const ColorRGBA kOkOutline(44, 113, 50, 255);
 constexpr float kRibbonY = 0.896f;
 constexpr float kPaperLeft = 0.095f, kPaperRight = 0.905f;
 constexpr float kNameY = 0.775f, kVersionY = 0.728f, kHeadingY = 0.672f;
-constexpr float kListTop = 0.628f, kListBottom = 0.215f;
-constexpr float kOkY = 0.12f;
+constexpr float kListTop = 0.632f, kListBottom = 0.17f;
+constexpr float kOkY = 0.1f;
 
 Label* text(const std::string& s, float size, const ColorRGBA& color) {
     return ZonLabelUtils::createLabelWithFontSizeAndColor(s, size, color, "");
@@ -74,7 +74,7 @@ void addLicenceList(Node* body, const std::vector<DesktopLicence>& licences, flo
             terms.push_back(term);
             rows.push_back(
                 std::max(names[i]->getContentSize().height, term->getContentSize().height) +
-                0.2f * size);
+                0.12f * size);
             height += rows.back();
         }
         if (height > room && size > 16.0f) continue;  // the unused labels go with the frame
