@@ -10,6 +10,7 @@
 #include "engine/headless/ScriptRunner.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Language.h"
+#include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "rules/Random.h"
 #include "match/GameData.h"
@@ -74,6 +75,8 @@ int main(int argc, char** argv) {
     } else {
         rc = app.run();
     }
+    // Whether the game ended, the script did or a stop signal came: what changed is kept.
+    Settings::instance().flush();
     app.shutdown();
     return rc;
 }

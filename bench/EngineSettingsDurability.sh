@@ -9,7 +9,7 @@ rounds=${1:-200}
 work=${2:-build/durability}
 rm -rf "$work" && mkdir -p "$work/store"
 program=$work/EngineSettingsDurability
-c++ -std=c++17 -O2 -Wall -Wextra -Werror -Iengine/io bench/EngineSettingsDurability.cpp \
+c++ -std=c++17 -O2 -Wall -Wextra -Werror -I. bench/EngineSettingsDurability.cpp \
     engine/io/*.cpp -lpugixml -o "$program"
 
 last=0 failures=0 midFlush=0 advanced=0
@@ -20,7 +20,11 @@ for ((i = 1; i <= rounds; i++)); do
     sleep "0.0$(printf '%02d' $((RANDOM % 60 + 1)))"
     kill -KILL "$pid"
     wait "$pid" 2>/dev/null || true
-    [ -e "$work/store/settings.plist.tmp" ] && midFlush=$((midFlush + 1))
+    # A kill between creating the temporary file and its rename leaves it behind.
+    if compgen -G "$work/store/settings.plist.tmp.*" >/dev/null; then
+        midFlush=$((midFlush + 1))
+        rm -f "$work/store"/settings.plist.tmp.*
+    fi
     if generation=$("$program" check "$work/store" "$last"); then
         [ "$generation" -gt "$last" ] && advanced=$((advanced + 1))
         last=$generation

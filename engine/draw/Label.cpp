@@ -199,7 +199,16 @@ void Label::renderText() {
     style.color = toSdl(_textColor);
     style.outlineWidth = _outlineWidth;
     style.outlineColor = toSdl(_outlineColor);
-    style.widthLimit = static_cast<int>(std::lround(_dimensions.width));
+    // A box wider than the largest texture (a window of an odd shape makes the visible area
+    // enormous) wraps at the widest picture we can make instead, said once per label.
+    float widest = static_cast<float>(TextImage::kMaxSide - 2 * std::min(_outlineWidth, 64));
+    float limit = std::min(_dimensions.width, widest);
+    if (limit < _dimensions.width && !_clampLogged) {
+        _clampLogged = true;
+        log("label: a width of %.0f is wider than the largest picture; wrapping at %.0f",
+            static_cast<double>(_dimensions.width), static_cast<double>(limit));
+    }
+    style.widthLimit = static_cast<int>(std::lround(limit));
     style.align = _hAlign == HAlign::Center  ? TextAlign::Center
                   : _hAlign == HAlign::Right ? TextAlign::Right
                                              : TextAlign::Left;
@@ -214,7 +223,7 @@ void Label::renderText() {
             _imageSize = Size(static_cast<float>(image.width), static_cast<float>(image.height));
     }
     float width = _imageSize.width;
-    if (_dimensions.width > 0) width = _dimensions.width + 2.0f * static_cast<float>(_outlineWidth);
+    if (_dimensions.width > 0) width = limit + 2.0f * static_cast<float>(_outlineWidth);
     bool fixedHeight = _dimensions.height > 0 && _overflow == Overflow::Clamp;
     float height = fixedHeight ? _dimensions.height : _imageSize.height;
     setContentSize(Size(width, height));

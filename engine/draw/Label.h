@@ -114,8 +114,9 @@ class Label : public Node {
     VAlign _vAlign = VAlign::Top;
     bool _breakWithoutSpace = false;
     Overflow _overflow = Overflow::Clamp;
-    bool _ready = false;   // creation done: setters render from now on
-    std::string _missing;  // the character-map image that could not be had
+    bool _ready = false;        // creation done: setters render from now on
+    bool _clampLogged = false;  // the too-wide box was reported
+    std::string _missing;       // the character-map image that could not be had
 
     RefPtr<Texture> _texture;
     Size _imageSize;  // the rendered text's pixels

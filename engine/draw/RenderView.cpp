@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/draw/Texture.h"
 #include "engine/io/Log.h"
@@ -71,10 +72,23 @@ RenderView* RenderView::createWithSize(const std::string& name, const Size& wind
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, a.multisamplingCount > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, a.multisamplingCount);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Window* window =
-        SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         static_cast<int>(windowSize.width), static_cast<int>(windowSize.height),
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Never larger than the display can show: a huge window costs seconds a frame.
+    Size size = windowSize;
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        size = fitWindowSize(windowSize,
+                             Size(static_cast<float>(usable.w), static_cast<float>(usable.h)));
+        if (size != windowSize) {
+            log("view: a %.0f x %.0f window does not fit the display's %d x %d; opening %.0f x "
+                "%.0f",
+                static_cast<double>(windowSize.width), static_cast<double>(windowSize.height),
+                usable.w, usable.h, static_cast<double>(size.width),
+                static_cast<double>(size.height));
+        }
+    }
+    SDL_Window* window = SDL_CreateWindow(
+        name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+        static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         log("view: cannot open a window: %s", SDL_GetError());
         return nullptr;
@@ -102,6 +116,17 @@ RenderView::~RenderView() {
         SDL_DestroyRenderer(_renderer);
     }
     if (_window) SDL_DestroyWindow(_window);
+}
+
+Size RenderView::fitWindowSize(const Size& wanted, const Size& usable) {
+    if (usable.width < 1 || usable.height < 1) return wanted;
+    if (wanted.width <= usable.width && wanted.height <= usable.height) return wanted;
+    double scale = std::min(static_cast<double>(usable.width) / wanted.width,
+                            static_cast<double>(usable.height) / wanted.height);
+    // Whole pixels, rounded down so the result fits, and never below one pixel a side.
+    float w = static_cast<float>(std::max(1.0, std::floor(wanted.width * scale)));
+    float h = static_cast<float>(std::max(1.0, std::floor(wanted.height * scale)));
+    return Size(std::min(w, usable.width), std::min(h, usable.height));
 }
 
 void RenderView::setFrameSize(const Size& size) {

@@ -64,6 +64,11 @@ class RenderView : public Ref {
     // Window coordinates (points on high-DPI screens) to pixels.
     Vec2 windowToPixels(const Vec2& point) const;
 
+    // The window size to open for wanted on a display whose usable area is usable: wanted
+    // itself when it fits, else shrunk to fit with its shape kept (an empty usable area
+    // changes nothing).
+    static Size fitWindowSize(const Size& wanted, const Size& usable);
+
     // The window's drawable size changed: keep the visible area, fit it into the new size.
     void refreshFrameSize();
 

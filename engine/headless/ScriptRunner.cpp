@@ -2,12 +2,14 @@
 #include "engine/headless/ScriptRunner.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -22,6 +24,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/scene/StopSignal.h"
 
 namespace engine {
 
@@ -81,6 +84,8 @@ void collect(Node* node, const std::string& key, const std::string& value, Node*
 }  // namespace
 
 void ScriptRunner::frame() {
+    // After a stop signal no frame starts: the line in progress ends at once.
+    if (stopSignal()) return;
     Director* director = Director::getInstance();
     director->mainLoop(static_cast<float>(director->getAnimationInterval()));
 }
@@ -123,10 +128,12 @@ int ScriptRunner::runText(const std::string& text, const std::string& sourceName
         std::string body = trim(hash == std::string::npos ? line : line.substr(0, hash));
         if (body.empty()) continue;
         if (!execute(body)) {
+            if (stopSignal()) return stopped(sourceName, number);
             _error = sourceName + ":" + std::to_string(number) + ": " + _error;
             std::fprintf(stderr, "%s\n", _error.c_str());
             return 2;
         }
+        if (stopSignal()) return stopped(sourceName, number);
         Application* app = Application::getInstance();
         if (app && app->isQuitRequested()) {
             // The game ended itself (its exit view said yes): the rest of the script is moot.
@@ -136,6 +143,13 @@ int ScriptRunner::runText(const std::string& text, const std::string& sourceName
         }
     }
     return 0;
+}
+
+int ScriptRunner::stopped(const std::string& sourceName, int line) {
+    _error = sourceName + ":" + std::to_string(line) + ": stopped by " +
+             (stopSignal() == SIGINT ? "SIGINT" : "SIGTERM");
+    std::fprintf(stderr, "%s\n", _error.c_str());
+    return stopSignalExitCode();
 }
 
 bool ScriptRunner::fail(const std::string& message) {
@@ -191,7 +205,7 @@ bool ScriptRunner::execute(const std::string& line) {
         if (words.size() != 2 || !parseNumber(words[1], seconds) || seconds < 0 || seconds > 1e6)
             return fail("wait needs a number of seconds");
         long frames = std::lround(seconds / director->getAnimationInterval());
-        for (long i = 0; i < frames; ++i) frame();
+        for (long i = 0; i < frames && !stopSignal(); ++i) frame();
         return true;
     }
     if (cmd == "sync") {
@@ -199,7 +213,7 @@ bool ScriptRunner::execute(const std::string& line) {
         // Real time passes, virtual time does not: the search's result waits in the queue.
         Scheduler* scheduler = director->getScheduler();
         auto start = std::chrono::steady_clock::now();
-        while (scheduler->runningWorkers() > 0) {
+        while (scheduler->runningWorkers() > 0 && !stopSignal()) {
             if (std::chrono::steady_clock::now() - start >
                 std::chrono::duration<double>(_syncTimeout))
                 return fail("sync: background work still running after the timeout");
@@ -217,14 +231,18 @@ bool ScriptRunner::execute(const std::string& line) {
         if (words.size() > 2) return fail("dump takes at most one FILE");
         std::string json = SceneDump::dumpRunningScene(EventRecorder::instance().take());
         if (words.size() == 1) {
-            std::fwrite(json.data(), 1, json.size(), stdout);
-            std::fflush(stdout);
+            bool written = std::fwrite(json.data(), 1, json.size(), stdout) == json.size();
+            if (std::fflush(stdout) != 0 || !written || std::ferror(stdout)) {
+                int error = errno;
+                std::clearerr(stdout);
+                return fail(std::string("dump: cannot write to standard output: ") +
+                            std::strerror(error));
+            }
             return true;
         }
-        std::ofstream out(words[1], std::ios::binary | std::ios::trunc);
-        if (!out) return fail("dump: cannot write " + words[1]);
-        out << json;
-        if (!out) return fail("dump: cannot write " + words[1]);
+        // Beside the real name first, then renamed: a failed write leaves no half a dump.
+        if (!FileUtils::instance().writeFileAtomically(words[1], json, false))
+            return fail("dump: cannot write " + words[1]);
         return true;
     }
     if (cmd == "press") {

@@ -14,7 +14,8 @@ class ScriptRunner {
   public:
     // Runs the file line by line; 0 on success. A bad line (unknown command, bad number,
     // missing file, a press that matches nothing) is reported on standard error as
-    // "FILE:LINE: message" and ends the run with 2. When the game quits, the run ends with 0.
+    // "FILE:LINE: message" and ends the run with 2. When the game quits, the run ends with 0;
+    // SIGTERM or SIGINT ends it within a frame with 128 plus the signal's number.
     int runFile(const std::string& path);
     int runText(const std::string& text, const std::string& sourceName);
     const std::string& lastError() const { return _error; }
@@ -31,6 +32,7 @@ class ScriptRunner {
   private:
     bool execute(const std::string& line);
     bool fail(const std::string& message);
+    int stopped(const std::string& sourceName, int line);
     bool parseNumber(const std::string& token, double& out);
     Vec2 toWorld(double x, double y) const;
 

@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -44,9 +47,40 @@ bool writeAll(int fd, const std::string& data) {
             if (errno == EINTR) continue;
             return false;
         }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
         done += static_cast<size_t>(n);
     }
     return true;
+}
+
+// path + ".tmp." and a part no other writer picks: this process, a counter, the clock.
+std::string uniqueName(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    unsigned long long stamp = static_cast<unsigned long long>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+    char part[64];
+    std::snprintf(part, sizeof part, ".tmp.%ld.%u.%llx", static_cast<long>(::getpid()),
+                  counter.fetch_add(1), stamp & 0xffffffull);
+    return path + part;
+}
+
+bool writeInPlace(const std::string& path, const std::string& data) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        log("cannot write %s: %s", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    bool ok = writeAll(fd, data);
+    int error = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) log("cannot write %s: %s", path.c_str(), std::strerror(error));
+    return ok;
 }
 
 }  // namespace
@@ -110,15 +144,28 @@ bool FileUtils::readText(const std::string& path, std::string& out) const {
     return true;
 }
 
-bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data) const {
+bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data,
+                                    bool durable) const {
     if (path.empty()) return false;
-    std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    struct stat target;
+    if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+        // A device or a pipe (/dev/stdout, a named pipe) cannot be replaced, only written to.
+        return writeInPlace(path, data);
+    }
+    // A fresh name, created exclusively and without following a link: a stale file or link
+    // left where the temporary file goes can never be written through.
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = uniqueName(path);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
         log("cannot write %s: %s", temp.c_str(), std::strerror(errno));
         return false;
     }
-    bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, data) && (!durable || ::fsync(fd) == 0);
     int error = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -134,6 +181,12 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
         ::unlink(temp.c_str());
         return false;
     }
+    // Earlier versions wrote to path + ".tmp"; one left by a crash only confuses a reader.
+    // unlink never follows a link, and a directory there stays.
+    struct stat stale;
+    std::string oldTemp = path + ".tmp";
+    if (::lstat(oldTemp.c_str(), &stale) == 0 && !S_ISDIR(stale.st_mode)) ::unlink(oldTemp.c_str());
+    if (!durable) return true;
     // The rename itself lives in the directory; sync it so the new name survives power loss.
     int dirFd = ::open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {

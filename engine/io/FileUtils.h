@@ -30,8 +30,13 @@ class FileUtils {
     bool readText(const std::string& path, std::string& out) const;
 
     // Replaces the file so that a crash at any moment leaves either the old or the new
-    // content: writes path + ".tmp", syncs it, renames it over path, syncs the directory.
-    bool writeFileAtomically(const std::string& path, const std::string& data) const;
+    // content: writes a temporary file of a new name beside it (created exclusively, so no
+    // existing file or link is ever written through), syncs it, renames it over path and
+    // syncs the directory. Not durable skips the two syncs (screenshots, dumps: a half file
+    // still never shows under the real name). A path naming a device or a pipe is written
+    // in place. False, with a log line, when any write, sync, close or the rename fails.
+    bool writeFileAtomically(const std::string& path, const std::string& data,
+                             bool durable = true) const;
 
     // The directory for the player's data, ending in '/': the --data-dir override, else
     // $XDG_DATA_HOME/tessel, else ~/.local/share/tessel. Created on demand; empty (with a

@@ -18,7 +18,10 @@ constexpr int kMaxDepth = 100;
 
 class Reader {
   public:
-    explicit Reader(const std::string& origin) : _origin(origin) {}
+    // With keyByKey, a bad value under a key of the root dictionary leaves out that key
+    // alone (its name goes to skipped) instead of failing the whole read.
+    Reader(const std::string& origin, bool keyByKey, std::vector<std::string>* skipped)
+        : _origin(origin), _keyByKey(keyByKey), _skipped(skipped) {}
 
     bool fail(const char* what, const std::string& detail = std::string()) {
         if (detail.empty()) {
@@ -159,9 +162,15 @@ class Reader {
                 continue;
             }
             Value value;
-            if (!readValue(child, value, depth)) return false;
-            out.emplace(key, std::move(value));
             haveKey = false;
+            if (!readValue(child, value, depth)) {
+                if (!_keyByKey || depth != 1) return false;
+                log("property list %s: key '%.60s' has a bad value; left out", _origin.c_str(),
+                    key.c_str());
+                if (_skipped) _skipped->push_back(key);
+                continue;
+            }
+            out.emplace(key, std::move(value));
         }
         if (haveKey) return fail("key without a value", key);
         return true;
@@ -180,9 +189,12 @@ class Reader {
     }
 
     std::string _origin;
+    bool _keyByKey = false;
+    std::vector<std::string>* _skipped = nullptr;
 };
 
-bool parseFrom(const std::string& text, ValueMap& out, const std::string& origin) {
+bool parseFrom(const std::string& text, ValueMap& out, const std::string& origin,
+               bool keyByKey = false, std::vector<std::string>* skipped = nullptr) {
     pugi::xml_document doc;
     unsigned options = pugi::parse_default | pugi::parse_ws_pcdata;
     pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size(), options);
@@ -192,7 +204,7 @@ bool parseFrom(const std::string& text, ValueMap& out, const std::string& origin
         return false;
     }
     ValueMap map;
-    Reader reader(origin);
+    Reader reader(origin, keyByKey, skipped);
     if (!reader.readRoot(doc, map)) return false;
     out.swap(map);
     return true;
@@ -299,6 +311,11 @@ class StringWriter : public pugi::xml_writer {
 
 bool parsePropertyList(const std::string& text, ValueMap& out) {
     return parseFrom(text, out, "text");
+}
+
+bool parsePropertyListKeys(const std::string& text, ValueMap& out, const std::string& origin,
+                           std::vector<std::string>* skipped) {
+    return parseFrom(text, out, origin, true, skipped);
 }
 
 bool readPropertyList(const std::string& path, ValueMap& out) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/io/Value.h"
 
@@ -14,6 +15,13 @@ namespace engine {
 // value.
 bool readPropertyList(const std::string& path, ValueMap& out);
 bool parsePropertyList(const std::string& text, ValueMap& out);
+
+// Like parsePropertyList, but reads each key of the root dictionary on its own: a key whose
+// value is bad (a number out of range, an unknown tag, a broken value nested inside it) is
+// left out with a log line and its name added to skipped; the other keys are kept. Only text
+// that is no property-list dictionary at all fails. origin names the text in log lines.
+bool parsePropertyListKeys(const std::string& text, ValueMap& out, const std::string& origin,
+                           std::vector<std::string>* skipped = nullptr);
 
 // Turns the dictionary into property-list text. Null values are left out (the format has no
 // null). Fails, with a log line, on text holding a NUL character or on an infinite or NaN

@@ -1,6 +1,9 @@
 // The settings store: load with quarantine of broken files, typed reads, atomic flush.
 #include "engine/io/Settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -26,22 +29,59 @@ Settings::Settings(std::string path) : _path(std::move(path)) {
     load();
 }
 
+bool Settings::parse(const std::string& text, ValueMap& out, const std::string& origin) {
+    // Key by key: one bad value falls back to its default alone, as a value of another
+    // type does, instead of costing the player every other setting.
+    return parsePropertyListKeys(text, out, origin);
+}
+
 void Settings::load() {
     _values.clear();
     _dirty = false;
+    _keptBroken = false;
     FileUtils& files = FileUtils::instance();
     if (!files.exists(_path)) return;
-    if (readPropertyList(_path, _values)) return;
+    std::string text;
+    if (files.readText(_path, text) && parse(text, _values, _path)) return;
+    _values.clear();
     // Keep the broken file for a look later, and start from the defaults rather than
     // refusing to run or overwriting the evidence.
-    std::string aside = _path + ".corrupt";
-    if (std::rename(_path.c_str(), aside.c_str()) == 0) {
+    std::string aside;
+    if (setAside(aside)) {
         log("settings %s is unreadable; moved to %s, using defaults", _path.c_str(), aside.c_str());
-    } else {
-        log("settings %s is unreadable and cannot be moved aside (%s); using defaults",
-            _path.c_str(), std::strerror(errno));
+        return;
     }
-    _values.clear();
+    // Nowhere to put it: then it stays where it is, and this run saves nothing over it.
+    _keptBroken = true;
+    log("settings %s is unreadable and cannot be moved aside (%s); using defaults, and "
+        "changes are not saved",
+        _path.c_str(), aside.c_str());
+}
+
+bool Settings::setAside(std::string& result) {
+    // Every broken file gets a name of its own: .corrupt, then .corrupt.1, .corrupt.2 ...
+    // The rename never replaces an earlier copy, and a folder in the way is skipped.
+    for (int n = 0; n < kMaxSetAside; ++n) {
+        std::string aside = _path + ".corrupt" + (n == 0 ? "" : "." + std::to_string(n));
+        if (::renameat2(AT_FDCWD, _path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            result = aside;
+            return true;
+        }
+        if (errno == EEXIST) continue;
+        if (errno == EINVAL || errno == ENOSYS) {
+            // A file system without the no-replace rename: check first, then rename.
+            struct stat info;
+            if (::lstat(aside.c_str(), &info) == 0) continue;
+            if (errno == ENOENT && std::rename(_path.c_str(), aside.c_str()) == 0) {
+                result = aside;
+                return true;
+            }
+        }
+        result = std::strerror(errno);
+        return false;
+    }
+    result = "all " + std::to_string(kMaxSetAside) + " names for a copy are taken";
+    return false;
 }
 
 int Settings::getInteger(const std::string& key, int fallback) const {
@@ -107,6 +147,10 @@ bool Settings::flush() {
     if (!_dirty) return true;
     if (_path.empty()) {
         log("settings: no writable directory; changes are kept in memory only");
+        return false;
+    }
+    if (_keptBroken) {
+        log("settings: %s could not be set aside; not writing over it", _path.c_str());
         return false;
     }
     if (!writePropertyList(_path, _values)) return false;

@@ -14,10 +14,20 @@ class Settings {
     // loaded on first use (so set --data-dir before that).
     static Settings& instance();
 
-    // A store kept in the given file, loaded at once. A missing file is an empty store; an
-    // unreadable or malformed one is renamed to path + ".corrupt", logged, and the defaults
-    // apply.
+    // A store kept in the given file, loaded at once. A missing file is an empty store. Each
+    // key is read on its own: a bad value (a number out of range) is logged and reads as the
+    // default, the other keys load. A file that is no property list at all is renamed to
+    // path + ".corrupt" (or ".corrupt.1", ".corrupt.2" ... so no earlier copy is replaced),
+    // logged, and the defaults apply; when it cannot be moved aside it stays, and flush()
+    // refuses to write over it.
     explicit Settings(std::string path);
+
+    // The reader behind the constructor: the dictionary of a settings file's text, key by
+    // key. False only when the text is no property-list dictionary.
+    static bool parse(const std::string& text, ValueMap& out, const std::string& origin = "text");
+
+    // How many set-aside copies of broken files are kept beside the store at most.
+    static constexpr int kMaxSetAside = 100;
 
     // A key that is missing, or holds another type, reads as the default. A boolean also
     // reads a stored integer (non-zero is true), since flags are often written as 0 or 1.
@@ -33,8 +43,9 @@ class Settings {
     bool has(const std::string& key) const;
     void remove(const std::string& key);
 
-    // Writes the store if it changed since the last flush; false (logged) when that fails,
-    // and the changes stay pending for the next flush.
+    // Writes the store if it changed since the last flush; false (logged) when that fails
+    // or the file is a broken one that could not be set aside, and the changes stay pending
+    // for the next flush.
     bool flush();
 
     const std::string& path() const { return _path; }
@@ -42,12 +53,14 @@ class Settings {
 
   private:
     void load();
+    bool setAside(std::string& result);
     bool acceptable(const std::string& key, const std::string* text) const;
     void put(const std::string& key, Value value);
 
     std::string _path;
     ValueMap _values;
     bool _dirty = false;
+    bool _keptBroken = false;
 };
 
 }  // namespace engine

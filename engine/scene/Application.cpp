@@ -15,6 +15,11 @@
 #include "engine/scene/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/StopSignal.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace engine {
 
@@ -53,6 +58,27 @@ KeyCode keyFromSdl(SDL_Keycode key) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Digit0) + (key - SDLK_0));
     return KeyCode::Unknown;
 }
+bool displayNamed() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+// True unless SDL fell back to a driver without a screen that nobody asked for by name.
+bool onADisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    bool screenless = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return !screenless || (asked && *asked);
+}
+
+void reportNoDisplay() {
+    log("no display found (%s); to run without a window: tessel --headless --script FILE",
+        displayNamed() ? "the one DISPLAY or WAYLAND_DISPLAY names does not open"
+                       : "neither DISPLAY nor WAYLAND_DISPLAY is set");
+}
+
 }  // namespace
 
 Application::Application() {
@@ -75,11 +101,26 @@ bool Application::launch(bool headless) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         Clock::setVirtual(true);
     }
+    // Our own handlers turn SIGTERM and SIGINT into a stop the loops look at; SDL's would
+    // only queue a quit event behind a long frame.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    installStopSignalHandlers();
     // Touches come as finger events; SDL's mouse copies of them would double every tap.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        log("application: cannot start SDL: %s", SDL_GetError());
+        if (!headless && !displayNamed()) {
+            reportNoDisplay();
+        } else {
+            log("application: cannot start SDL: %s", SDL_GetError());
+        }
+        return false;
+    }
+    if (!headless && !onADisplay()) {
+        // Without a display SDL settles on its off-screen driver, and the game would run
+        // for ever with nothing to show and nothing to read its input from.
+        reportNoDisplay();
+        SDL_Quit();
         return false;
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -98,10 +139,12 @@ int Application::run() {
     uint64_t last = SDL_GetPerformanceCounter();
     bool wasAnimating = director->isAnimating();
     SDL_Event event;
-    while (!_quit) {
+    const int frameMs = std::max(1, static_cast<int>(director->getAnimationInterval() * 1000));
+    while (!_quit && !stopSignal()) {
         if (!director->isAnimating()) {
-            // Stopped (minimised, in the background): sleep until something happens.
-            if (SDL_WaitEvent(&event)) handleEvent(event);
+            // Stopped (minimised, in the background): sleep until something happens, waking
+            // once a frame to see whether a stop signal came.
+            if (SDL_WaitEventTimeout(&event, frameMs)) handleEvent(event);
             while (!_quit && SDL_PollEvent(&event)) handleEvent(event);
             wasAnimating = false;
             continue;
@@ -117,7 +160,7 @@ int Application::run() {
         // Wait for the next frame, handling events as they come.
         uint64_t deadline =
             now + static_cast<uint64_t>(director->getAnimationInterval() * frequency);
-        while (!_quit && director->isAnimating()) {
+        while (!_quit && !stopSignal() && director->isAnimating()) {
             uint64_t t = SDL_GetPerformanceCounter();
             if (t >= deadline) break;
             int ms = static_cast<int>((deadline - t) * 1000 / frequency);
@@ -127,7 +170,7 @@ int Application::run() {
             }
         }
     }
-    return 0;
+    return stopSignalExitCode();
 }
 
 void Application::shutdown() {

@@ -24,7 +24,8 @@ class Application {
     // Starts SDL; in headless mode with the dummy video driver and the virtual clock.
     // Then asks the game to launch. False when SDL or the game fails to start.
     bool launch(bool headless);
-    // The window loop until the window closes; the exit code.
+    // The window loop until the window closes (0) or SIGTERM or SIGINT arrives (128 plus
+    // its number, within one frame); the exit code.
     int run();
     // One SDL event: input, resize, minimise and restore, app lifecycle, quit.
     void handleEvent(const SDL_Event& event);

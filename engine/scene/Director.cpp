@@ -9,8 +9,10 @@
 #include "engine/core/Clock.h"
 #include "engine/draw/Renderer.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/io/FileUtils.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/scene/StopSignal.h"
 
 namespace engine {
 
@@ -139,7 +141,8 @@ void Director::mainLoop(float dt) {
         _scheduler->update(dt);
         _actionManager->update(dt);
         applyPendingScene();
-        if (_windowRenderer && Node::takeVisualChange()) drawToWindow();
+        // A stop signal during the update skips the drawing, which can be the slow part.
+        if (_windowRenderer && !stopSignal() && Node::takeVisualChange()) drawToWindow();
     }
     AutoreleasePool::instance().drain();
 }
@@ -189,13 +192,56 @@ SDL_Surface* Director::renderToSurface() {
     return SDL_DuplicateSurface(_shotSurface);
 }
 
-bool Director::saveScreenshot(const std::string& path) {
+namespace {
+
+// An SDL stream that collects what is written into a string, so the PNG is whole in memory
+// before any of it reaches the disk.
+SDL_RWops* openStringStream(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        // Only "where am I" is needed: the encoder writes straight through.
+        auto* text = static_cast<std::string*>(self->hidden.unknown.data1);
+        if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END))
+            return static_cast<Sint64>(text->size());
+        return SDL_SetError("a PNG in memory is written straight through");
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto* text = static_cast<std::string*>(self->hidden.unknown.data1);
+        text->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
+
+bool Director::encodeScreenshot(std::string& png) {
+    png.clear();
     SDL_Surface* surface = renderToSurface();
     if (!surface) return false;
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) log("shot: cannot write %s: %s", path.c_str(), IMG_GetError());
+    SDL_RWops* stream = openStringStream(png);
+    bool ok = stream && IMG_SavePNG_RW(surface, stream, 1) == 0;
+    if (!ok) log("shot: cannot encode the picture: %s", IMG_GetError());
     SDL_FreeSurface(surface);
     return ok;
+}
+
+bool Director::saveScreenshot(const std::string& path) {
+    std::string png;
+    if (!encodeScreenshot(png)) return false;
+    // A half-written picture must never sit under the real name: write beside it, rename.
+    return FileUtils::instance().writeFileAtomically(path, png, false);
 }
 
 }  // namespace engine

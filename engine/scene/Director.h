@@ -67,7 +67,11 @@ class Director {
     // Renders the current frame with the software renderer into a new RGBA surface of the
     // view's frame size (the caller frees it); null on failure.
     SDL_Surface* renderToSurface();
-    // The same, written as a PNG file.
+    // The same, encoded as PNG into png; false (logged) on failure.
+    bool encodeScreenshot(std::string& png);
+    // The same, written as a PNG file: to a new name beside it, then renamed, so a failed or
+    // cut-short write (a full disk) never leaves half a picture under path. False, logged,
+    // when any of it fails.
     bool saveScreenshot(const std::string& path);
 
     void setClearColor(const ColorRGBA& color) { _clearColor = color; }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/io/Log.h"
 #include "engine/text/CharClass.h"
 #include "engine/text/Utf8.h"
 
@@ -448,9 +449,18 @@ TextImage TextRenderer::render(const std::string& text, const TextStyle& style,
     int outline = std::max(0, style.outlineWidth);
     image.lineCount = static_cast<int>(layout.lines.size());
     if (layout.height > 0) {
-        image.width = layout.width + 2 * outline;
-        image.height = layout.height + 2 * outline;
-        image.pixels.assign(static_cast<size_t>(image.width) * image.height * 4, 0);
+        long long width = static_cast<long long>(layout.width) + 2ll * outline;
+        long long height = static_cast<long long>(layout.height) + 2ll * outline;
+        size_t bytes = 0;
+        if (TextImage::sizeFits(width, height, bytes)) {
+            image.width = static_cast<int>(width);
+            image.height = static_cast<int>(height);
+            image.pixels.assign(bytes, 0);
+        } else {
+            log("text: a %lld x %lld picture is larger than %d pixels a side or %zu MB; not "
+                "drawn",
+                width, height, TextImage::kMaxSide, TextImage::kMaxBytes >> 20);
+        }
     }
     // The stroke font draws only the outline, grown by `outline` on every side, so
     // every stroke goes down first and the fills land on top, shifted by the outline.

@@ -4,7 +4,9 @@
 
 #include "engine/draw/Label.h"
 #include "engine/draw/Renderer.h"
+#include "engine/text/TextImage.h"
 #include "tests/engine/UiFixture.h"
+#include "tests/engine/io/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -132,6 +134,25 @@ TEST_F(LabelTest, ACharacterMapDrawsTheCellOfEachCharacter) {
     }
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(target);
+}
+
+TEST_F(LabelTest, ABoxWiderThanTheLargestPictureIsClampedWithALogLine) {
+    const float widths[] = {TextImage::kMaxSide + 1.0f, 100000.0f, 3.0e9f};
+    for (float width : widths) {
+        SCOPED_TRACE(width);
+        LogCapture log;
+        Label* label = Label::createWithTTF("Five in a row", kLatinFont, 30, Size(width, 0));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getLineCount(), 1);
+        EXPECT_LE(label->getContentSize().width, TextImage::kMaxSide);
+        EXPECT_GT(label->getContentSize().height, 0);
+        ASSERT_FALSE(log.lines.empty());
+        EXPECT_NE(log.lines[0].find("wider than the largest picture"), std::string::npos)
+            << log.lines[0];
+        // Said once, not at every change of text.
+        label->setString("Five in a row wins");
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
 }
 
 }  // namespace

@@ -45,6 +45,29 @@ TEST_F(RenderViewTest, PolicyAndVisibleSizeForATableOfWindows) {
     }
 }
 
+TEST(RenderView, AWindowNeverOpensLargerThanTheDisplaysUsableArea) {
+    const struct {
+        Size wanted, usable, opened;
+    } cases[] = {
+        {{450, 800}, {1920, 1040}, {450, 800}},    // fits: as asked
+        {{800, 1400}, {800, 1400}, {800, 1400}},   // exactly the usable area
+        {{8192, 8192}, {800, 1400}, {800, 800}},   // square stays square
+        {{750, 1334}, {1280, 1024}, {575, 1024}},  // portrait: the height decides
+        {{8192, 120}, {1920, 1080}, {1920, 28}},   // a sliver keeps its shape
+        {{450, 800}, {0, 0}, {450, 800}},          // no display size known
+    };
+    for (const auto& c : cases) {
+        Size opened = RenderView::fitWindowSize(c.wanted, c.usable);
+        EXPECT_EQ(opened, c.opened)
+            << c.wanted.width << "x" << c.wanted.height << " on " << c.usable.width << "x"
+            << c.usable.height << ": " << opened.width << "x" << opened.height;
+        if (c.usable.width > 0) {
+            EXPECT_LE(opened.width, c.usable.width);
+            EXPECT_LE(opened.height, c.usable.height);
+        }
+    }
+}
+
 TEST_F(RenderViewTest, DesignUnitsMapToPixelsWithYUpAndBack) {
     RefPtr<RenderView> view = RenderView::createHeadless(Size(375, 667));
     view->setDesignResolutionSize(750, 1334, ResolutionPolicy::FixedWidth);

@@ -3,6 +3,11 @@
 // background workers without moving the virtual clock.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Clock.h"
@@ -17,6 +22,8 @@
 #include "engine/input/TouchListener.h"
 #include "engine/scene/Scene.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/engine/io/FileSizeLimit.h"
+#include "tests/engine/io/TempDir.h"
 
 using namespace engine;
 
@@ -121,6 +128,63 @@ TEST_F(ScriptRunnerTest, WaitRunsWholeFramesOfVirtualTime) {
     int64_t start = Clock::nowMs();
     ASSERT_EQ(runner.runText("wait 0.5\nwait 0\nwait 0.1 # six frames\n", "t"), 0);
     EXPECT_EQ(Clock::nowMs() - start, 600);
+}
+
+// Standard output pointed at a device that is always full, for as long as it lives.
+class FullStandardOutput {
+  public:
+    FullStandardOutput() {
+        std::fflush(stdout);
+        _saved = ::dup(1);
+        int full = ::open("/dev/full", O_WRONLY);
+        ::dup2(full, 1);
+        ::close(full);
+    }
+    ~FullStandardOutput() {
+        std::fflush(stdout);
+        std::clearerr(stdout);
+        ::dup2(_saved, 1);
+        ::close(_saved);
+    }
+
+  private:
+    int _saved = -1;
+};
+
+TEST_F(ScriptRunnerTest, AFailedWriteIsAScriptErrorAndLeavesNoHalfFile) {
+    const struct {
+        const char* name;
+        const char* command;  // FILE stands for a file in the scratch folder
+        bool diskFull;
+        bool stdoutFull;
+    } cases[] = {
+        {"shot on a full disk", "shot FILE", true, false},
+        {"dump on a full disk", "dump FILE", true, false},
+        {"shot to a full device", "shot /dev/full", false, false},
+        {"dump to a full device", "dump /dev/full", false, false},
+        {"dump to a full standard output", "dump", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::string command = c.command;
+        size_t file = command.find("FILE");
+        if (file != std::string::npos) command.replace(file, 4, dir.file("out"));
+        ScriptRunner runner;
+        int rc = 0;
+        {
+            LogCapture log;
+            std::unique_ptr<FileSizeLimit> disk;
+            std::unique_ptr<FullStandardOutput> out;
+            if (c.diskFull) disk = std::make_unique<FileSizeLimit>(64);
+            if (c.stdoutFull) out = std::make_unique<FullStandardOutput>();
+            rc = runner.runText("wait 0\n" + command + "\n", "s.txt");
+        }
+        EXPECT_EQ(rc, 2);
+        EXPECT_EQ(runner.lastError().rfind("s.txt:2: ", 0), 0u) << runner.lastError();
+        // Nothing under the real name, and no temporary file left beside it.
+        EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/engine/io/FileSizeLimit.h"
 #include "tests/engine/io/TempDir.h"
 
 using engine::Settings;
@@ -84,19 +85,51 @@ TEST(Settings, AFailedFlushKeepsTheOldFileAndThePendingChanges) {
     ASSERT_TRUE(store.flush());
     const std::string good = dir.read("settings.plist");
 
-    // A directory where the temporary file should go makes the write fail.
-    fs::create_directory(path + ".tmp");
+    // A disk that fills up after a few bytes makes the write fail.
     storeSample(store, 2);
     {
+        FileSizeLimit full(16);
         LogCapture log;
         EXPECT_FALSE(store.flush());
         EXPECT_EQ(log.lines.size(), 1u);
     }
     EXPECT_EQ(dir.read("settings.plist"), good);
+    // The half-written temporary file is gone too.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 
-    fs::remove(path + ".tmp");
     ASSERT_TRUE(store.flush());
     expectSample(Settings(path), 2);
+}
+
+TEST(Settings, WhatSitsWhereTheOldTemporaryFileWentIsNeverWrittenThrough) {
+    const struct {
+        const char* name;
+        bool targetExists;
+    } cases[] = {
+        {"a link to a file of the user's", true},
+        {"a dangling link", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file("settings.plist");
+        const std::string victim = dir.file("elsewhere/notes.txt");
+        if (c.targetExists) dir.write("elsewhere/notes.txt", "the user's own words");
+        fs::create_directories(dir.file("elsewhere"));
+        fs::create_symlink(victim, path + ".tmp");
+
+        Settings store(path);
+        storeSample(store, 3);
+        ASSERT_TRUE(store.flush());
+
+        if (c.targetExists) {
+            EXPECT_EQ(dir.read("elsewhere/notes.txt"), "the user's own words");
+        } else {
+            EXPECT_FALSE(fs::exists(victim));
+        }
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+        expectSample(Settings(path), 3);
+    }
 }
 
 TEST(Settings, AnUnreadableFileIsSetAsideAndDefaultsApply) {
@@ -108,7 +141,7 @@ TEST(Settings, AnUnreadableFileIsSetAsideAndDefaultsApply) {
         {"garbage", "\x89PNG\r\n\x1a\n binary"},
         {"truncated", "<plist version=\"1.0\"><dict><key>number</key><integer>4"},
         {"wrong root", "<plist><array><integer>1</integer></array></plist>"},
-        {"bad integer", "<plist><dict><key>number</key><integer>four</integer></dict></plist>"},
+        {"key without a value", "<plist><dict><key>number</key></dict></plist>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,6 +161,81 @@ TEST(Settings, AnUnreadableFileIsSetAsideAndDefaultsApply) {
         storeSample(store, 7);
         ASSERT_TRUE(store.flush());
         expectSample(Settings(path), 7);
+    }
+}
+
+TEST(Settings, EveryBrokenFileKeepsItsOwnCopy) {
+    TempDir dir;
+    const std::string path = dir.file("settings.plist");
+    // A folder already holds the first copy's name: the copies go to the next free names.
+    fs::create_directory(path + ".corrupt");
+    const char* broken[] = {"first broken file", "second", "<plist><dict><key>third"};
+    for (const char* content : broken) {
+        dir.write("settings.plist", content);
+        LogCapture log;
+        Settings store(path);
+        EXPECT_TRUE(store.values().empty());
+        storeSample(store, 1);
+        ASSERT_TRUE(store.flush());
+    }
+    EXPECT_EQ(dir.read("settings.plist.corrupt.1"), broken[0]);
+    EXPECT_EQ(dir.read("settings.plist.corrupt.2"), broken[1]);
+    EXPECT_EQ(dir.read("settings.plist.corrupt.3"), broken[2]);
+    EXPECT_TRUE(fs::is_directory(path + ".corrupt"));
+    expectSample(Settings(path), 1);
+}
+
+TEST(Settings, ABrokenFileThatCannotBeSetAsideIsNeverOverwritten) {
+    TempDir dir;
+    const std::string path = dir.file("settings.plist");
+    for (int n = 0; n < Settings::kMaxSetAside; ++n)
+        fs::create_directory(path + ".corrupt" + (n == 0 ? "" : "." + std::to_string(n)));
+    dir.write("settings.plist", "broken and nowhere to go");
+    LogCapture log;
+    Settings store(path);
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_NE(log.lines.back().find("cannot be moved aside"), std::string::npos)
+        << log.lines.back();
+    EXPECT_EQ(store.getInteger("number", 3), 3);
+    storeSample(store, 5);
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(dir.read("settings.plist"), "broken and nowhere to go");
+    // The game still runs on what it was given in memory.
+    expectSample(store, 5);
+}
+
+TEST(Settings, OneBadValueFallsBackAloneAndTheOtherKeysLoad) {
+    const struct {
+        const char* name;
+        const char* value;
+    } cases[] = {
+        {"integer out of range", "<integer>99999999999999999999</integer>"},
+        {"integer that is a word", "<integer>four</integer>"},
+        {"real out of range", "<real>1e999</real>"},
+        {"unknown tag", "<date>2026-12-24</date>"},
+        {"bad value nested inside", "<dict><key>x</key><integer>1.5</integer></dict>"},
+        {"element inside a string", "<string>a<b/>c</string>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.file("settings.plist");
+        dir.write("settings.plist", std::string("<plist><dict>"
+                                                "<key>number</key><integer>7</integer>"
+                                                "<key>bad</key>") +
+                                        c.value +
+                                        "<key>text</key><string>kept</string>"
+                                        "</dict></plist>");
+        LogCapture log;
+        Settings store(path);
+        EXPECT_EQ(store.getInteger("number", -1), 7);
+        EXPECT_EQ(store.getString("text"), "kept");
+        EXPECT_FALSE(store.has("bad"));
+        EXPECT_EQ(store.getInteger("bad", 3), 3);
+        EXPECT_TRUE(fs::exists(path));
+        EXPECT_FALSE(fs::exists(path + ".corrupt"));
+        ASSERT_FALSE(log.lines.empty());
+        EXPECT_NE(log.lines.back().find("'bad'"), std::string::npos) << log.lines.back();
     }
 }
 

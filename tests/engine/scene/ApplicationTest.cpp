@@ -2,10 +2,16 @@
 // the delegate; mouse, finger and key events become touches and keys in design units.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/headless/LaunchOptions.h"
+#include "engine/headless/ScriptRunner.h"
 #include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/KeyListener.h"
@@ -13,6 +19,7 @@
 #include "engine/input/TouchListener.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/StopSignal.h"
 #include "tests/engine/EngineFixture.h"
 
 using namespace engine;
@@ -70,6 +77,69 @@ TEST_F(ApplicationTest, MinimiseAndRestoreStopAndRestartTheLoopOnce) {
     app.handleEvent(e);
     EXPECT_EQ(app.calls,
               (std::vector<std::string>{"background", "foreground", "background", "foreground"}));
+}
+
+// Puts the default handlers back and forgets the signal, whatever the test did.
+struct StopSignalReset {
+    ~StopSignalReset() {
+        ::signal(SIGTERM, SIG_DFL);
+        ::signal(SIGINT, SIG_DFL);
+        clearStopSignal();
+    }
+};
+
+TEST_F(ApplicationTest, AStopSignalEndsTheLoopsWithinAFrame) {
+    const struct {
+        const char* name;
+        int signal;
+        bool windowLoop;  // else a script
+        const char* script;
+        int status;
+    } cases[] = {
+        {"SIGTERM in the frame loop", SIGTERM, true, "", 143},
+        {"SIGINT in the frame loop", SIGINT, true, "", 130},
+        {"SIGTERM in a long wait", SIGTERM, false, "wait 100000\nwait 1\n", 143},
+        {"SIGINT between lines", SIGINT, false, "tap 1 1\ntap 1 1\ntap 1 1\ntap 1 1\ntap 1 1\n",
+         130},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StopSignalReset reset;
+        installStopSignalHandlers();
+        int ticks = 0;
+        int sig = c.signal;
+        scene->schedule(
+            [&ticks, sig](float) {
+                if (++ticks == 3) ::raise(sig);
+            },
+            "signal");
+        if (c.windowLoop) {
+            EXPECT_EQ(app.run(), c.status);
+        } else {
+            ScriptRunner runner;
+            EXPECT_EQ(runner.runText(c.script, "s.txt"), c.status);
+            EXPECT_NE(
+                runner.lastError().find(sig == SIGINT ? "stopped by SIGINT" : "stopped by SIGTERM"),
+                std::string::npos)
+                << runner.lastError();
+        }
+        // The frame the signal came in ends; no other starts.
+        EXPECT_EQ(ticks, 3);
+        scene->unschedule("signal");
+    }
+}
+
+TEST_F(ApplicationTest, AStopSignalEndsAStoppedLoopToo) {
+    StopSignalReset reset;
+    installStopSignalHandlers();
+    Director::getInstance()->stopAnimation();  // minimised: the loop sleeps on events
+    // The signal comes from outside while the loop sleeps.
+    std::thread sender([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        ::kill(::getpid(), SIGTERM);
+    });
+    EXPECT_EQ(app.run(), 143);
+    sender.join();
 }
 
 TEST_F(ApplicationTest, MouseFingersAndKeysBecomeTouchesAndKeys) {
@@ -142,6 +212,13 @@ TEST(LaunchOptions, ParsesTheCommandLineAndRefusesBadValues) {
         {{"--seed", "99999999999"}, "--seed needs a number"},
         {{"--seed"}, "--seed needs a value"},
         {{"--window", "600"}, "--window needs"},
+        // Only sizes a display shows: the sliver that once crashed, and the 6 GB one.
+        {{"--window", "16384x1"}, "--window needs"},
+        {{"--window", "8000x1"}, "--window needs"},
+        {{"--window", "16384x16384"}, "--window needs"},
+        {{"--window", "8193x800"}, "--window needs"},
+        {{"--window", "450x119"}, "--window needs"},
+        {{"--window", "120x8192"}, ""},
         {{"--platform", "splash"}, "--platform needs key=value"},
         {{"--bogus"}, "unknown option --bogus"},
     };
@@ -149,6 +226,7 @@ TEST(LaunchOptions, ParsesTheCommandLineAndRefusesBadValues) {
         LaunchOptions& o = LaunchOptions::instance();
         o.headless = o.gallery = o.hasSeed = false;
         o.script.clear();
+        o.windowSize = Size(450, 800);
         o.platform.clear();
         std::string error;
         bool ok = o.parse(c.args, error);

@@ -10,6 +10,7 @@
 #include "engine/text/TextRenderer.h"
 #include "engine/text/Utf8.h"
 #include "tests/engine/HeadlessDrivers.h"
+#include "tests/engine/io/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -293,6 +294,59 @@ TEST_F(TextRendererTest, MixedDirectionsOrderRunsByParagraph) {
             if (!t.empty()) visual.push_back(t);
         }
         EXPECT_EQ(visual, c.visual);
+    }
+}
+
+TEST_F(TextRendererTest, APictureBeyondTheLimitIsRefusedNotAllocated) {
+    const struct {
+        const char* name;
+        std::string text;
+        int limit;
+        int outline;
+    } cases[] = {
+        {"a box wider than any texture", "wide", TextImage::kMaxSide + 1, 0},
+        {"an enormous box", "wide", 2000000000, 0},
+        {"a line longer than any texture", std::string(3000, 'W'), 0, 0},
+        {"more lines than any texture is tall", std::string(2000, '\n') + "x", 0, 0},
+        {"an outline past the limit", "x", 0, 5000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextStyle style = styleFor(kLatin, 0, c.limit);
+        style.outlineWidth = c.outline;
+        LogCapture log;
+        TextImage image = renderer().render(c.text, style);
+        EXPECT_TRUE(image.empty());
+        EXPECT_TRUE(image.pixels.empty());
+        ASSERT_FALSE(log.lines.empty());
+        EXPECT_NE(log.lines.back().find("not drawn"), std::string::npos) << log.lines.back();
+    }
+    // At the limit itself the picture is made.
+    TextImage widest = renderer().render("edge", styleFor(kLatin, 0, TextImage::kMaxSide));
+    EXPECT_EQ(widest.width, TextImage::kMaxSide);
+}
+
+TEST(TextImage, SizesAreCheckedWithoutOverflow) {
+    const struct {
+        long long width, height;
+        bool fits;
+    } cases[] = {
+        {1, 1, true},
+        {TextImage::kMaxSide, 2048, true},  // exactly the byte limit
+        {TextImage::kMaxSide, 2049, false},
+        {TextImage::kMaxSide + 1, 1, false},
+        {16384, 65536, false},  // 4 GiB: past an int and past the limit
+        {0, 10, false},
+        {-5, 10, false},
+        {1ll << 40, 1ll << 40, false},
+    };
+    for (const auto& c : cases) {
+        size_t bytes = 0;
+        EXPECT_EQ(TextImage::sizeFits(c.width, c.height, bytes), c.fits)
+            << c.width << "x" << c.height;
+        if (c.fits) {
+            EXPECT_EQ(bytes, static_cast<size_t>(c.width * c.height * 4));
+        }
     }
 }
 
