@@ -38,22 +38,39 @@ const Command kCommands[] = {
     {"summary", summary, nullptr},
 };
 
-int usage() {
-    std::fprintf(stderr, "usage: tessel-ai COMMAND [ARGS]\ncommands:\n");
+// The whole usage: on stdout when asked for, on stderr after a mistake.
+int usage(std::FILE* f, int status) {
+    std::fprintf(
+        f, "usage: tessel-ai COMMAND [ARGS]   (tessel-ai COMMAND --help for one)\ncommands:\n");
     for (const auto& c : kCommands)
-        if (c.help) std::fprintf(stderr, "  %s\n", c.help);
-    std::fprintf(stderr, "%s", tablesCommandUsage());
-    return 2;
+        if (c.help) std::fprintf(f, "  %s\n", c.help);
+    std::fprintf(f, "%s", tablesCommandUsage());
+    return status;
+}
+
+bool isHelp(const char* a) {
+    return std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return usage();
+    if (argc < 2) return usage(stderr, 2);
+    if (isHelp(argv[1]) || std::strcmp(argv[1], "help") == 0) return usage(stdout, 0);
     for (const auto& c : kCommands)
         if (std::strcmp(argv[1], c.name) == 0) {
+            for (int i = 2; i < argc; ++i)
+                if (isHelp(argv[i])) {
+                    // Help is no mistake: the command's usage on stdout, status 0.
+                    if (c.help)
+                        std::printf("usage: tessel-ai %s\n", c.help);
+                    else
+                        std::printf("usage:\n%s", tablesCommandUsage());
+                    return 0;
+                }
             const int rc = c.run(argc, argv);
-            return rc == 2 ? usage() : rc;
+            return rc == 2 ? usage(stderr, 2) : rc;
         }
-    return usage();
+    std::fprintf(stderr, "unknown command '%s'\n", argv[1]);
+    return usage(stderr, 2);
 }

@@ -154,6 +154,15 @@ class AIVazeru : public OXPlayer {
     int searchDepth;    // depth the last yourTurn reached (0 when it kept an earlier result)
     int searchValue;    // value of the last yourTurn's search
     int64_t turnNodes;  // stones placed by the last yourTurn's searches
+    // Iterative deepening starts a depth only when the growth of the depths before says it
+    // ends within the turn (the tournament engine); false: when five times the last depth
+    // fits (the default).
+    bool growthDeepening = false;
+    // With growthDeepening: the root's move tried first (internal cell, x = 0 for none), and
+    // the best root move whose search finished before the clock ran out.
+    int rootFirstX = 0, rootFirstY = 0;
+    bool rootDone = false;
+    int rootDoneX = 0, rootDoneY = 0, rootDoneValue = 0;
 
   private:
     // Both sides' line levels of one direction, STATUS1[a][b] | STATUS1[b][a] << 8 at index

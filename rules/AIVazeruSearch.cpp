@@ -36,6 +36,8 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
     searchDepth = 0;
     searchValue = 0;
     turnNodes = 0;
+    rootFirstX = rootFirstY = 0;
+    rootDone = false;
     timeoutTurn = info_timeout_turn;
     timeLeft = info_time_left;
     startTime = getTime();
@@ -65,13 +67,25 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
         reached = depth;
     } else {
         int previousNodes = -1;
+        double growth[2] = {0, 0};  // node growth of the last two depths, newest first
         for (int d = 2; d <= 50; ++d) {
             const int64_t t0 = getTime();
             nodes = 0;
+            rootDone = false;
+            if (growthDeepening && d > 2) rootFirstX = x + 4, rootFirstY = y + 4;
             const int64_t r = minimax(d, true, -INF, INF);
             turnNodes += nodes;
-            if (terminateAI != 0 && d > 4) {
-                reached = 0;  // the unfinished depth is dropped: keep the previous answer
+            if (terminateAI != 0 && d > 2) {
+                // An unfinished depth has seen only some of the root's moves, in candidate
+                // order: its best may be worse than the finished depth's. Keep that one,
+                // unless the last best was searched first and finished: then the best of
+                // the finished moves is the deeper view.
+                reached = 0;
+                if (growthDeepening && rootDone && rootFirstX != 0) {
+                    x = rootDoneX - 4;
+                    y = rootDoneY - 4;
+                    value = rootDoneValue;
+                }
                 break;
             }
             x = resultX(r) - 4;
@@ -80,14 +94,32 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
             reached = d;
             if (hashSize < 2 * static_cast<uint64_t>(nodes)) growTable(2 * nodes);
             const int64_t now = getTime();
-            if (terminateAI != 0 || now + 5 * (now - t0) >= stopTime() || nodes == previousNodes)
-                break;
+            if (terminateAI != 0 || nodes == previousNodes) break;
+            if (previousNodes > 0) {
+                growth[1] = growth[0];
+                growth[0] = static_cast<double>(nodes) / previousNodes;
+            }
             previousNodes = nodes;
             if (info_debug != 0) {
                 const int64_t spent = now - startTime;
                 std::printf("%6d%9d%6d%4d\n", value, nodes,
                             spent > 0 ? static_cast<int>(turnNodes * 1000 / spent) : 0, d);
             }
+            if (!growthDeepening) {
+                if (now + 5 * (now - t0) >= stopTime()) break;
+                continue;
+            }
+            // The next depth costs this one's nodes times the growth, at the turn's pace so
+            // far. Odd and even depths grow differently: the depth two back, of the next
+            // one's parity, is the better guess; until there is one, the last growth.
+            const double g =
+                std::min(40.0, std::max(1.5, growth[1] > 0   ? std::max(growth[1], 0.75 * growth[0])
+                                             : growth[0] > 0 ? growth[0]
+                                                             : 5.0));
+            const double msPerNode =
+                turnNodes > 0 ? static_cast<double>(now - startTime) / turnNodes : 0.0;
+            const double expected = nodes * g * msPerNode;
+            if (static_cast<double>(now) + expected >= static_cast<double>(stopTime())) break;
         }
     }
     totalNodes += static_cast<int>(turnNodes);
@@ -153,6 +185,15 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
     if (n >= 2) {
         std::sort(list, list + n,
                   [](const OXMove& a, const OXMove& b) { return candComp(&a, &b) < 0; });
+        if (root && rootFirstX != 0) {
+            // The deeper search of a turn tries the last depth's best first, so that a depth
+            // cut short by the clock still has an answer at least as good (see yourTurn).
+            for (int i = 1; i < n; ++i)
+                if (list[i].x == rootFirstX && list[i].y == rootFirstY) {
+                    std::rotate(list, list + i, list + i + 1);
+                    break;
+                }
+        }
     } else if (n == 1) {
         if (root) return pack(list[0].x, list[0].y, 0);
     } else {
@@ -210,6 +251,12 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
                     w.y = static_cast<unsigned char>(resultY(child));
                 }
                 undo();
+            }
+            if (root && terminateAI == 0 && (!rootDone || r > rootDoneValue)) {
+                rootDone = true;  // the best of the root's moves whose search finished
+                rootDoneX = m.x;
+                rootDoneY = m.y;
+                rootDoneValue = r;
             }
             if (r > best) {
                 best = r;

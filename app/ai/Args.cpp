@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 bool Args::parse(int argc, char** argv, int first, const std::vector<std::string>& known,
-                 const std::vector<std::string>& flags) {
+                 const std::vector<std::string>& flags, bool takesWords) {
     for (int i = first; i < argc; ++i) {
         const std::string a = argv[i];
         if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
@@ -25,8 +25,11 @@ bool Args::parse(int argc, char** argv, int first, const std::vector<std::string
                 return false;
             }
             values[name] = argv[++i];
-        } else {
+        } else if (takesWords) {
             positional.push_back(a);
+        } else {
+            std::fprintf(stderr, "unexpected argument '%s'\n", a.c_str());
+            return false;
         }
     }
     return true;

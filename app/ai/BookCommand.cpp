@@ -243,7 +243,7 @@ bool verifyRecord(int number, int depth, int top) {
 
 int BookCommand::run(int argc, char** argv) {
     Args args;
-    if (!args.parse(argc, argv, 2, {"depth", "record", "from", "to", "top"})) return 2;
+    if (!args.parse(argc, argv, 2, {"depth", "record", "from", "to", "top"}, {}, true)) return 2;
     const auto& words = args.words();
     const std::string sub = words.size() == 1 ? words[0] : "";
     if (sub != "check" && sub != "verify" && sub != "rank") {

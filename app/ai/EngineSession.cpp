@@ -1,8 +1,10 @@
-// The tournament protocol's commands over one board. Every bad line gets "ERROR <reason>" and
-// changes nothing; the AI's model always holds exactly the stones of the board.
+// The tournament protocol's commands over one board. Every bad command gets "ERROR <reason>"
+// and changes nothing (a BOARD block is one command, answered after DONE); INFO never
+// answers. The AI's model always holds exactly the stones of the board.
 #include "app/ai/EngineSession.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "rules/AIVazeru.h"
@@ -71,12 +73,23 @@ void EngineSession::rebuildAI() {
 }
 
 int EngineSession::turnBudgetMs() const {
-    long long turn = timeoutTurn > 0 ? timeoutTurn : 100;  // 0 asks for a quick answer
-    long long left = timeLeft >= 0 ? timeLeft : (timeoutMatch > 0 ? timeoutMatch : 0);
-    // Keep a reserve for the answer's way back and for the rest of the game.
-    turn = turn * 9 / 10 - 20;
-    if (left > 0) turn = std::min(turn, left / 7);
-    return static_cast<int>(std::max(20LL, std::min(turn, 1000000000LL)));
+    // The turn's own limit, less a margin for the answer's way back to the manager. Without
+    // one (negative: unlimited) the game's clock decides, or five seconds when nothing does.
+    long long turn = 5000;
+    if (timeoutTurn == 0) turn = 70;  // "as fast as you can"
+    if (timeoutTurn > 0) turn = timeoutTurn - std::max(25LL, timeoutTurn / 16);
+    // The game's clock: what the manager says is left, or the match time less what we have
+    // thought so far. A tenth of it per move keeps time for a long game.
+    long long left = -1;
+    if (timeLeft >= 0)
+        left = timeLeft;
+    else if (timeoutMatch > 0)
+        left = std::max(0LL, timeoutMatch - spentMs);
+    if (left >= 0) {
+        const long long share = left / 10 - 10;
+        turn = timeoutTurn < 0 ? share : std::min(turn, share);
+    }
+    return static_cast<int>(std::max(10LL, std::min(turn, 1000000000LL)));
 }
 
 void EngineSession::answer(std::vector<std::string>& out) {
@@ -88,11 +101,14 @@ void EngineSession::answer(std::vector<std::string>& out) {
         out.push_back("ERROR board is full");
         return;
     }
-    long long left = timeLeft >= 0 ? timeLeft : (timeoutMatch > 0 ? timeoutMatch : 1000000000);
-    ai->setBudget(turnBudgetMs(), left);
+    ai->setBudget(turnBudgetMs());
     ai->setWho(sideOf(OWN));
     int x = -1, y = -1;
+    const auto t0 = std::chrono::steady_clock::now();
     ai->choose(x, y);
+    spentMs +=
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0)
+            .count();
     if (!onBoard(x, y) || grid[x][y] != NONE) {
         // The AI never does this on a position it can hold; answer legally all the same.
         for (int i = 0; i < size * size && (!onBoard(x, y) || grid[x][y] != NONE); ++i)
@@ -103,21 +119,26 @@ void EngineSession::answer(std::vector<std::string>& out) {
 }
 
 void EngineSession::onInfo(const ProtocolLine& l, std::vector<std::string>& out) {
-    const bool numeric = l.key == "timeout_turn" || l.key == "timeout_match" ||
-                         l.key == "time_left" || l.key == "max_memory" || l.key == "rule";
-    if (!numeric) return;  // other keys (game_type, folder, evaluate...) do not concern us
-    if (!l.valueIsNumber || l.value < 0) {
-        out.push_back("ERROR INFO " + l.key + " needs a non-negative number");
+    // INFO has no answer: a manager would read any line here as the answer to its next
+    // request. A value we cannot use gets a MESSAGE line, which managers show and skip.
+    const bool timeKey =
+        l.key == "timeout_turn" || l.key == "timeout_match" || l.key == "time_left";
+    if (!timeKey && l.key != "max_memory" && l.key != "rule") return;  // not our concern
+    if (!l.valueIsNumber || (l.key == "rule" && l.value < 0)) {
+        out.push_back("MESSAGE INFO " + l.key + ": cannot use '" + l.text.substr(0, 40) +
+                      "', ignored");
         return;
     }
     const long long v = std::min(l.value, 1000000000000LL);
-    if (l.key == "timeout_turn") timeoutTurn = v;
-    if (l.key == "timeout_match") timeoutMatch = v;
-    if (l.key == "time_left") timeLeft = v;
+    // A negative value means "unlimited" for the limits (memory too) and "unknown" for the
+    // time left.
+    if (l.key == "timeout_turn") timeoutTurn = v < 0 ? -1 : v;
+    if (l.key == "timeout_match") timeoutMatch = v < 0 ? 0 : v;
+    if (l.key == "time_left") timeLeft = v < 0 ? -1 : v;
     if (l.key == "max_memory") {
         // The strong AI sizes its transposition table from this (0: no limit).
-        maxMemory = v;
-        info_max_memory = static_cast<int>(std::min<long long>(v, 2000000000LL));
+        maxMemory = v < 0 ? 0 : v;
+        info_max_memory = static_cast<int>(std::min<long long>(maxMemory, 2000000000LL));
     }
     if (l.key == "rule") {
         // Bit 1: exactly five wins (overlines do not); bit 4: renju's forbidden moves for the
@@ -132,8 +153,38 @@ void EngineSession::onInfo(const ProtocolLine& l, std::vector<std::string>& out)
     }
 }
 
+void EngineSession::readBoardLine(const ProtocolLine& l, const std::string& text) {
+    ++boardLines;
+    if (!boardError.empty()) return;  // the block is refused already: only DONE matters
+    std::string why;
+    if (l.kind != ProtocolLine::STONE)
+        why = l.stoneLike ? "expected x,y,c" : "expected x,y,c or DONE";
+    else if (!onBoard(l.a, l.b))
+        why = "off the board";
+    else if (l.c != OWN && l.c != OPP)
+        why = "colour must be 1 (own) or 2 (opponent)";
+    else if (std::any_of(pending.begin(), pending.end(),
+                         [&](const Stone& s) { return s.x == l.a && s.y == l.b; }))
+        why = "a second stone on one cell";
+    if (why.empty()) {
+        pending.push_back({l.a, l.b, static_cast<Field>(l.c)});
+        return;
+    }
+    std::string shown = text.substr(0, 40);
+    while (!shown.empty() && (shown.back() == '\r' || shown.back() == '\n')) shown.pop_back();
+    boardError = "bad stone line " + std::to_string(boardLines) + " '" + shown + "': " + why;
+}
+
 void EngineSession::commitBoard(std::vector<std::string>& out) {
     inBoard = false;
+    if (!boardError.empty()) {
+        // One answer for the whole block, and the board stays as it was: a move in a
+        // position that differs from the manager's would be worse than none.
+        out.push_back("ERROR " + boardError);
+        pending.clear();
+        boardError.clear();
+        return;
+    }
     // A test position need not alternate. Interleave the two sides' stones, each in its given
     // order, so that the model's move list alternates wherever it can.
     std::vector<Stone> own, opp;
@@ -162,25 +213,16 @@ bool EngineSession::handle(const std::string& text, std::vector<std::string>& ou
     const ProtocolLine l = ProtocolParser::parse(text);
     if (l.kind == ProtocolLine::EMPTY) return true;
     if (l.kind == ProtocolLine::END) return false;
-    if (l.kind == ProtocolLine::BAD) {
-        out.push_back("ERROR " + l.error);
+    if (inBoard) {
+        // Every line up to DONE belongs to the block, and the block gets one answer.
+        if (l.kind == ProtocolLine::DONE)
+            commitBoard(out);
+        else
+            readBoardLine(l, text);
         return true;
     }
-    if (inBoard) {
-        if (l.kind == ProtocolLine::DONE) {
-            commitBoard(out);
-        } else if (l.kind != ProtocolLine::STONE) {
-            out.push_back("ERROR expected x,y,c or DONE inside BOARD");
-        } else if (!onBoard(l.a, l.b)) {
-            out.push_back("ERROR stone off the board");
-        } else if (l.c != OWN && l.c != OPP) {
-            out.push_back("ERROR stone field must be 1 (own) or 2 (opponent)");
-        } else if (std::any_of(pending.begin(), pending.end(),
-                               [&](const Stone& s) { return s.x == l.a && s.y == l.b; })) {
-            out.push_back("ERROR two stones on one cell");
-        } else {
-            pending.push_back({l.a, l.b, static_cast<Field>(l.c)});
-        }
+    if (l.kind == ProtocolLine::BAD) {
+        out.push_back("ERROR " + l.error);
         return true;
     }
     switch (l.kind) {
@@ -198,11 +240,14 @@ bool EngineSession::handle(const std::string& text, std::vector<std::string>& ou
                 return true;
             }
             newGame(l.a);
+            spentMs = 0;
             out.push_back("OK");
             return true;
         case ProtocolLine::STONE:
-        case ProtocolLine::DONE:
             out.push_back("ERROR stone line outside BOARD");
+            return true;
+        case ProtocolLine::DONE:
+            out.push_back("ERROR DONE without BOARD");
             return true;
         default:
             break;
@@ -214,6 +259,7 @@ bool EngineSession::handle(const std::string& text, std::vector<std::string>& ou
     switch (l.kind) {
         case ProtocolLine::RESTART:
             newGame(size);
+            spentMs = 0;
             out.push_back("OK");
             break;
         case ProtocolLine::BEGIN:
@@ -238,6 +284,8 @@ bool EngineSession::handle(const std::string& text, std::vector<std::string>& ou
         case ProtocolLine::BOARD:
             inBoard = true;
             pending.clear();
+            boardError.clear();
+            boardLines = 0;
             break;
         case ProtocolLine::TAKEBACK: {
             if (!onBoard(l.a, l.b) || grid[l.a][l.b] == NONE) {

@@ -44,6 +44,8 @@ class EngineSession {
     void answer(std::vector<std::string>& out);
     void onInfo(const ProtocolLine& l, std::vector<std::string>& out);
     void commitBoard(std::vector<std::string>& out);
+    // One line inside BOARD: a stone for `pending`, or the block's first error.
+    void readBoardLine(const ProtocolLine& l, const std::string& text);
 
     int level;
     std::unique_ptr<LevelAI> ai;
@@ -54,11 +56,14 @@ class EngineSession {
     bool five = false;          // a stone has made five: the game is over
     bool inBoard = false;
     std::vector<Stone> pending;  // stones of the BOARD block being read
+    std::string boardError;      // the block's first bad line, answered at DONE
+    int boardLines = 0;          // lines of the block read so far
 
     // INFO values (milliseconds, bytes, rule bits).
-    long long timeoutTurn = 5000;
-    long long timeoutMatch = 0;  // 0: no match limit
-    long long timeLeft = -1;     // -1: not told
+    long long timeoutTurn = 5000;  // -1: unlimited
+    long long timeoutMatch = 0;    // 0: no match limit
+    long long timeLeft = -1;       // -1: not told, or unknown
+    long long spentMs = 0;         // our own thinking time this session
     long long maxMemory = 0;
     int rule = 0;
 };

@@ -20,6 +20,7 @@ LevelAI::LevelAI(int lvl) : level(lvl) {
         ai = simple.get();
     } else {
         strong = std::make_unique<AIVazeru>();
+        strong->growthDeepening = level == FREE;
         ai = strong.get();
     }
 }
@@ -50,14 +51,14 @@ void LevelAI::choose(int& x, int& y) {
     int depth = 0, time = 0;
     searchArgs(level, depth, time);
     if (level == FREE) {
-        // The tournament's clock: the search deepens until the turn's budget is spent.
+        // The tournament's clock: the session has already shared the game's time out over
+        // the turn (setBudget), so the search deepens within the turn's budget alone.
         info_timeout_turn = budgetTurnMs;
-        info_time_left = static_cast<int>(std::min<long long>(budgetLeftMs, 1000000000));
+        info_time_left = 1000000000;
     }
     ai->yourTurn(x, y, depth, time);
 }
 
-void LevelAI::setBudget(int turnMs, long long leftMs) {
+void LevelAI::setBudget(int turnMs) {
     budgetTurnMs = turnMs;
-    budgetLeftMs = leftMs;
 }

@@ -31,15 +31,14 @@ class LevelAI {
     void setWho(OXPiece side);
     // The move of the side to move.
     void choose(int& x, int& y);
-    // Budget of the FREE level: milliseconds for this turn and for the rest of the game.
-    void setBudget(int turnMs, long long leftMs);
+    // Budget of the FREE level: milliseconds for this turn, the game's clock already counted.
+    void setBudget(int turnMs);
     // The strong AI behind levels 1, 2 and FREE; null at level 0.
     AIVazeru* strongAI() { return strong.get(); }
 
   private:
     int level;
     int budgetTurnMs = 5000;
-    long long budgetLeftMs = 1000000000;
     std::unique_ptr<AISimple> simple;
     std::unique_ptr<AIVazeru> strong;
     OXPlayer* ai = nullptr;

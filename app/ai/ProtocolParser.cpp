@@ -1,8 +1,11 @@
 // The tournament protocol's line grammar: a command word and its arguments, or a stone line
-// "x,y,c" inside a BOARD block. Numbers are small non-negative integers; anything else is BAD.
+// "x,y,c" inside a BOARD block. Numbers are read with range checks (cells: non-negative ints;
+// INFO values: any long long, fractions rounded); anything else is BAD.
 #include "app/ai/ProtocolParser.h"
 
 #include <cctype>
+#include <charconv>
+#include <limits>
 
 namespace {
 
@@ -26,19 +29,17 @@ struct Reader {
         i = j;
         return w;
     }
-    // A non-negative number of at most 9 digits.
+    // A non-negative int, digits only: a sign or a value past INT_MAX is not a number.
     bool number(int& out) {
         skipSpace();
-        size_t j = i;
-        long v = 0;
-        while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j])) && j - i < 10) {
-            v = v * 10 + (s[j] - '0');
-            ++j;
-        }
-        if (j == i || j - i > 9) return false;
-        if (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) return false;
-        out = static_cast<int>(v);
-        i = j;
+        if (i >= s.size() || !std::isdigit(static_cast<unsigned char>(s[i]))) return false;
+        const char* first = s.data() + i;
+        const char* last = s.data() + s.size();
+        int v = 0;
+        const auto res = std::from_chars(first, last, v);
+        if (res.ec != std::errc()) return false;
+        out = v;
+        i += static_cast<size_t>(res.ptr - first);
         return true;
     }
     bool comma() {
@@ -63,6 +64,34 @@ ProtocolLine bad(const std::string& why) {
     return l;
 }
 
+// INFO's value: an integer, or a decimal fraction rounded half away from zero; a sign is
+// allowed. False for anything else, and for a value that does not fit in a long long.
+bool infoNumber(const std::string& t, long long& out) {
+    const char* p = t.data();
+    const char* end = t.data() + t.size();
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+')) ++p;
+    if (p == end || !std::isdigit(static_cast<unsigned char>(*p))) return false;
+    unsigned long long whole = 0;
+    const auto res = std::from_chars(p, end, whole);
+    if (res.ec != std::errc()) return false;
+    p = res.ptr;
+    bool roundUp = false;
+    if (p < end && *p == '.') {
+        ++p;
+        if (p == end) return false;
+        roundUp = *p >= '5';
+        for (; p < end; ++p)
+            if (!std::isdigit(static_cast<unsigned char>(*p))) return false;
+    }
+    if (p != end) return false;
+    const unsigned long long limit = std::numeric_limits<long long>::max();
+    if (whole > limit || (roundUp && whole == limit)) return false;
+    const long long v = static_cast<long long>(whole) + (roundUp ? 1 : 0);
+    out = negative ? -v : v;
+    return true;
+}
+
 // "x,y" followed by the end of the line.
 bool cell(Reader& r, ProtocolLine& l) {
     return r.number(l.a) && r.comma() && r.number(l.b);
@@ -80,9 +109,14 @@ ProtocolLine ProtocolParser::parse(const std::string& raw) {
     ProtocolLine l;
     if (r.atEnd()) return l;  // EMPTY
 
-    if (std::isdigit(static_cast<unsigned char>(line[r.i]))) {
+    const char first = line[r.i];
+    if (std::isdigit(static_cast<unsigned char>(first)) || first == '-' || first == '+') {
         l.kind = ProtocolLine::STONE;
-        if (!cell(r, l) || !r.comma() || !r.number(l.c) || !r.atEnd()) return bad("expected x,y,c");
+        if (!cell(r, l) || !r.comma() || !r.number(l.c) || !r.atEnd()) {
+            ProtocolLine b = bad("bad stone line: expected x,y,c");
+            b.stoneLike = true;
+            return b;
+        }
         return l;
     }
 
@@ -111,22 +145,9 @@ ProtocolLine ProtocolParser::parse(const std::string& raw) {
         l.text = line.substr(r.i);
         while (!l.text.empty() && (l.text.back() == ' ' || l.text.back() == '\t'))
             l.text.pop_back();
-        // Numbers may be negative here (some managers send -1 for "unknown") and large
-        // (memory in bytes): up to 18 digits.
-        size_t k = 0;
-        bool negative = false;
-        if (k < l.text.size() && l.text[k] == '-') negative = true, ++k;
-        long long v = 0;
-        size_t digits = 0;
-        while (k < l.text.size() && std::isdigit(static_cast<unsigned char>(l.text[k])) &&
-               digits <= 18) {
-            v = v * 10 + (l.text[k] - '0');
-            ++k, ++digits;
-        }
-        if (digits >= 1 && digits <= 18 && k == l.text.size()) {
-            l.valueIsNumber = true;
-            l.value = negative ? -v : v;
-        }
+        // Managers send negative values (-1 for "unknown"), fractions and memory in bytes;
+        // what is no number at all, or too large for one, is left to the session to ignore.
+        l.valueIsNumber = infoNumber(l.text, l.value);
     } else {
         return bad("unknown command " + cmd.substr(0, 32));
     }

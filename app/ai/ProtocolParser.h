@@ -25,8 +25,9 @@ struct ProtocolLine {
     int a = 0, b = 0, c = 0;
     std::string key;
     std::string text;     // INFO's value as written
-    long long value = 0;  // INFO's value as a number, when valueIsNumber
+    long long value = 0;  // INFO's value as a number (fractions rounded), when valueIsNumber
     bool valueIsNumber = false;
+    bool stoneLike = false;  // a BAD line that was meant as a stone line "x,y,c"
     std::string error;
 };
 

@@ -57,7 +57,7 @@ TEST(EngineSession, SessionWithErrors) {
         {"START", {"ERROR expected START size"}},
         {"START 15", {"OK"}},
         {"INFO timeout_turn 1000", {}},
-        {"INFO time_left nine", {"ERROR INFO time_left needs a non-negative number"}},
+        {"INFO time_left nine", {"MESSAGE INFO time_left: cannot use 'nine', ignored"}},
         {"INFO folder /tmp/x", {}},
         {"", {}},
         {"BEGIN", {"7,7"}},  // the centre of an empty 15 x 15 board
@@ -69,7 +69,8 @@ TEST(EngineSession, SessionWithErrors) {
         {"TURN 1,2,3", {"ERROR expected TURN x,y"}},
         {"turn 8 , 8", {"<move>"}},
         {"TAKEBACK 0,0", {"ERROR no stone to take back there"}},
-        {"DONE", {"ERROR stone line outside BOARD"}},
+        {"DONE", {"ERROR DONE without BOARD"}},
+        {"-1,0,1", {"ERROR bad stone line: expected x,y,c"}},
         {"1,1,1", {"ERROR stone line outside BOARD"}},
         {"SWAP2BOARD", {"ERROR unknown command SWAP2BOARD"}},
         {"RESTART", {"OK"}},
@@ -78,20 +79,87 @@ TEST(EngineSession, SessionWithErrors) {
     });
 }
 
-TEST(EngineSession, BoardBlockRefusesBadStonesOneByOne) {
+// A BOARD block is one command: nothing is answered before DONE, and a block with a bad line
+// gets one ERROR naming its first bad line, no move, and leaves the board as it was.
+TEST(EngineSession, BoardBlockIsAnsweredOnceAfterDone) {
+    const struct {
+        const char* bad;  // the second line of the block
+        const char* answer;
+    } cases[] = {
+        {"13,4,2", "ERROR bad stone line 2 '13,4,2': off the board"},
+        {"4,5,3", "ERROR bad stone line 2 '4,5,3': colour must be 1 (own) or 2 (opponent)"},
+        {"4,4,2", "ERROR bad stone line 2 '4,4,2': a second stone on one cell"},
+        {"4,5", "ERROR bad stone line 2 '4,5': expected x,y,c"},
+        {"-4,5,1", "ERROR bad stone line 2 '-4,5,1': expected x,y,c"},
+        {"4,99999999999999999999,1",
+         "ERROR bad stone line 2 '4,99999999999999999999,1': "
+         "expected x,y,c"},
+        {"BEGIN", "ERROR bad stone line 2 'BEGIN': expected x,y,c or DONE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bad);
+        runSession({
+            {"START 13", {"OK"}},
+            {"TURN 0,0", {"<move>"}},
+            {"BOARD", {}},
+            {"4,4,1", {}},
+            {c.bad, {}},
+            {"6,6,2", {}},
+            {"9,9,1", {}},  // a later bad line is not the one named
+            {"9,9,1", {}},
+            {"DONE", {c.answer}},
+            {"TURN 4,4", {"<move>"}},  // the block changed nothing: (4,4) is still free
+            {"TURN 0,0", {"ERROR cell is taken"}},
+        });
+    }
     runSession({
         {"START 10", {"OK"}},
         {"BOARD", {}},
         {"4,4,1", {}},
-        {"4,4,2", {"ERROR two stones on one cell"}},
-        {"10,4,2", {"ERROR stone off the board"}},
-        {"4,5,3", {"ERROR stone field must be 1 (own) or 2 (opponent)"}},
-        {"4,5", {"ERROR expected x,y,c"}},
-        {"BEGIN", {"ERROR expected x,y,c or DONE inside BOARD"}},
+        {"", {}},
         {"5,5,2", {}},
         {"DONE", {"<move>"}},
         {"TURN 4,4", {"ERROR cell is taken"}},
     });
+}
+
+// INFO never answers with ERROR: the manager would take it for the answer to its next move
+// request. Negative times mean unlimited or unknown, fractions round, the rest is ignored
+// with at most a MESSAGE line.
+TEST(EngineSession, InfoNeverAnswersAnError) {
+    const struct {
+        const char* line;
+        int budget;  // turnBudgetMs afterwards, with timeout_turn 1000 before
+        bool message;
+    } cases[] = {
+        {"INFO time_left -1", 938, false},
+        {"INFO timeout_match -1", 938, false},
+        {"INFO max_memory -1", 938, false},
+        {"INFO timeout_turn 1.5", 10, false},  // rounds to 2 ms: the smallest budget
+        {"INFO timeout_turn 2000.4", 1875, false},
+        {"INFO timeout_turn -1", 5000, false},  // unlimited, and no game clock either
+        {"INFO timeout_turn 9999999999999999999", 938, true},
+        {"INFO timeout_turn -99999999999999999999", 938, true},
+        {"INFO time_left 1e5", 938, true},
+        {"INFO timeout_turn 10 ms", 938, true},
+        {"INFO rule -1", 938, true},
+        {"INFO max_memory lots", 938, true},
+        {"INFO evaluate 3,4", 938, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EngineSession s(LevelAI::FREE);
+        std::vector<std::string> out;
+        s.handle("START 13", out);
+        out.clear();
+        s.handle("INFO timeout_turn 1000", out);
+        s.handle(c.line, out);
+        EXPECT_EQ(s.turnBudgetMs(), c.budget);
+        ASSERT_EQ(out.size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(out[0].rfind("MESSAGE ", 0), 0u) << out[0];
+        }
+    }
 }
 
 TEST(EngineSession, NonAlternatingBoardsPlayForTheRightSide) {
@@ -226,7 +294,12 @@ TEST(ProtocolParser, Forms) {
         {"  turn 3,4  ", ProtocolLine::TURN, 3, 4, 0},
         {"12 , 3 , 2", ProtocolLine::STONE, 12, 3, 2},
         {"TAKEBACK 0,19", ProtocolLine::TAKEBACK, 0, 19, 0},
-        {"TURN 1234567890,1", ProtocolLine::BAD, 0, 0, 0},
+        {"TURN 1234567890,1", ProtocolLine::TURN, 1234567890, 1, 0},
+        {"TURN 2147483647,1", ProtocolLine::TURN, 2147483647, 1, 0},
+        {"TURN 2147483648,1", ProtocolLine::BAD, 0, 0, 0},
+        {"TURN 9999999999999999999,1", ProtocolLine::BAD, 0, 0, 0},
+        {"TURN +1,1", ProtocolLine::BAD, 0, 0, 0},
+        {"1,2,99999999999999999999", ProtocolLine::BAD, 0, 0, 0},
         {"TURN 1 2", ProtocolLine::BAD, 0, 0, 0},
         {"BEGIN now", ProtocolLine::BAD, 0, 0, 0},
         {"   ", ProtocolLine::EMPTY, 0, 0, 0},
@@ -240,22 +313,59 @@ TEST(ProtocolParser, Forms) {
             EXPECT_EQ(l.c, c.c) << c.line;
         }
     }
-    const ProtocolLine mem = ProtocolParser::parse("INFO MAX_MEMORY 83886080000");
-    EXPECT_EQ(mem.kind, ProtocolLine::INFO);
-    EXPECT_EQ(mem.key, "max_memory");
-    EXPECT_TRUE(mem.valueIsNumber);
-    EXPECT_EQ(mem.value, 83886080000LL);
+    // INFO values: any long long, fractions rounded half away from zero; past the range, or
+    // not a number, they are no number (the session ignores them).
+    const struct {
+        const char* line;
+        bool number;
+        long long value;
+    } infos[] = {
+        {"INFO MAX_MEMORY 83886080000", true, 83886080000LL},
+        {"INFO time_left -1", true, -1},
+        {"INFO timeout_turn 1.5", true, 2},
+        {"INFO timeout_turn 1.49", true, 1},
+        {"INFO timeout_turn -2.5", true, -3},
+        {"INFO timeout_turn 9223372036854775807", true, 9223372036854775807LL},
+        {"INFO timeout_turn 9223372036854775807.5", false, 0},
+        {"INFO timeout_turn 9223372036854775808", false, 0},
+        {"INFO timeout_turn 9999999999999999999", false, 0},
+        {"INFO timeout_turn 99999999999999999999999999999", false, 0},
+        {"INFO timeout_turn 1.", false, 0},
+        {"INFO timeout_turn .5", false, 0},
+        {"INFO timeout_turn -", false, 0},
+        {"INFO timeout_turn 12abc", false, 0},
+    };
+    for (const auto& c : infos) {
+        const ProtocolLine l = ProtocolParser::parse(c.line);
+        EXPECT_EQ(l.kind, ProtocolLine::INFO) << c.line;
+        EXPECT_EQ(l.valueIsNumber, c.number) << c.line;
+        if (c.number) {
+            EXPECT_EQ(l.value, c.value) << c.line;
+        }
+    }
+    EXPECT_EQ(ProtocolParser::parse("INFO MAX_MEMORY 1").key, "max_memory");
 }
 
+// The turn's budget: the turn less a margin, and a tenth of the game's clock at most, whether
+// the manager says what is left or only the match's time.
 TEST(EngineSession, TurnBudgetFollowsInfo) {
     EngineSession s(0);
     std::vector<std::string> out;
+    EXPECT_EQ(s.turnBudgetMs(), 4688);  // nothing said: the protocol's default of 5 s
     s.handle("INFO timeout_turn 1000", out);
-    EXPECT_EQ(s.turnBudgetMs(), 880);
+    EXPECT_EQ(s.turnBudgetMs(), 938);
+    s.handle("INFO timeout_match 5000", out);
+    EXPECT_EQ(s.turnBudgetMs(), 490);  // nothing thought yet: a tenth of the match
     s.handle("INFO time_left 3500", out);
-    EXPECT_EQ(s.turnBudgetMs(), 500);  // a seventh of what is left
+    EXPECT_EQ(s.turnBudgetMs(), 340);  // the manager's count wins
+    s.handle("INFO time_left 0", out);
+    EXPECT_EQ(s.turnBudgetMs(), 10);
+    s.handle("INFO time_left -1", out);
+    s.handle("INFO timeout_match 0", out);
     s.handle("INFO timeout_turn 0", out);
     EXPECT_EQ(s.turnBudgetMs(), 70);
+    s.handle("INFO timeout_turn 100", out);
+    EXPECT_EQ(s.turnBudgetMs(), 75);
     EXPECT_TRUE(out.empty());
 }
 

@@ -377,4 +377,187 @@ TEST(AIVazeruSearch, SearchRestoresThePosition) {
     EXPECT_EQ(ai->moveCount, 22);
 }
 
+// The board full but for `free`, in a pattern with no five in it (pairs of columns alternate
+// from row to row), with side 0's stones at (7..10, 6): whoever of side 0 fills (6, 6) makes
+// five.
+void nearlyFullBoard(AIVazeru& ai, const Cells& free, OXPiece toMove) {
+    Cells side[2];
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            if (std::find(free.begin(), free.end(), Cell{x, y}) != free.end()) continue;
+            const int s = (y == 6 && x >= 7 && x <= 10) ? 0 : (x / 2 + y) % 2;
+            side[s].push_back({x, y});
+        }
+    setUp(ai, side[0], side[1], toMove);
+}
+
+// The last free cell completes five: that is a win for the side to move, not a full board's
+// draw; one move earlier the other side must fill it, and a search below the root sees the
+// loss in the other cell.
+TEST(AIVazeruSearch, LastFreeCellThatCompletesFiveWins) {
+    auto ai = std::make_unique<AIVazeru>();
+    int x = -1, y = -1;
+    nearlyFullBoard(*ai, {{6, 6}}, PIECE_FIRST);
+    for (int depth : {1, 5, 0}) {
+        ai->yourTurn(x, y, depth, 0);
+        EXPECT_EQ(Cell(x, y), Cell(6, 6)) << "depth " << depth;
+        EXPECT_EQ(ai->searchValue, AIVazeru::WIN_MAX - 1) << "depth " << depth;
+    }
+    EXPECT_EQ(ai->quickWinSearch(), 1);
+
+    nearlyFullBoard(*ai, {{6, 6}, {0, 0}}, PIECE_SECOND);
+    ai->yourTurn(x, y, 3, 0);
+    EXPECT_EQ(Cell(x, y), Cell(6, 6));
+    ai->_move(0 + 4, 0 + 4, true);  // the other cell: the five follows
+    EXPECT_EQ(ai->minimax(2, false, -AIVazeru::INF, AIVazeru::INF) >> 32, AIVazeru::WIN_MAX - 1);
+    ai->undo();
+}
+
+// Out of time in a depth above the first, the turn keeps the last finished depth's move, not
+// the unfinished depth's best so far; so does the tournament engine's deepening.
+TEST(AIVazeruSearch, DeepeningOutOfTimeKeepsThePreviousDepthsMove) {
+    auto ref = std::make_unique<AIVazeru>();
+    middleGame(*ref);
+    int x2 = -1, y2 = -1;
+    ref->yourTurn(x2, y2, 2, 0);
+    // The unfinished depth 3 stops at its first clock read, having tried one root move: a
+    // different one, or the test would show nothing.
+    OXMove list[AIVazeru::MAX_CAND];
+    int n = 0;
+    ref->generateCand(list, n);
+    std::sort(list, list + n,
+              [](const OXMove& a, const OXMove& b) { return AIVazeru::candComp(&a, &b) < 0; });
+    ASSERT_NE(Cell(list[0].x - 4, list[0].y - 4), Cell(x2, y2));
+
+    for (bool growth : {false, true}) {
+        SCOPED_TRACE(growth ? "growth deepening" : "default deepening");
+        auto ai = std::make_unique<AIVazeru>();
+        middleGame(*ai);
+        ai->growthDeepening = growth;
+        AIVazeru* p = ai.get();
+        int afterFirst = 0;
+        // Time stands still through depth 2; at depth 3's start the next clock check is made
+        // due at once, and it finds the deadline past.
+        ai->setClock([p, &afterFirst]() -> int64_t {
+            if (p->turnNodes == 0) return 0;
+            if (++afterFirst == 2) p->clockCheck = 0;
+            return afterFirst >= 3 ? 5000 : 0;
+        });
+        int x = -1, y = -1;
+        ai->yourTurn(x, y, 0, 1);
+        EXPECT_EQ(ai->terminateAI, 2);
+        EXPECT_EQ(ai->searchDepth, 0);
+        EXPECT_EQ(Cell(x, y), Cell(x2, y2));
+    }
+}
+
+// Deepening stops once a depth searches no more nodes than the one before: the tree is all
+// there is. Four free cells and no threats: depth 5 adds nothing to depth 4.
+TEST(AIVazeruSearch, DeepeningStopsWhenADepthAddsNoNodes) {
+    for (bool growth : {false, true}) {
+        auto ai = std::make_unique<AIVazeru>();
+        nearlyFullBoard(*ai, {{0, 0}, {12, 0}, {0, 12}, {12, 12}}, PIECE_FIRST);
+        ai->growthDeepening = growth;
+        ai->setClock([] { return int64_t{0}; });  // all the time in the world
+        int x = -1, y = -1;
+        ai->yourTurn(x, y, 0, 0);
+        EXPECT_LE(ai->searchDepth, 6) << (growth ? "growth" : "default");
+        EXPECT_GE(ai->searchDepth, 4) << (growth ? "growth" : "default");
+        EXPECT_TRUE(legalCell(*ai, x, y));
+    }
+}
+
+// Where the table's entry for the position after a root move lands, so a test can plant one.
+AIVazeru::HashEntry& entryAfter(AIVazeru& ai, int x, int y) {
+    ai._move(x, y, true);
+    AIVazeru::HashEntry& e = *ai.hashCurrent;
+    e.check1 = ai.hashCheck1;
+    e.check2 = ai.hashCheck2;
+    ai.undo();
+    return e;
+}
+
+// An entry answers a move's search when its depth is at least the one asked for and of the
+// same parity (odd and even depths see the position from different sides' last word), or
+// when its value is decided, whatever its depth.
+TEST(AIVazeruSearch, TableProbeTakesDeepEnoughEntriesOfTheSameParity) {
+    const struct {
+        int depth;
+        int value;
+        bool used;
+    } cases[] = {
+        {2, 20000, true},  {4, 20000, true},   {3, 20000, false},
+        {1, 20000, false}, {0, 20000, false},  {0, AIVazeru::WIN_MIN, true},
+        {1, 28000, true},  {-1, 20000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "depth " << c.depth << " value " << c.value);
+        auto ai = std::make_unique<AIVazeru>();
+        middleGame(*ai);
+        ai->reserveTable();
+        ai->growTable(100000);
+        // The root's last candidate: a quiet move the search would not choose.
+        OXMove list[AIVazeru::MAX_CAND];
+        int n = 0;
+        ai->generateCand(list, n);
+        ASSERT_GE(n, 2);
+        std::sort(list, list + n,
+                  [](const OXMove& a, const OXMove& b) { return AIVazeru::candComp(&a, &b) < 0; });
+        const int mx = list[n - 1].x, my = list[n - 1].y;
+        AIVazeru::HashEntry& e = entryAfter(*ai, mx, my);
+        e.value = static_cast<int16_t>(c.value);
+        e.depth = static_cast<int16_t>(c.depth);
+        e.x = e.y = 0;
+        ai->startTime = ai->getTime();
+        ai->timeoutTurn = 1000000;
+        ai->timeLeft = info_time_left;
+        ai->terminateAI = 0;
+        ai->clockCheck = 0;
+        const int64_t r = ai->minimax(3, true, -AIVazeru::INF, AIVazeru::INF);
+        const bool took = (r & 0xFFFF) == mx && (r >> 16 & 0xFFFF) == my && (r >> 32) == c.value;
+        EXPECT_EQ(took, c.used);
+    }
+}
+
+// What the search stores are exact values, never the bounds of a cut-off or a fail-low: every
+// entry a full-window search leaves for a root move holds that move's true value at the
+// entry's depth (plain negamax, no window and no table).
+TEST(AIVazeruSearch, TableStoresExactValuesOnly) {
+    int checked = 0;
+    for (int depth : {2, 3}) {
+        auto ai = std::make_unique<AIVazeru>();
+        middleGame(*ai);
+        ai->reserveTable();
+        ai->growTable(100000);
+        ai->startTime = ai->getTime();
+        ai->timeoutTurn = 1000000;
+        ai->timeLeft = info_time_left;
+        ai->terminateAI = 0;
+        ai->clockCheck = 0;
+        ai->minimax(depth, true, -AIVazeru::INF, AIVazeru::INF);
+
+        OXMove list[AIVazeru::MAX_CAND];
+        int n = 0;
+        ai->generateCand(list, n);
+        for (int i = 0; i < n; ++i) {
+            const int k = list[i].x, l = list[i].y;
+            ai->_move(k, l, true);
+            const AIVazeru::HashEntry e = *ai->hashCurrent;
+            if (e.check1 == ai->hashCheck1 && e.check2 == ai->hashCheck2) {
+                SCOPED_TRACE(::testing::Message()
+                             << "depth " << depth << " move " << k - 4 << "," << l - 4);
+                EXPECT_EQ(e.depth, depth - 1);
+                const int v = plainNegamax(*ai, e.depth, false);
+                int r = -v;
+                if (v >= AIVazeru::WIN_MIN) r = -v + 1;
+                if (v <= -AIVazeru::WIN_MIN) r = -v - 1;
+                EXPECT_EQ(e.value, r);
+                ++checked;
+            }
+            ai->undo();
+        }
+    }
+    EXPECT_GE(checked, 2);  // at least the first move of each search
+}
+
 }  // namespace
