@@ -12,8 +12,8 @@
 #include "engine/io/Language.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
-#include "rules/Random.h"
 #include "match/GameData.h"
+#include "rules/Random.h"
 #include "shell/GameScene.h"
 #include "shell/TesselApp.h"
 
@@ -51,7 +51,11 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) FileUtils::instance().setWritableDir(options.dataDir);
     // Installed, the resources sit in ../share/tessel beside bin/, wherever the prefix is.
     FileUtils::instance().addSearchPath(FileUtils::executableDir() + "/../share/tessel");
-    RenderView::setDefaultWindowSize(options.windowSize);
+    // The window comes back as it was left, unless --window asks for a size; headless runs
+    // keep their fixed size so that scripts see the same screen every time.
+    RenderView::setDefaultWindowSize(options.hasWindowSize || options.headless
+                                         ? options.windowSize
+                                         : Application::storedWindowSize(options.windowSize));
 
     TesselApp app;
     if (options.gallery) app.setFirstSceneMaker([]() -> Scene* { return GalleryScene::create(); });

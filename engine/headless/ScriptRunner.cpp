@@ -193,10 +193,18 @@ bool ScriptRunner::execute(const std::string& line) {
     }
     if (cmd == "key") {
         if (words.size() != 2) return fail("key needs a NAME");
-        KeyCode code = keyCodeFromName(words[1]);
-        if (code == KeyCode::Unknown) return fail("unknown key '" + words[1] + "'");
-        dispatcher->keyPressed(code);
-        dispatcher->keyReleased(code);
+        KeyCode code = KeyCode::Unknown;
+        int modifiers = 0;
+        if (!parseKeyChord(words[1], code, modifiers))
+            return fail("unknown key '" + words[1] + "'");
+        // As the window delivers keys: its own shortcuts first, then the game's listeners.
+        if (Application* app = Application::getInstance()) {
+            app->pressKey(code, modifiers);
+            app->releaseKey(code, modifiers);
+        } else {
+            dispatcher->keyPressed(code, modifiers);
+            dispatcher->keyReleased(code, modifiers);
+        }
         frame();
         return true;
     }

@@ -9,13 +9,17 @@
 #include "engine/draw/RenderView.h"
 #include "engine/draw/SpriteFrameCache.h"
 #include "engine/draw/TextureCache.h"
+#include "engine/headless/EventRecorder.h"
+#include "engine/headless/LaunchOptions.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/KeyCode.h"
 #include "engine/io/Log.h"
+#include "engine/io/Settings.h"
 #include "engine/scene/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/StopSignal.h"
+#include "engine/widgets/FocusRing.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,6 +29,23 @@ namespace engine {
 
 namespace {
 Application* g_application = nullptr;
+
+int modifiersFromSdl(Uint16 mod) {
+    int m = kModNone;
+    if (mod & KMOD_CTRL) m |= kModCtrl;
+    if (mod & KMOD_ALT) m |= kModAlt;
+    if (mod & KMOD_SHIFT) m |= kModShift;
+    return m;
+}
+
+bool isFullscreenKey(KeyCode code, int modifiers) {
+    return (code == KeyCode::F11 && modifiers == kModNone) ||
+           (code == KeyCode::Enter && modifiers == kModAlt);
+}
+
+bool isQuitKey(KeyCode code, int modifiers) {
+    return code == letterKey('q') && modifiers == kModCtrl;
+}
 
 KeyCode keyFromSdl(SDL_Keycode key) {
     switch (key) {
@@ -49,6 +70,8 @@ KeyCode keyFromSdl(SDL_Keycode key) {
             return KeyCode::Left;
         case SDLK_RIGHT:
             return KeyCode::Right;
+        case SDLK_F11:
+            return KeyCode::F11;
         default:
             break;
     }
@@ -126,11 +149,112 @@ bool Application::launch(bool headless) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     RenderView::setHeadlessMode(headless);
     initRenderContextAttributes();
+    // Tab, the arrows and Enter move and press the focus ring before the game's listeners.
+    FocusRing::instance().attach(Director::getInstance()->getEventDispatcher());
     if (!applicationDidFinishLaunching()) {
         log("application: the game did not start");
         return false;
     }
+    restoreWindow();
     return true;
+}
+
+Size Application::storedWindowSize(const Size& fallback) {
+    Settings& store = Settings::instance();
+    if (!store.has(kWindowWidthKey) || !store.has(kWindowHeightKey)) return fallback;
+    int w = store.getInteger(kWindowWidthKey), h = store.getInteger(kWindowHeightKey);
+    const int lo = static_cast<int>(LaunchOptions::kMinWindowSide);
+    const int hi = static_cast<int>(LaunchOptions::kMaxWindowSide);
+    if (w < lo || h < lo || w > hi || h > hi) {
+        log("application: the remembered window size %dx%d is no window; using %.0fx%.0f", w, h,
+            static_cast<double>(fallback.width), static_cast<double>(fallback.height));
+        return fallback;
+    }
+    return Size(static_cast<float>(w), static_cast<float>(h));
+}
+
+void Application::restoreWindow() {
+    Settings& store = Settings::instance();
+    RenderView* view = Director::getInstance()->getRenderView();
+    SDL_Window* window = view ? view->getWindow() : nullptr;
+    if (window && store.has(kWindowXKey) && store.has(kWindowYKey)) {
+        int x = store.getInteger(kWindowXKey), y = store.getInteger(kWindowYKey);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        // Only where a display still is: a screen unplugged since must not hide the window.
+        SDL_Rect placed{x, y, w, h};
+        bool onADisplay = false;
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+            SDL_Rect bounds, overlap;
+            if (SDL_GetDisplayUsableBounds(i, &bounds) != 0) continue;
+            if (SDL_IntersectRect(&placed, &bounds, &overlap) && overlap.w >= 64 && overlap.h >= 64)
+                onADisplay = true;
+        }
+        if (onADisplay) {
+            SDL_SetWindowPosition(window, x, y);
+        } else {
+            log("application: the remembered window position %d,%d is off every display", x, y);
+        }
+    }
+    if (store.getBool(kFullscreenKey, false)) setFullscreen(true);
+}
+
+void Application::rememberWindow() {
+    RenderView* view = Director::getInstance()->getRenderView();
+    SDL_Window* window = view ? view->getWindow() : nullptr;
+    if (!window || _fullscreen) return;
+    if (SDL_GetWindowFlags(window) &
+        (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
+        return;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &w, &h);
+    Settings& store = Settings::instance();
+    if (w > 0 && h > 0) {
+        store.setInteger(kWindowWidthKey, w);
+        store.setInteger(kWindowHeightKey, h);
+    }
+    store.setInteger(kWindowXKey, x);
+    store.setInteger(kWindowYKey, y);
+}
+
+void Application::setFullscreen(bool fullscreen) {
+    RenderView* view = Director::getInstance()->getRenderView();
+    SDL_Window* window = view ? view->getWindow() : nullptr;
+    if (window) {
+        if (fullscreen) rememberWindow();  // the window to come back to
+        if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            log("application: cannot %s fullscreen: %s", fullscreen ? "go" : "leave",
+                SDL_GetError());
+            return;
+        }
+        view->refreshFrameSize();
+    }
+    _fullscreen = fullscreen;
+    Settings::instance().setBool(kFullscreenKey, fullscreen);
+    EventRecorder::instance().record("window", "setFullscreen", {fullscreen ? "true" : "false"});
+    Node::markVisualChange();
+}
+
+void Application::pressKey(KeyCode code, int modifiers) {
+    if (isFullscreenKey(code, modifiers)) {
+        setFullscreen(!_fullscreen);
+        return;
+    }
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    dispatcher->keyPressed(code, modifiers);
+    if (isQuitKey(code, modifiers)) {
+        // As the exit view's yes does: what changed is written, then the loop ends.
+        EventRecorder::instance().record("window", "quit");
+        if (!Settings::instance().flush())
+            log("application: the settings could not be written before quitting");
+        quit();
+    }
+}
+
+void Application::releaseKey(KeyCode code, int modifiers) {
+    if (isFullscreenKey(code, modifiers)) return;
+    Director::getInstance()->getEventDispatcher()->keyReleased(code, modifiers);
 }
 
 int Application::run() {
@@ -174,6 +298,7 @@ int Application::run() {
 }
 
 void Application::shutdown() {
+    FocusRing::instance().clear();
     Director::destroyInstance();
     AnimationCache::instance().removeAllAnimations();
     AudioEngine::end();
@@ -231,6 +356,10 @@ void Application::handleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
                     if (view) view->refreshFrameSize();
+                    rememberWindow();
+                    break;
+                case SDL_WINDOWEVENT_MOVED:
+                    rememberWindow();
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
                     Node::markVisualChange();
@@ -284,10 +413,11 @@ void Application::handleEvent(const SDL_Event& event) {
             break;
         }
         case SDL_KEYDOWN:
-            if (!event.key.repeat) dispatcher->keyPressed(keyFromSdl(event.key.keysym.sym));
+            if (!event.key.repeat)
+                pressKey(keyFromSdl(event.key.keysym.sym), modifiersFromSdl(event.key.keysym.mod));
             break;
         case SDL_KEYUP:
-            dispatcher->keyReleased(keyFromSdl(event.key.keysym.sym));
+            releaseKey(keyFromSdl(event.key.keysym.sym), modifiersFromSdl(event.key.keysym.mod));
             break;
         default:
             break;

@@ -6,6 +6,9 @@
 
 #include <map>
 
+#include "engine/core/Size.h"
+#include "engine/input/KeyCode.h"
+
 namespace engine {
 
 class Application {
@@ -36,14 +39,39 @@ class Application {
     void shutdown();
     bool isHeadless() const { return _headless; }
 
+    // A key from the keyboard or a script. The window's own shortcuts come first: F11 and
+    // Alt+Enter toggle fullscreen (the game never sees them); Ctrl+Q reaches the game (so a
+    // screen can keep what it holds), then the settings are written and the game quits.
+    void pressKey(KeyCode code, int modifiers);
+    void releaseKey(KeyCode code, int modifiers);
+
+    // Fullscreen on the desktop's own resolution, or back to the window; remembered. Headless
+    // runs keep and record the state without a window.
+    void setFullscreen(bool fullscreen);
+    bool isFullscreen() const { return _fullscreen; }
+
+    // The remembered window, in the settings store: size and position in points and whether
+    // it was fullscreen. storedWindowSize gives fallback when nothing sound is stored.
+    static constexpr const char* kWindowWidthKey = "desktop_windowWidth";
+    static constexpr const char* kWindowHeightKey = "desktop_windowHeight";
+    static constexpr const char* kWindowXKey = "desktop_windowX";
+    static constexpr const char* kWindowYKey = "desktop_windowY";
+    static constexpr const char* kFullscreenKey = "desktop_fullscreen";
+    static Size storedWindowSize(const Size& fallback);
+
   private:
     void enterBackground();
     void enterForeground();
+    // Puts the window where it was (when that is on a display) and fullscreen if it was.
+    void restoreWindow();
+    // Keeps the window's size and position while it is a window (not fullscreen).
+    void rememberWindow();
 
     bool _headless = false;
     bool _quit = false;
     bool _background = false;
     bool _mouseDown = false;
+    bool _fullscreen = false;
     std::map<SDL_FingerID, int> _fingers;
     int _nextFinger = 1;
 };

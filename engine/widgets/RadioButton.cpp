@@ -92,19 +92,35 @@ void RadioButton::onEnter() {
     listener->onTouchEnded = [this](Touch* touch, Event*) {
         if (touch->getId() != _touchId) return;
         _touchId = -1;
-        if (!_enabled || _selected || !hit(touch->getLocation())) return;
-        if (_group) {
-            _group->onButtonTapped(this);
-            return;
-        }
-        applyState(true);
-        sendEvent(EventType::Selected);
+        if (!hit(touch->getLocation())) return;
+        tapped();
     };
     listener->onTouchCancelled = [this](Touch* touch, Event*) {
         if (touch->getId() == _touchId) _touchId = -1;
     };
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
                                                                                           this);
+}
+
+void RadioButton::tapped() {
+    if (!_enabled || _selected) return;
+    if (_group) {
+        _group->onButtonTapped(this);
+        return;
+    }
+    applyState(true);
+    sendEvent(EventType::Selected);
+}
+
+bool RadioButton::isFocusable() const {
+    if (!_enabled || !isRunning()) return false;
+    for (const Node* n = this; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+void RadioButton::onFocusActivate() {
+    if (isFocusable()) tapped();
 }
 
 void RadioButton::dumpExtraFields(JsonWriter& writer) const {
