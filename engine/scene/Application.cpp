@@ -236,6 +236,17 @@ void Application::setFullscreen(bool fullscreen) {
     Node::markVisualChange();
 }
 
+bool Application::setClipboardText(const std::string& text) {
+    EventRecorder::instance().record("clipboard", "setText", {text});
+    Application* app = getInstance();
+    if (!app || app->_headless) return true;
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        log("application: cannot set the clipboard: %s", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 void Application::pressKey(KeyCode code, int modifiers) {
     if (isFullscreenKey(code, modifiers)) {
         setFullscreen(!_fullscreen);

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <string>
 
 #include "engine/core/Size.h"
 #include "engine/input/KeyCode.h"
@@ -58,6 +59,10 @@ class Application {
     static constexpr const char* kWindowYKey = "desktop_windowY";
     static constexpr const char* kFullscreenKey = "desktop_fullscreen";
     static Size storedWindowSize(const Size& fallback);
+
+    // Puts text on the desktop's clipboard (recorded for the dump; headless runs have no
+    // clipboard, so the record is all there is). False when the window's clipboard refuses.
+    static bool setClipboardText(const std::string& text);
 
   private:
     void enterBackground();

@@ -177,6 +177,8 @@ class Node : public Ref {
     virtual bool takesFirstFocus() const { return false; }
     virtual void onFocusActivate() {}
     virtual bool onFocusKey(KeyCode /*code*/, int /*modifiers*/) { return false; }
+    // Where the ring is drawn and arrows measure from: the world box of what the node shows.
+    virtual Rect getFocusBox() const { return getWorldBoundingBox(); }
 
     // For the headless dump and the `press` selector. Labels fill text, sprites frame/image.
     virtual std::string describedText() const { return std::string(); }

@@ -25,7 +25,7 @@ void collectStops(Node* node, std::vector<Node*>& out) {
 }
 
 Vec2 centreOf(const Node* node) {
-    Rect box = node->getWorldBoundingBox();
+    Rect box = node->getFocusBox();
     return Vec2(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
 }
 
@@ -122,7 +122,7 @@ std::vector<Node*> FocusRing::stops(Node* layer) {
     size_t i = 0;
     while (i < found.size()) {
         float rowY = centreOf(found[i]).y;
-        float tolerance = found[i]->getWorldBoundingBox().size.height / 2;
+        float tolerance = found[i]->getFocusBox().size.height / 2;
         size_t j = i;
         while (j < found.size() && rowY - centreOf(found[j]).y <= tolerance) ++j;
         std::stable_sort(found.begin() + static_cast<long>(i), found.begin() + static_cast<long>(j),
@@ -199,7 +199,7 @@ void FocusRing::follow(float) {
         return;
     }
     if (!_frame->isVisible()) _frame->setVisible(true);
-    _frame->fit(focused->getWorldBoundingBox());
+    _frame->fit(focused->getFocusBox());
 }
 
 Node* FocusRing::moveInDirection(const std::vector<Node*>& stops, Node* from, KeyCode arrow) const {
