@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes game_win_taps.txt: the taps of a game that black (the person, moving first) wins
-against the primary AI, for the game-screen scenario.
+"""Writes game_win.txt: a game that black (the person, moving first) wins by taps against
+the primary AI, with a dump at the start, at five in a row and with the result panel.
 
 The AI is deterministic under --seed, so the taps are found by playing: run the game with the
 taps so far, read the board from the dump, choose the next tap (win, block a four, else the
@@ -129,10 +129,16 @@ def main(binary, out):
         board = run(binary, lines, work)
         if board["state"] not in (3, 4) or board["result"] != 2:
             sys.exit(f"no win found: state {board['state']} result {board['result']}")
+    # Look at once after the winning tap, not after the wait that follows it.
+    last = max(i for i, line in enumerate(lines) if line.startswith("press"))
+    body = ["wait 0.5", "dump start.json"] + lines[:last + 1] + [
+        "wait 0.3", "dump five.json", "wait 4", "dump over.json",
+        "press frame=icon_restart.png", "wait 1", "dump restarted.json"]
     with open(out, "w") as f:
-        f.write("# The taps of a game black wins against the primary AI under --seed 7\n")
-        f.write("# (written by make-game-win.py; each tap waits for the AI's answer).\n")
-        f.write("\n".join(lines) + "\n")
+        f.write("# A game black wins by taps against the primary AI under --seed 7 (written by\n")
+        f.write("# make-game-win.py; each tap waits for the AI's answer), then the result\n")
+        f.write("# panel's restart.\n")
+        f.write("\n".join(body) + "\n")
 
 
 if __name__ == "__main__":
