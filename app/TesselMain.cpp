@@ -12,9 +12,7 @@
 #include "engine/io/Language.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
-#include "match/GameData.h"
 #include "rules/Random.h"
-#include "shell/GameScene.h"
 #include "shell/TesselApp.h"
 
 #ifndef TESSEL_VERSION
@@ -59,14 +57,6 @@ int main(int argc, char** argv) {
 
     TesselApp app;
     if (options.gallery) app.setFirstSceneMaker([]() -> Scene* { return GalleryScene::create(); });
-    if (!options.gallery && !options.game.empty()) {
-        // The game screen at once; its back action leads to the menu as usual.
-        int gameType = options.game == "double" ? 1 : 0;
-        app.setFirstSceneMaker([gameType]() -> Scene* {
-            GameData::getInstance()->setGameType(gameType);
-            return GameScene::create();
-        });
-    }
     if (!app.launch(options.headless)) {
         app.shutdown();
         return 1;

@@ -2,6 +2,7 @@
 #include "panels/SettingPanel.h"
 
 #include <new>
+#include <string>
 #include <vector>
 
 #include "engine/draw/Sprite.h"
@@ -87,6 +88,8 @@ bool SettingPanel::init() {
     close->setPosition(0.95f * bw, 0.88f * bh);
     sure->setCallback([this](Ref* sender) { onSure(sender); });
     sure->setPosition(0.5f * bw, 0.095f * bh);
+    close->setName("setting close");
+    sure->setName("setting ok");
     menu->addItem(close);
     menu->addItem(sure);
 
@@ -146,6 +149,8 @@ bool SettingPanel::init() {
                 (this->*handler)(b, t);
             });
             button->setTag(static_cast<int>(tag));
+            // "setting_order 2": the row and the option, for scripts in any language.
+            button->setName(std::string(row.titleKey) + " " + std::to_string(tag));
             box->addChild(button);
             group->addRadioButton(button);
             // By code: no event, so opening the panel stores nothing.

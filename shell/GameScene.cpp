@@ -15,11 +15,7 @@ GameScene* GameScene::create() {
 
 GameScene::GameScene() {
     _bgm = "sound/bgm_1.mp3";
-    ZonTextureManager* textures = ZonTextureManager::getInstance();
-    // The common atlases are counted: a game opened from the command line has had no menu.
-    textures->addTextureByPlistFile("res/common.plist", "res/common.png");
-    textures->addTextureByPlistFile("res/common_btns.plist", "res/common_btns.png");
-    textures->addTextureByPlistFile("res/tessel.plist", "res/tessel.png");
+    ZonTextureManager::getInstance()->addTextureByPlistFile("res/tessel.plist", "res/tessel.png");
     ZonSoundEngine* sound = ZonSoundEngine::getInstance();
     sound->preloadEffect("sound/effect_fir.mp3");
     sound->preloadEffect("sound/game_open.mp3");
@@ -27,10 +23,8 @@ GameScene::GameScene() {
 }
 
 GameScene::~GameScene() {
-    ZonTextureManager* textures = ZonTextureManager::getInstance();
-    textures->removeTextureByPlistFile("res/tessel.plist", "res/tessel.png");
-    textures->removeTextureByPlistFile("res/common_btns.plist", "res/common_btns.png");
-    textures->removeTextureByPlistFile("res/common.plist", "res/common.png");
+    ZonTextureManager::getInstance()->removeTextureByPlistFile("res/tessel.plist",
+                                                               "res/tessel.png");
 }
 
 bool GameScene::init() {

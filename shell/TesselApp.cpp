@@ -9,6 +9,8 @@
 #include "engine/scene/Director.h"
 #include "kit/PlatformHandler.h"
 #include "kit/ZonSceneRouter.h"
+#include "kit/ZonTextureManager.h"
+#include "match/GameData.h"
 #include "rules/Random.h"
 #include "shell/GameScene.h"
 #include "shell/MenuScene.h"
@@ -55,14 +57,29 @@ bool TesselApp::applicationDidFinishLaunching() {
     view->setDesignResolutionSize(kDesignWidth, kDesignHeight,
                                   designPolicyFor(view->getFrameSize()));
 
-    // The rules' generator seeds from the clock in whole seconds (or from --seed, which the
-    // command line has already fixed); the engine's generator follows unless --seed set it.
-    _randomize();
-    if (!LaunchOptions::instance().hasSeed)
+    // Both generators seed from the clock in whole seconds, unless --seed has fixed them
+    // already, so that a scripted run repeats exactly.
+    if (!LaunchOptions::instance().hasSeed) {
+        _randomize();
         seedRandomEngine(static_cast<uint32_t>(std::time(nullptr)));
+    }
 
     registerSceneMakers();
-    Scene* first = _firstSceneMaker ? _firstSceneMaker() : makeStartScene();
+    Scene* first = nullptr;
+    if (_firstSceneMaker) {
+        first = _firstSceneMaker();
+    } else if (!LaunchOptions::instance().game.empty()) {
+        // `--game single|double`: that game at once, with the stored settings; leaving it
+        // goes to the menu as usual.
+        GameData::getInstance()->setGameType(LaunchOptions::instance().game == "double" ? 1 : 0);
+        // The common atlases the menu would have loaded for the rest of the run.
+        ZonTextureManager* textures = ZonTextureManager::getInstance();
+        textures->addTextureByPlistFile("res/common.plist", "res/common.png");
+        textures->addTextureByPlistFile("res/common_btns.plist", "res/common_btns.png");
+        first = GameScene::create();
+    } else {
+        first = makeStartScene();
+    }
     // No scene, no game: the caller ends the run with a log line rather than an empty window.
     if (!first) return false;
     director->runWithScene(first);

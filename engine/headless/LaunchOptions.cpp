@@ -17,7 +17,7 @@ const char* LaunchOptions::usage() {
            "\n"
            "  --headless --script FILE  run without a display on a virtual clock, driven by FILE\n"
            "  --gallery                 show the engine gallery instead of the game\n"
-           "  --game single|double      open the game screen of that game type at once\n"
+           "  --game single|double      open a game of one or two players at once\n"
            "  --lang CODE               the language of the texts (zh, en, ja, ru, ar, ...)\n"
            "  --data-dir DIR            where settings and saved games live\n"
            "                            (default $XDG_DATA_HOME/tessel or ~/.local/share/tessel)\n"
@@ -98,13 +98,9 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, std::string& err
             if (!next(v)) return false;
             size_t x = v.find('x');
             unsigned long long w = 0, h = 0;
-            // Only what a display can show: a sliver of a window makes the visible area, and
-            // every picture sized from it, enormous.
-            if (x == std::string::npos || !parseUnsigned(v.substr(0, x), kMaxWindowSide, w) ||
-                !parseUnsigned(v.substr(x + 1), kMaxWindowSide, h) || w < kMinWindowSide ||
-                h < kMinWindowSide) {
-                error = "--window needs WIDTHxHEIGHT, each from " + std::to_string(kMinWindowSide) +
-                        " to " + std::to_string(kMaxWindowSide) + " pixels, such as 450x800";
+            if (x == std::string::npos || !parseUnsigned(v.substr(0, x), 16384, w) ||
+                !parseUnsigned(v.substr(x + 1), 16384, h) || w == 0 || h == 0) {
+                error = "--window needs WIDTHxHEIGHT, such as 450x800";
                 return false;
             }
             windowSize = Size(static_cast<float>(w), static_cast<float>(h));

@@ -16,8 +16,8 @@ class LaunchOptions {
     static LaunchOptions& instance();
 
     // --headless --script FILE --lang CODE --data-dir DIR --seed N --platform k=v,...
-    // --gallery --game single|double --window WxH --help --version. False with a message in
-    // error on anything else.
+    // --gallery --game single|double --window WxH --help --version. False with a message
+    // in error on anything else.
     bool parse(const std::vector<std::string>& args, std::string& error);
 
     bool help = false;
@@ -38,11 +38,6 @@ class LaunchOptions {
     // The --platform answer for key, or fallback when not given.
     std::string platformValue(const std::string& key, const std::string& fallback = "") const;
     static const char* usage();
-
-    // The sides --window takes, in pixels: what displays show, from a small phone's
-    // narrow side to an 8K screen's long one.
-    static constexpr unsigned kMinWindowSide = 120;
-    static constexpr unsigned kMaxWindowSide = 8192;
 
   private:
     LaunchOptions() = default;
