@@ -2,11 +2,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/ai/AnalyseCommand.h"
 #include "app/ai/BenchCommand.h"
 #include "app/ai/BookCommand.h"
 #include "app/ai/DemoCommand.h"
 #include "app/ai/EngineCommand.h"
 #include "app/ai/MatchCommand.h"
+#include "app/ai/ReplayCommand.h"
 #include "app/ai/TablesCommand.h"
 
 namespace {
@@ -25,6 +27,10 @@ int summary(int argc, char** argv) {
 }
 
 const Command kCommands[] = {
+    {"analyse", AnalyseCommand::run,
+     "analyse [MOVES | HISTORY-LINE | -] [--level 1|2 | --time MS]   the strong AI's best move,\n"
+     "      value, principal line and forced wins for the side to move (moves like \"h7 g8\";\n"
+     "      none or - reads standard input; default --level 2)"},
     {"bench", BenchCommand::run,
      "bench [--depth D]   search the fixed positions; prints the node signature"},
     {"book", BookCommand::run,
@@ -34,6 +40,7 @@ const Command kCommands[] = {
      "engine [--level L]   the tournament text protocol on stdin/stdout"},
     {"match", MatchCommand::run,
      "match --a L --b L --games N [--seed S] [--size 13]   games between two levels"},
+    {"replay", ReplayCommand::run, "replay MOVES | HISTORY-LINE | -   the board after every move"},
     {"tables", tables, nullptr},
     {"summary", summary, nullptr},
 };
@@ -69,7 +76,14 @@ int main(int argc, char** argv) {
                     return 0;
                 }
             const int rc = c.run(argc, argv);
-            return rc == 2 ? usage(stderr, 2) : rc;
+            if (rc == 2) {
+                // After the command's own line on what was wrong: its usage, not everyone's.
+                if (c.help)
+                    std::fprintf(stderr, "usage: tessel-ai %s\n", c.help);
+                else
+                    std::fprintf(stderr, "usage:\n%s", tablesCommandUsage());
+            }
+            return rc;
         }
     std::fprintf(stderr, "unknown command '%s'\n", argv[1]);
     return usage(stderr, 2);

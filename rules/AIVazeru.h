@@ -154,9 +154,10 @@ class AIVazeru : public OXPlayer {
     int searchDepth;    // depth the last yourTurn reached (0 when it kept an earlier result)
     int searchValue;    // value of the last yourTurn's search
     int64_t turnNodes;  // stones placed by the last yourTurn's searches
-    // Iterative deepening starts a depth only when the growth of the depths before says it
-    // ends within the turn (the tournament engine); false: when five times the last depth
-    // fits (the default).
+    // Iterative deepening starts a depth only when the growth of the depths before says at
+    // least its first half ends within the turn, tries the last depth's best move first and
+    // keeps the best finished move of a depth cut short (the tournament engine); false: a
+    // depth starts when five times the last one fits (the default).
     bool growthDeepening = false;
     // With growthDeepening: the root's move tried first (internal cell, x = 0 for none), and
     // the best root move whose search finished before the clock ran out.

@@ -119,7 +119,11 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
             const double msPerNode =
                 turnNodes > 0 ? static_cast<double>(now - startTime) / turnNodes : 0.0;
             const double expected = nodes * g * msPerNode;
-            if (static_cast<double>(now) + expected >= static_cast<double>(stopTime())) break;
+            // Depths grow three- to fivefold, so waiting for a whole one to fit would leave
+            // most turns half unused. A depth is started once its first half is expected to
+            // fit: the last best move is searched first, and a depth the clock cuts short
+            // keeps its best finished move, so the part that fits is not thrown away.
+            if (static_cast<double>(now) + expected / 2 >= static_cast<double>(stopTime())) break;
         }
     }
     totalNodes += static_cast<int>(turnNodes);

@@ -6,6 +6,11 @@
 
 #include "rules/AILevel.h"
 
+namespace {
+// 4M entries (96 MB, touched only as the search goes): a turn of a few seconds fits.
+constexpr uint64_t kEngineTableEntries = uint64_t{1} << 22;
+}  // namespace
+
 void LevelAI::searchArgs(int level, int& depth, int& time) {
     if (level == FREE) {
         depth = 0, time = 0;  // deepen within the budget of setBudget
@@ -55,6 +60,10 @@ void LevelAI::choose(int& x, int& y) {
         // the turn (setBudget), so the search deepens within the turn's budget alone.
         info_timeout_turn = budgetTurnMs;
         info_time_left = 1000000000;
+        // Room for the whole turn from the start: growing the table between depths clears
+        // it, and the next depth would lose every stored reply it orders its moves by.
+        strong->reserveTable();
+        strong->growTable(kEngineTableEntries);
     }
     ai->yourTurn(x, y, depth, time);
 }

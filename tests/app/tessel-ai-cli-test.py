@@ -4,8 +4,23 @@ games. Each row: the arguments, standard input, the exit status, and text that m
 on stdout and on stderr."""
 import subprocess
 import sys
+import zlib
 
 AI = sys.argv[1]
+
+
+def sealed(body):
+    """A history line: the body and its CRC-32."""
+    return f"{body} crc={zlib.crc32(body.encode()):08x}"
+
+
+HEAD = "tessel1 when=2026-12-24T21:47:17 type=single level=2 first=black"
+FIVE = sealed(HEAD + " result=black-five moves=9 g7 h8 g8 h7 g9 h9 g10 h6 g11")
+RESIGNED = sealed(HEAD + " result=white-resigned moves=8 g7 h8 g8 h7 g9 h9 g10 h6")
+WHITE_FIRST = sealed("tessel1 when=2026-12-24T21:47:17 type=double level=0 first=white"
+                     " result=black-resigned moves=2 g7 h8")
+OPEN_THREE = "g7 h8 g8 h7 g9 h9"
+BLACK_WINS = "forced win for black (to move): yes, in 3 plies"
 
 CASES = [
     # help is no mistake: usage on stdout, status 0, for the whole program and each command
@@ -27,6 +42,35 @@ CASES = [
     (["bench", "5"], "", 2, "", "unexpected argument '5'"),
     (["engine", "--level", "1", "x"], "", 2, "", "unexpected argument 'x'"),
     (["match", "--games", "0"], "", 2, "", "--games wants a whole number"),
+    (["analyse", "--help"], "", 0, "usage: tessel-ai analyse", ""),
+    (["replay", "--help"], "", 0, "usage: tessel-ai replay", ""),
+    # analyse: moves as one word or several, from stdin, or a history line
+    (["analyse", OPEN_THREE], "", 0, BLACK_WINS, ""),
+    (["analyse", "--level", "1"] + OPEN_THREE.split(), "", 0, BLACK_WINS, ""),
+    (["analyse"], OPEN_THREE + "\n", 0, BLACK_WINS, ""),
+    (["analyse", "-", "--time", "50"], "\n" + OPEN_THREE + "\n\n", 0, BLACK_WINS, ""),
+    (["analyse", RESIGNED], "", 0, "after 8 moves, black to move", ""),
+    (["analyse", FIVE], "", 0, "the game is over: black made five", ""),
+    (["analyse", WHITE_FIRST], "", 0, "after 2 moves, white to move", ""),
+    # bad notation or lines: the token named, status 2
+    (["analyse", "g7 h8 z9"], "", 2, "", "analyse: move 3 'z9': not a cell"),
+    (["analyse", "g7", "g7"], "", 2, "", "analyse: move 2 'g7': that cell is taken already"),
+    (["analyse", "g7 h8 g8 h7 g9 h9 g10 g11 g6 a1"], "", 2, "",
+     "analyse: move 10 'a1': the game was over"),
+    (["analyse", FIVE[:-3]], "", 2, "", "analyse: no checksum at the end"),
+    (["analyse", FIVE.replace("g10", "g12")], "", 2, "", "analyse: checksum does not match"),
+    (["analyse"], FIVE + "\n" + RESIGNED + "\n", 2, "", "one game at a time"),
+    (["analyse", "--level", "1", "--time", "5", "g7"], "", 2, "", "not both"),
+    (["analyse", "--level", "0", "g7"], "", 2, "", "--level wants a whole number from 1 to 2"),
+    # replay: the board after every move, the ending
+    (["replay", "g7 h8 g8"], "", 0, "move 3: black g8", ""),
+    (["replay", "g7 h8 g8"], "", 0, "3 moves, white to move", ""),
+    (["replay", FIVE], "", 0, "black made five after 9 moves", ""),
+    (["replay", FIVE], "", 0, "2026-12-24 21:47:17, against the AI, level 2, black moved first",
+     ""),
+    (["replay", RESIGNED], "", 0, "white resigned after 8 moves", ""),
+    (["replay", WHITE_FIRST], "", 0, "move 1: white g7", ""),
+    (["replay", "g7 q1"], "", 2, "", "replay: move 2 'q1': not a cell"),
 ]
 
 
@@ -43,6 +87,8 @@ def main():
             problems.append(f"stderr lacks {err_has!r}: {p.stderr[:300]!r}")
         if status == 0 and p.stderr:
             problems.append(f"stderr not empty: {p.stderr[:300]!r}")
+        if status == 2 and args[:1] in (["analyse"], ["replay"]) and p.stdout:
+            problems.append(f"stdout not empty after an error: {p.stdout[:300]!r}")
         if problems:
             failed += 1
             print("tessel-ai " + " ".join(args) + ": " + "; ".join(problems))
