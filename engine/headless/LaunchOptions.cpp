@@ -98,9 +98,13 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, std::string& err
             if (!next(v)) return false;
             size_t x = v.find('x');
             unsigned long long w = 0, h = 0;
-            if (x == std::string::npos || !parseUnsigned(v.substr(0, x), 16384, w) ||
-                !parseUnsigned(v.substr(x + 1), 16384, h) || w == 0 || h == 0) {
-                error = "--window needs WIDTHxHEIGHT, such as 450x800";
+            // Only what a display can show: a sliver of a window makes the visible area, and
+            // every picture sized from it, enormous.
+            if (x == std::string::npos || !parseUnsigned(v.substr(0, x), kMaxWindowSide, w) ||
+                !parseUnsigned(v.substr(x + 1), kMaxWindowSide, h) || w < kMinWindowSide ||
+                h < kMinWindowSide) {
+                error = "--window needs WIDTHxHEIGHT, each from " + std::to_string(kMinWindowSide) +
+                        " to " + std::to_string(kMaxWindowSide) + " pixels, such as 450x800";
                 return false;
             }
             windowSize = Size(static_cast<float>(w), static_cast<float>(h));
@@ -133,6 +137,11 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, std::string& err
     }
     if (!script.empty() && !headless) {
         error = "--script needs --headless";
+        return false;
+    }
+    // With nothing to drive it and nothing to show, a headless run would only stop at once.
+    if (headless && script.empty()) {
+        error = "--headless needs --script FILE";
         return false;
     }
     return true;

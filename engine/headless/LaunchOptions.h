@@ -39,6 +39,11 @@ class LaunchOptions {
     std::string platformValue(const std::string& key, const std::string& fallback = "") const;
     static const char* usage();
 
+    // The sides --window takes, in pixels: what displays show, from a small phone's
+    // narrow side to an 8K screen's long one.
+    static constexpr unsigned kMinWindowSide = 120;
+    static constexpr unsigned kMaxWindowSide = 8192;
+
   private:
     LaunchOptions() = default;
 };

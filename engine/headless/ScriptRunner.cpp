@@ -17,6 +17,7 @@
 
 #include "engine/headless/EventRecorder.h"
 #include "engine/headless/SceneDump.h"
+#include "engine/headless/ScriptLine.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/KeyCode.h"
 #include "engine/io/FileUtils.h"
@@ -29,21 +30,6 @@
 namespace engine {
 
 namespace {
-
-std::vector<std::string> splitWords(const std::string& line) {
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    std::string w;
-    while (in >> w) words.push_back(w);
-    return words;
-}
-
-std::string trim(const std::string& s) {
-    size_t a = s.find_first_not_of(" \t\r\n");
-    if (a == std::string::npos) return std::string();
-    size_t b = s.find_last_not_of(" \t\r\n");
-    return s.substr(a, b - a + 1);
-}
 
 bool effectivelyVisible(const Node* node) {
     for (const Node* n = node; n; n = n->getParent())
@@ -106,6 +92,11 @@ Node* ScriptRunner::findNode(const std::string& selector) {
 }
 
 int ScriptRunner::runFile(const std::string& path) {
+    if (FileUtils::instance().isDirectory(path)) {
+        _error = path + ": is a folder, not a script";
+        std::fprintf(stderr, "%s\n", _error.c_str());
+        return 2;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         _error = path + ": cannot read the script";
@@ -114,6 +105,11 @@ int ScriptRunner::runFile(const std::string& path) {
     }
     std::stringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        _error = path + ": cannot read the script";
+        std::fprintf(stderr, "%s\n", _error.c_str());
+        return 2;
+    }
     return runText(text.str(), path);
 }
 
@@ -124,8 +120,7 @@ int ScriptRunner::runText(const std::string& text, const std::string& sourceName
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        size_t hash = line.find('#');
-        std::string body = trim(hash == std::string::npos ? line : line.substr(0, hash));
+        std::string body = ScriptLine::body(line);
         if (body.empty()) continue;
         if (!execute(body)) {
             if (stopSignal()) return stopped(sourceName, number);
@@ -157,127 +152,99 @@ bool ScriptRunner::fail(const std::string& message) {
     return false;
 }
 
-bool ScriptRunner::parseNumber(const std::string& token, double& out) {
-    if (token.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    double v = std::strtod(token.c_str(), &end);
-    if (errno != 0 || !end || *end != '\0' || !std::isfinite(v)) return false;
-    out = v;
-    return true;
-}
-
 Vec2 ScriptRunner::toWorld(double x, double y) const {
     Vec2 origin = Director::getInstance()->getVisibleOrigin();
     return Vec2(origin.x + static_cast<float>(x), origin.y + static_cast<float>(y));
 }
 
-bool ScriptRunner::execute(const std::string& line) {
-    std::vector<std::string> words = splitWords(line);
-    const std::string& cmd = words[0];
+bool ScriptRunner::execute(const std::string& body) {
+    ScriptLine line;
+    std::string error;
+    if (!ScriptLine::parse(body, line, error)) return fail(error);
     Director* director = Director::getInstance();
     EventDispatcher* dispatcher = director->getEventDispatcher();
 
-    if (cmd == "tap" || cmd == "down" || cmd == "move" || cmd == "up") {
-        double x = 0, y = 0;
-        if (words.size() != 3) return fail(cmd + " needs X Y");
-        if (!parseNumber(words[1], x) || !parseNumber(words[2], y))
-            return fail("bad number in '" + line + "'");
-        Vec2 p = toWorld(x, y);
-        if (cmd == "tap" || cmd == "down") dispatcher->touchBegan(0, p);
-        if (cmd == "tap") frame();
-        if (cmd == "move") dispatcher->touchMoved(0, p);
-        if (cmd == "tap" || cmd == "up") dispatcher->touchEnded(0, p);
-        frame();
-        return true;
-    }
-    if (cmd == "key") {
-        if (words.size() != 2) return fail("key needs a NAME");
-        KeyCode code = KeyCode::Unknown;
-        int modifiers = 0;
-        if (!parseKeyChord(words[1], code, modifiers))
-            return fail("unknown key '" + words[1] + "'");
-        // As the window delivers keys: its own shortcuts first, then the game's listeners.
-        if (Application* app = Application::getInstance()) {
-            app->pressKey(code, modifiers);
-            app->releaseKey(code, modifiers);
-        } else {
-            dispatcher->keyPressed(code, modifiers);
-            dispatcher->keyReleased(code, modifiers);
-        }
-        frame();
-        return true;
-    }
-    if (cmd == "wait") {
-        double seconds = 0;
-        if (words.size() != 2 || !parseNumber(words[1], seconds) || seconds < 0 || seconds > 1e6)
-            return fail("wait needs a number of seconds");
-        long frames = std::lround(seconds / director->getAnimationInterval());
-        for (long i = 0; i < frames && !stopSignal(); ++i) frame();
-        return true;
-    }
-    if (cmd == "sync") {
-        if (words.size() != 1) return fail("sync takes no arguments");
-        // Real time passes, virtual time does not: the search's result waits in the queue.
-        Scheduler* scheduler = director->getScheduler();
-        auto start = std::chrono::steady_clock::now();
-        while (scheduler->runningWorkers() > 0 && !stopSignal()) {
-            if (std::chrono::steady_clock::now() - start >
-                std::chrono::duration<double>(_syncTimeout))
-                return fail("sync: background work still running after the timeout");
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        scheduler->runFunctionsFromOtherThreads();
-        return true;
-    }
-    if (cmd == "shot") {
-        if (words.size() != 2) return fail("shot needs a FILE.png");
-        if (!director->saveScreenshot(words[1])) return fail("shot: cannot write " + words[1]);
-        return true;
-    }
-    if (cmd == "dump") {
-        if (words.size() > 2) return fail("dump takes at most one FILE");
-        std::string json = SceneDump::dumpRunningScene(EventRecorder::instance().take());
-        if (words.size() == 1) {
-            bool written = std::fwrite(json.data(), 1, json.size(), stdout) == json.size();
-            if (std::fflush(stdout) != 0 || !written || std::ferror(stdout)) {
-                int error = errno;
-                std::clearerr(stdout);
-                return fail(std::string("dump: cannot write to standard output: ") +
-                            std::strerror(error));
-            }
+    switch (line.command) {
+        case ScriptLine::Command::Tap:
+        case ScriptLine::Command::Down:
+        case ScriptLine::Command::Move:
+        case ScriptLine::Command::Up: {
+            ScriptLine::Command cmd = line.command;
+            Vec2 p = toWorld(line.x, line.y);
+            if (cmd == ScriptLine::Command::Tap || cmd == ScriptLine::Command::Down)
+                dispatcher->touchBegan(0, p);
+            if (cmd == ScriptLine::Command::Tap) frame();
+            if (cmd == ScriptLine::Command::Move) dispatcher->touchMoved(0, p);
+            if (cmd == ScriptLine::Command::Tap || cmd == ScriptLine::Command::Up)
+                dispatcher->touchEnded(0, p);
+            frame();
             return true;
         }
-        // Beside the real name first, then renamed: a failed write leaves no half a dump.
-        if (!FileUtils::instance().writeFileAtomically(words[1], json, false))
-            return fail("dump: cannot write " + words[1]);
-        return true;
-    }
-    if (cmd == "press") {
-        std::string rest = trim(line.substr(5));
-        double fx = 0.5, fy = 0.5;
-        size_t at = rest.rfind(" at=");
-        if (at != std::string::npos) {
-            std::string fractions = rest.substr(at + 4);
-            rest = trim(rest.substr(0, at));
-            size_t comma = fractions.find(',');
-            if (comma == std::string::npos || !parseNumber(fractions.substr(0, comma), fx) ||
-                !parseNumber(fractions.substr(comma + 1), fy))
-                return fail("press: bad at=FX,FY '" + fractions + "'");
+        case ScriptLine::Command::Key:
+            // As the window delivers keys: its own shortcuts first, then the game's listeners.
+            if (Application* app = Application::getInstance()) {
+                app->pressKey(line.key, line.modifiers);
+                app->releaseKey(line.key, line.modifiers);
+            } else {
+                dispatcher->keyPressed(line.key, line.modifiers);
+                dispatcher->keyReleased(line.key, line.modifiers);
+            }
+            frame();
+            return true;
+        case ScriptLine::Command::Wait: {
+            long frames = std::lround(line.seconds / director->getAnimationInterval());
+            for (long i = 0; i < frames && !stopSignal(); ++i) frame();
+            return true;
         }
-        if (rest.empty()) return fail("press needs a SELECTOR");
-        Node* node = findNode(rest);
-        if (!node) return fail("press: nothing visible matches '" + rest + "'");
-        Rect box = node->getWorldBoundingBox();
-        Vec2 p(box.origin.x + static_cast<float>(fx) * box.size.width,
-               box.origin.y + static_cast<float>(fy) * box.size.height);
-        dispatcher->touchBegan(0, p);
-        frame();
-        dispatcher->touchEnded(0, p);
-        frame();
-        return true;
+        case ScriptLine::Command::Sync: {
+            // Real time passes, virtual time does not: the search's result waits in the queue.
+            Scheduler* scheduler = director->getScheduler();
+            auto start = std::chrono::steady_clock::now();
+            while (scheduler->runningWorkers() > 0 && !stopSignal()) {
+                if (std::chrono::steady_clock::now() - start >
+                    std::chrono::duration<double>(_syncTimeout))
+                    return fail("sync: background work still running after the timeout");
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            scheduler->runFunctionsFromOtherThreads();
+            return true;
+        }
+        case ScriptLine::Command::Shot:
+            if (!director->saveScreenshot(line.argument))
+                return fail("shot: cannot write " + ScriptLine::quoted(line.argument));
+            return true;
+        case ScriptLine::Command::Dump: {
+            std::string json = SceneDump::dumpRunningScene(EventRecorder::instance().take());
+            if (line.argument.empty()) {
+                bool written = std::fwrite(json.data(), 1, json.size(), stdout) == json.size();
+                if (std::fflush(stdout) != 0 || !written || std::ferror(stdout)) {
+                    int code = errno;
+                    std::clearerr(stdout);
+                    return fail(std::string("dump: cannot write to standard output: ") +
+                                std::strerror(code));
+                }
+                return true;
+            }
+            // Beside the real name first, then renamed: a failed write leaves no half a dump.
+            if (!FileUtils::instance().writeFileAtomically(line.argument, json, false))
+                return fail("dump: cannot write " + ScriptLine::quoted(line.argument));
+            return true;
+        }
+        case ScriptLine::Command::Press: {
+            Node* node = findNode(line.argument);
+            if (!node)
+                return fail("press: nothing visible matches " + ScriptLine::quoted(line.argument));
+            Rect box = node->getWorldBoundingBox();
+            Vec2 p(box.origin.x + static_cast<float>(line.x) * box.size.width,
+                   box.origin.y + static_cast<float>(line.y) * box.size.height);
+            dispatcher->touchBegan(0, p);
+            frame();
+            dispatcher->touchEnded(0, p);
+            frame();
+            return true;
+        }
     }
-    return fail("unknown command '" + cmd + "'");
+    return fail("unknown command");
 }
 
 }  // namespace engine

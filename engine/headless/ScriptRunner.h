@@ -30,10 +30,9 @@ class ScriptRunner {
     static Node* findNode(const std::string& selector);
 
   private:
-    bool execute(const std::string& line);
+    bool execute(const std::string& body);
     bool fail(const std::string& message);
     int stopped(const std::string& sourceName, int line);
-    bool parseNumber(const std::string& token, double& out);
     Vec2 toWorld(double x, double y) const;
 
     std::string _error;

@@ -148,8 +148,10 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
                                     bool durable) const {
     if (path.empty()) return false;
     struct stat target;
-    if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
-        // A device or a pipe (/dev/stdout, a named pipe) cannot be replaced, only written to.
+    bool special = path.rfind("/dev/", 0) == 0 || path.rfind("/proc/", 0) == 0;
+    if (special || (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode))) {
+        // A device, a pipe or /dev/stdout (a link, maybe to a file) cannot be replaced, only
+        // written to.
         return writeInPlace(path, data);
     }
     // A fresh name, created exclusively and without following a link: a stale file or link

@@ -33,8 +33,9 @@ class FileUtils {
     // content: writes a temporary file of a new name beside it (created exclusively, so no
     // existing file or link is ever written through), syncs it, renames it over path and
     // syncs the directory. Not durable skips the two syncs (screenshots, dumps: a half file
-    // still never shows under the real name). A path naming a device or a pipe is written
-    // in place. False, with a log line, when any write, sync, close or the rename fails.
+    // still never shows under the real name). A path naming a device or a pipe, or under
+    // /dev/ or /proc/ (/dev/stdout), is written in place. False, with a log line, when any write,
+    // sync, close or the rename fails.
     bool writeFileAtomically(const std::string& path, const std::string& data,
                              bool durable = true) const;
 

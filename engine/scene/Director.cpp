@@ -166,8 +166,15 @@ void Director::drawToWindow() {
 
 SDL_Surface* Director::renderToSurface() {
     if (!_view) return nullptr;
-    int w = static_cast<int>(_view->getFrameSize().width);
-    int h = static_cast<int>(_view->getFrameSize().height);
+    float fw = _view->getFrameSize().width, fh = _view->getFrameSize().height;
+    // No bigger than a display shows: past that a shot is refused, not allocated.
+    if (!(fw >= 1 && fh >= 1 && fw <= kMaxShotSide && fh <= kMaxShotSide)) {
+        log("shot: a %.0f x %.0f frame is larger than %d pixels a side", static_cast<double>(fw),
+            static_cast<double>(fh), kMaxShotSide);
+        return nullptr;
+    }
+    int w = static_cast<int>(fw);
+    int h = static_cast<int>(fh);
     if (!_shotSurface || _shotSurface->w != w || _shotSurface->h != h) {
         _shotRenderer.reset();
         if (_shotSdlRenderer) SDL_DestroyRenderer(_shotSdlRenderer);

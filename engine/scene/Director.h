@@ -67,6 +67,7 @@ class Director {
     // Renders the current frame with the software renderer into a new RGBA surface of the
     // view's frame size (the caller frees it); null on failure.
     SDL_Surface* renderToSurface();
+    static constexpr int kMaxShotSide = 8192;
     // The same, encoded as PNG into png; false (logged) on failure.
     bool encodeScreenshot(std::string& png);
     // The same, written as a PNG file: to a new name beside it, then renamed, so a failed or

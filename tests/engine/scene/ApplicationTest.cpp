@@ -208,6 +208,8 @@ TEST(LaunchOptions, ParsesTheCommandLineAndRefusesBadValues) {
         {{"--platform", "splash=0,banner=1,age=12+"}, ""},
         {{"--gallery", "--window", "600x900"}, ""},
         {{"--script", "s.txt"}, "--script needs --headless"},
+        {{"--headless"}, "--headless needs --script FILE"},
+        {{"--headless", "--gallery", "--seed", "1"}, "--headless needs --script FILE"},
         {{"--seed", "-1"}, "--seed needs a number"},
         {{"--seed", "99999999999"}, "--seed needs a number"},
         {{"--seed"}, "--seed needs a value"},
