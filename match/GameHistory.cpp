@@ -23,14 +23,15 @@ bool GameHistory::append(const HistoryLine& game) {
 bool GameHistory::read(std::vector<HistoryLine>& out) {
     out.clear();
     std::vector<std::string> lines;
+    std::vector<int> numbers;
     std::string file = path();
     if (file.empty()) return false;
-    if (!engine::LineFile::readLines(file, lines)) return false;
+    if (!engine::LineFile::readLines(file, lines, &numbers)) return false;
     for (size_t i = 0; i < lines.size(); ++i) {
         HistoryLine game;
         std::string error;
         if (!HistoryLine::parse(lines[i], game, error)) {
-            engine::log("history: %s line %zu is damaged (%s); skipped", file.c_str(), i + 1,
+            engine::log("history: %s line %d is damaged (%s); skipped", file.c_str(), numbers[i],
                         error.c_str());
             continue;
         }

@@ -48,15 +48,21 @@ bool LineFile::append(const std::string& path, const std::string& line) {
     }
     struct stat before;
     bool existed = ::stat(path.c_str(), &before) == 0;
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // Read and write: the last byte is read back to find a torn line.
+    int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         log("line file: cannot open %s: %s", path.c_str(), std::strerror(errno));
         return false;
     }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        log("line file: %s is no plain file; nothing is written", path.c_str());
+        ::close(fd);
+        return false;
+    }
     std::string text;
     text.reserve(line.size() + 2);
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+    if (st.st_size > 0) {
         char last = '\n';
         if (::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n') {
             log("line file: %s ends in a torn line; it stays apart from the new one", path.c_str());
@@ -81,8 +87,10 @@ bool LineFile::append(const std::string& path, const std::string& line) {
     return true;
 }
 
-bool LineFile::readLines(const std::string& path, std::vector<std::string>& out) {
+bool LineFile::readLines(const std::string& path, std::vector<std::string>& out,
+                         std::vector<int>* numbers) {
     out.clear();
+    if (numbers) numbers->clear();
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         struct stat st;
@@ -105,6 +113,7 @@ bool LineFile::readLines(const std::string& path, std::vector<std::string>& out)
             continue;
         }
         out.push_back(line);
+        if (numbers) numbers->push_back(number);
     }
     if (in.bad()) {
         log("line file: reading %s failed", path.c_str());

@@ -22,8 +22,10 @@ class LineFile {
 
     // The file's whole lines, without their breaks. A last line with no break is torn and
     // skipped, as is an oversized one, each with a log line. A missing file gives no lines
-    // and true; a file that cannot be read gives false.
-    static bool readLines(const std::string& path, std::vector<std::string>& out);
+    // and true; a file that cannot be read gives false. numbers, when given, receives each
+    // line's number in the file (from 1), for messages about it.
+    static bool readLines(const std::string& path, std::vector<std::string>& out,
+                          std::vector<int>* numbers = nullptr);
 };
 
 }  // namespace engine
