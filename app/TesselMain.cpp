@@ -54,6 +54,9 @@ int main(int argc, char** argv) {
     RenderView::setDefaultWindowSize(options.hasWindowSize || options.headless
                                          ? options.windowSize
                                          : Application::storedWindowSize(options.windowSize));
+    int windowX = 0, windowY = 0;
+    if (!options.headless && Application::storedWindowPosition(windowX, windowY))
+        RenderView::setDefaultWindowPosition(windowX, windowY);
 
     TesselApp app;
     if (options.gallery) app.setFirstSceneMaker([]() -> Scene* { return GalleryScene::create(); });

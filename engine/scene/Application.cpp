@@ -173,30 +173,16 @@ Size Application::storedWindowSize(const Size& fallback) {
     return Size(static_cast<float>(w), static_cast<float>(h));
 }
 
-void Application::restoreWindow() {
+bool Application::storedWindowPosition(int& x, int& y) {
     Settings& store = Settings::instance();
-    RenderView* view = Director::getInstance()->getRenderView();
-    SDL_Window* window = view ? view->getWindow() : nullptr;
-    if (window && store.has(kWindowXKey) && store.has(kWindowYKey)) {
-        int x = store.getInteger(kWindowXKey), y = store.getInteger(kWindowYKey);
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window, &w, &h);
-        // Only where a display still is: a screen unplugged since must not hide the window.
-        SDL_Rect placed{x, y, w, h};
-        bool onADisplay = false;
-        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
-            SDL_Rect bounds, overlap;
-            if (SDL_GetDisplayUsableBounds(i, &bounds) != 0) continue;
-            if (SDL_IntersectRect(&placed, &bounds, &overlap) && overlap.w >= 64 && overlap.h >= 64)
-                onADisplay = true;
-        }
-        if (onADisplay) {
-            SDL_SetWindowPosition(window, x, y);
-        } else {
-            log("application: the remembered window position %d,%d is off every display", x, y);
-        }
-    }
-    if (store.getBool(kFullscreenKey, false)) setFullscreen(true);
+    if (!store.has(kWindowXKey) || !store.has(kWindowYKey)) return false;
+    x = store.getInteger(kWindowXKey);
+    y = store.getInteger(kWindowYKey);
+    return true;
+}
+
+void Application::restoreWindow() {
+    if (Settings::instance().getBool(kFullscreenKey, false)) setFullscreen(true);
 }
 
 void Application::rememberWindow() {
@@ -209,6 +195,13 @@ void Application::rememberWindow() {
     int x = 0, y = 0, w = 0, h = 0;
     SDL_GetWindowPosition(window, &x, &y);
     SDL_GetWindowSize(window, &w, &h);
+    // The window manager places a new window's frame where asked, so the frame's corner is
+    // kept, not the drawing area's: else the window would creep by its title bar every run.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
+        x -= left;
+        y -= top;
+    }
     Settings& store = Settings::instance();
     if (w > 0 && h > 0) {
         store.setInteger(kWindowWidthKey, w);

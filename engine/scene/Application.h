@@ -59,6 +59,8 @@ class Application {
     static constexpr const char* kWindowYKey = "desktop_windowY";
     static constexpr const char* kFullscreenKey = "desktop_fullscreen";
     static Size storedWindowSize(const Size& fallback);
+    // The remembered top-left corner; false when none is stored.
+    static bool storedWindowPosition(int& x, int& y);
 
     // Puts text on the desktop's clipboard (recorded for the dump; headless runs have no
     // clipboard, so the record is all there is). False when the window's clipboard refuses.
@@ -67,7 +69,7 @@ class Application {
   private:
     void enterBackground();
     void enterForeground();
-    // Puts the window where it was (when that is on a display) and fullscreen if it was.
+    // Fullscreen again if the window was left so (size and place are the view's to open at).
     void restoreWindow();
     // Keeps the window's size and position while it is a window (not fullscreen).
     void rememberWindow();

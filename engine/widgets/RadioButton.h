@@ -35,6 +35,8 @@ class RadioButton : public Node {
     // A stop of the focus ring while enabled and shown; Enter selects it as a tap does.
     bool isFocusable() const override;
     void onFocusActivate() override;
+    // The circle and its caption: what a finger may tap.
+    Rect getFocusBox() const override;
     void dumpExtraFields(JsonWriter& writer) const override;
 
   protected:
