@@ -36,10 +36,6 @@ int main(int argc, char** argv) {
         std::printf("tessel %s\n", TESSEL_VERSION);
         return 0;
     }
-    if (options.headless && options.script.empty()) {
-        std::fprintf(stderr, "tessel: --headless needs --script FILE\n%s", LaunchOptions::usage());
-        return 2;
-    }
     if (options.hasSeed) {
         // One seed for both generators, so a scripted run repeats exactly.
         seedRandomEngine(options.seed);

@@ -9,7 +9,6 @@
 #include <string>
 #include <thread>
 
-#include "app/DirectGameScene.h"
 #include "engine/draw/RenderView.h"
 #include "engine/headless/ScriptRunner.h"
 #include "engine/input/EventDispatcher.h"
@@ -17,9 +16,11 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
+#include "kit/ZonTextureManager.h"
 #include "match/GameBoard.h"
 #include "match/GameData.h"
 #include "match/GameLayer.h"
+#include "shell/GameScene.h"
 
 class MatchBenchApp : public engine::Application {
   public:
@@ -44,7 +45,15 @@ class MatchBenchApp : public engine::Application {
         data->setChessColor(color);
         data->setFirstOrder(order);
         data->setLevelData(record, type);
-        DirectGameScene* scene = DirectGameScene::create();
+        // The common atlases, which the menu scene would have loaded for the rest of the run.
+        static bool commonLoaded = false;
+        if (!commonLoaded) {
+            ZonTextureManager* textures = ZonTextureManager::getInstance();
+            textures->addTextureByPlistFile("res/common.plist", "res/common.png");
+            textures->addTextureByPlistFile("res/common_btns.plist", "res/common_btns.png");
+            commonLoaded = true;
+        }
+        GameScene* scene = GameScene::create();
         if (!scene) return nullptr;
         engine::Director* director = engine::Director::getInstance();
         if (director->getRunningScene())

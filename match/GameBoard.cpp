@@ -371,9 +371,10 @@ void GameBoard::undoGame() {
         playEffect("sound/effect_wrong.wav");
         return;
     }
-    if (isSearchRunning()) {
-        // The search reads its side's AI board on another thread; it must not change now.
-        engine::log("board: no undo while the AI searches");
+    if (isAITurn() || isSearchRunning()) {
+        // Undo belongs to a person's turn; a running search reads its side's AI board on
+        // another thread, which must not change under it.
+        engine::log("board: no undo while the AI is to move");
         return;
     }
     for (int i = 0; i < 2; ++i) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/draw/Label.h"
 #include "engine/headless/EventRecorder.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
@@ -65,6 +66,8 @@ class BoardFixture : public EngineFixture {
         GameData::releaseInstance();
         ZonSoundEngine::releaseInstance();
         ZonTextManager::releaseInstance();
+        // Fonts and fontconfig's answers go with the shared text renderer.
+        engine::Label::releaseTextRenderer();
         ZonSettings::setStore(nullptr);
         _store.reset();
         engine::FileUtils& files = engine::FileUtils::instance();

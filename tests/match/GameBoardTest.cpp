@@ -381,6 +381,17 @@ TEST_F(GameBoardTest, UndoTakesBackTwoMovesAndMarksTheStoneBefore) {
     board->undoGame();
     EXPECT_EQ(board->getGame().moveCount, 1);
     EXPECT_EQ(sounds(), std::vector<std::string>{"sound/effect_wrong.wav"});
+
+    // While the AI is to move (its answer may be on its way) nothing is taken back.
+    settings(0, 0, 1, 0, "6|6#7|7");
+    startBoard();
+    ASSERT_TRUE(board->isAITurn());
+    play(0.2);
+    board->undoGame();
+    EXPECT_EQ(board->getGame().moveCount, 2);
+    ASSERT_TRUE(untilHumanTurn());
+    EXPECT_EQ(board->getGame().moveCount, 3);
+    expectStonesMatchRecord();
 }
 
 TEST_F(GameBoardTest, UndoAgainstTheAIKeepsItsBoardInStep) {

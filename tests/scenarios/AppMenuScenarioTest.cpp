@@ -170,7 +170,7 @@ std::vector<double> bottomRow(const Json& scene) {
     for (const char* name : {"menu sound", "menu help", "menu rate", "menu about", "menu more"})
         if (const Json* item = findNamed(scene, name)) {
             const Json& box = (*item)["box"];
-            xs.push_back(box["x"].number + 0.5 * box["width"].number);
+            xs.push_back(box[0].number + 0.5 * box[2].number);
         }
     return xs;
 }
@@ -187,7 +187,7 @@ TEST_F(AppMenuScenarioTest, TheBottomRowHoldsWhatThePlatformAllowsCentredWithEqu
               0)
         << err;
     Json none = dump("none.json"), all = dump("all.json");
-    const double w = none["visibleSize"]["width"].number;
+    const double w = none["visibleSize"][0].number;
     for (const Json* d : {&none, &all}) {
         std::vector<double> xs = bottomRow((*d)["scene"]);
         ASSERT_EQ(xs.size(), d == &none ? 2u : 5u);
@@ -282,10 +282,69 @@ TEST_F(AppMenuScenarioTest, TheMenuSpeaksEachLanguageAndItsTextsFitTheirButtons)
             const Json* label = findBy(*item, "text", e.text);
             ASSERT_NE(label, nullptr) << e.name << " lacks " << e.text;
             if (std::string(e.name) != "menu help") {
-                EXPECT_LE((*label)["box"]["width"].number, (*item)["box"]["width"].number)
-                    << e.name;
+                EXPECT_LE((*label)["box"][2].number, (*item)["box"][2].number) << e.name;
             }
         }
+    }
+}
+
+// Each radio caption of the settings dialog, with the right edge of its row's box.
+void captionsIn(const Json& node, double boxRight, std::vector<std::pair<std::string, double>>& out,
+                std::vector<double>& rights) {
+    double right = boxRight;
+    if (node["name"].text.rfind("setting_", 0) == 0 && node["type"].text != "RadioButton")
+        right = node["box"][0].number + node["box"][2].number;
+    if (node["type"].text == "RadioButton")
+        for (const Json& child : node["children"].items)
+            if (child["type"].text == "Label") {
+                out.emplace_back(child["text"].text,
+                                 child["box"][0].number + child["box"][2].number);
+                rights.push_back(right);
+            }
+    for (const Json& child : node["children"].items) captionsIn(child, right, out, rights);
+}
+
+TEST_F(AppMenuScenarioTest, TheSettingsCaptionsStayInsideTheirRowsInEveryLanguage) {
+    for (const char* lang : {"zh", "en", "ja", "fr", "it", "de", "es", "ru", "hu", "pt", "ko", "ar",
+                             "tr", "uk", "ro", "be"}) {
+        SCOPED_TRACE(lang);
+        std::string err;
+        const std::string file = std::string("settings-") + lang + ".json";
+        ASSERT_EQ(runApp("wait 0.1\npress name=menu single\nwait 0.4\ndump " + file + "\n", err,
+                         std::string("--platform splash=0 --lang ") + lang),
+                  0)
+            << err;
+        std::vector<std::pair<std::string, double>> captions;
+        std::vector<double> rights;
+        captionsIn(dump(file)["scene"], 0, captions, rights);
+        ASSERT_EQ(captions.size(), 8u);
+        // Clear of the box's rounded border, which is drawn inside its last few units.
+        for (size_t i = 0; i < captions.size(); ++i)
+            EXPECT_LE(captions[i].second, rights[i] - 8) << captions[i].first;
+    }
+}
+
+TEST_F(AppMenuScenarioTest, HelpAndVersionAnswerOnStandardOutputAndAnUnknownOptionExitsWithTwo) {
+    struct Case {
+        const char* args;
+        int code;
+        const char* out;  // expected at the start of standard output
+        const char* err;  // expected somewhere in standard error
+    };
+    for (const Case& c : {Case{"--help", 0, "usage: tessel [options]", ""},
+                          Case{"-h", 0, "usage: tessel [options]", ""},
+                          Case{"--version", 0, "tessel " TESSEL_VERSION "\n", ""},
+                          Case{"--lang en --bogus", 2, "", "unknown option --bogus\nusage: tessel"},
+                          Case{"gallery", 2, "", "unknown option gallery"}}) {
+        SCOPED_TRACE(c.args);
+        const std::string cmd = std::string("'") + TESSEL_BINARY + "' " + c.args + " > '" + dir +
+                                "/out.txt' 2> '" + dir + "/err.txt'";
+        const int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.code);
+        EXPECT_EQ(readFile(dir + "/out.txt").rfind(c.out, 0), 0u) << readFile(dir + "/out.txt");
+        EXPECT_NE(readFile(dir + "/err.txt").find(c.err), std::string::npos)
+            << readFile(dir + "/err.txt");
     }
 }
 
