@@ -3,6 +3,9 @@
 
 #include <SDL_image.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/actions/AnimationCache.h"
 #include "engine/core/Clock.h"
 #include "engine/draw/Label.h"
@@ -18,6 +21,7 @@
 #include "engine/scene/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/scene/StopSignal.h"
 #include "engine/widgets/FocusRing.h"
 
@@ -303,6 +307,18 @@ int Application::run() {
 
 void Application::shutdown() {
     FocusRing::instance().clear();
+    if (Director::hasInstance()) {
+        // An AI search still running posts its answer to the scheduler when it ends (quitting
+        // mid-search by Ctrl+Q or a script's end): let it, so it never writes into freed memory.
+        Scheduler* scheduler = Director::getInstance()->getScheduler();
+        auto start = std::chrono::steady_clock::now();
+        if (scheduler->runningWorkers() > 0) log("application: waiting for a search to end");
+        while (scheduler->runningWorkers() > 0 &&
+               std::chrono::steady_clock::now() - start < std::chrono::seconds(30))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // What it posted hands back what it held (the player it searched for).
+        scheduler->runFunctionsFromOtherThreads();
+    }
     Director::destroyInstance();
     AnimationCache::instance().removeAllAnimations();
     AudioEngine::end();

@@ -224,3 +224,23 @@ TEST_F(DesktopScenarioTest, FullscreenKeysAreRememberedAndCtrlQKeepsTheGameAndQu
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DesktopScenarioTest, CtrlQWhileTheAIThinksEndsCleanly) {
+    // The person is white against the hard AI, which opens: its search runs at the quit, and
+    // its answer must land before the engine goes (a sanitizer run sees it otherwise).
+    std::string err;
+    ASSERT_EQ(runApp("wait 0.2\nkey tab\nkey enter\nwait 0.5\n"
+                     "key tab\nkey tab\nkey tab\nkey tab\nkey space\n"  // hard
+                     "key tab\nkey tab\nkey space\n"                    // white
+                     "key tab\nkey tab\nkey tab\nkey tab\nkey enter\nwait 0.5\nkey ctrl+q\n",
+                     err, "--lang en"),
+              0)
+        << err;
+    EXPECT_EQ(storedInt(kChessColorKey), 1);
+    EXPECT_EQ(storedInt(kDifficultyKey), 2);
+    EXPECT_NE(err.find("the game quit"), std::string::npos) << err;
+}
+
+}  // namespace
