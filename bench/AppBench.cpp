@@ -56,7 +56,7 @@ int startupChild(const char* dataDir) {
     Director* director = Director::getInstance();
     while (director->getDrawnFrames() == 0) director->mainLoop(1.0f / 60);
     // The parent stops its clock when it reads this line.
-    std::printf("drawn %s\n", director->getRunningScene() ? "menu" : "nothing");
+    std::printf("drawn %s\n", director->getCurrentScene() ? "menu" : "nothing");
     std::fflush(stdout);
     app.shutdown();
     return 0;

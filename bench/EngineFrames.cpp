@@ -71,7 +71,7 @@ Texture* disc(Uint8 r, Uint8 g, Uint8 b) {
             Uint8 a = d < 38 ? 255 : d < 40 ? static_cast<Uint8>((40 - d) * 127) : 0;
             p[y * s->pitch / 4 + x] = SDL_MapRGBA(s->format, r, x < 40 ? g : g / 2, b, a);
         }
-    return Texture::createWithSurface(s);
+    return Texture::fromSurface(s);
 }
 
 // 300 sprites over a background, every one turning, a third also breathing. Sprites of the
@@ -86,7 +86,7 @@ Scene* busyScene() {
     std::mt19937 rng(1);
     std::uniform_real_distribution<float> ux(0, vs.width), uy(0, vs.height), ua(0, 360);
     for (int i = 0; i < g_sprites; ++i) {
-        Sprite* s = Sprite::createWithTexture(pictures[i % 3]);
+        Sprite* s = Sprite::fromTexture(pictures[i % 3]);
         s->setPosition(ux(rng), uy(rng));
         s->setRotation(ua(rng));
         s->runAction(RepeatForever::create(RotateBy::create(1.0f + (i % 7) * 0.3f, 360)));
@@ -101,14 +101,14 @@ Scene* busyScene() {
 class BenchApp : public Application {
   public:
     explicit BenchApp(bool busy) : _busy(busy) {}
-    bool applicationDidFinishLaunching() override {
+    bool onLaunch() override {
         Director* d = Director::getInstance();
         RenderView* view = RenderView::create("Tessel bench");
         if (!view) return false;
         d->setRenderView(view);
-        view->setDesignResolutionSize(750, 1334,
-                                      RenderView::fitPolicy(view->getFrameSize(), Size(750, 1334)));
-        d->runWithScene(_busy ? busyScene() : Scene::create());
+        view->setDesignSize(750, 1334,
+                            RenderView::fitPolicy(view->getFrameSize(), Size(750, 1334)));
+        d->runScene(_busy ? busyScene() : Scene::create());
         return true;
     }
 

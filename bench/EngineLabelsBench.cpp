@@ -26,7 +26,7 @@ RefPtr<Node> labels(int count) {
                                         "خمسة في صف", "Undo 3",   "00:42"};
     RefPtr<Node> root(Node::create());
     for (int i = 0; i < count; ++i) {
-        Label* label = Label::createWithSystemFont(texts[i % 6], "", 28.0f + 2 * (i % 5));
+        Label* label = Label::fromSystemFont(texts[i % 6], "", 28.0f + 2 * (i % 5));
         label->setLanguage(i % 6 == 1 ? "zh" : i % 6 == 3 ? "ar" : "en");
         if (i % 4 == 0) label->enableOutline(ColorRGBA(60, 30, 10, 255), 2);
         label->setPosition(80.0f + 150 * (i % 5), 60.0f + 125 * (i / 5));
@@ -97,7 +97,7 @@ void Draw50CachedLabelsWindow(benchmark::State& state) {
 BENCHMARK(Draw50CachedLabelsWindow)->Arg(0)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 void LabelTextChange(benchmark::State& state) {
-    RefPtr<Label> label(Label::createWithSystemFont("00:00", "", 36));
+    RefPtr<Label> label(Label::fromSystemFont("00:00", "", 36));
     if (state.range(0) == 1) label->enableOutline(ColorRGBA(60, 30, 10, 255), 3);
     int n = 0;
     for (auto _ : state) {

@@ -24,13 +24,13 @@
 
 class MatchBenchApp : public engine::Application {
   public:
-    bool applicationDidFinishLaunching() override {
+    bool onLaunch() override {
         engine::Director* director = engine::Director::getInstance();
         engine::RenderView* view = engine::RenderView::create("Tessel bench");
         if (!view) return false;
         director->setRenderView(view);
-        director->setAnimationInterval(1.0 / 60.0);
-        view->setDesignResolutionSize(
+        director->setFrameInterval(1.0 / 60.0);
+        view->setDesignSize(
             750, 1334,
             engine::RenderView::fitPolicy(view->getFrameSize(), engine::Size(750, 1334)));
         return true;
@@ -56,10 +56,10 @@ class MatchBenchApp : public engine::Application {
         GameScene* scene = GameScene::create();
         if (!scene) return nullptr;
         engine::Director* director = engine::Director::getInstance();
-        if (director->getRunningScene())
+        if (director->getCurrentScene())
             director->replaceScene(scene);
         else
-            director->runWithScene(scene);
+            director->runScene(scene);
         director->applyPendingScene();
         return dynamic_cast<GameLayer*>(scene->getChildren().front());
     }
@@ -93,5 +93,5 @@ inline void tapNode(const engine::Node* node) {
 }
 
 inline void tapCell(GameBoard* board, int x, int y) {
-    tapWorld(board->getGridSprite()->convertToWorldSpace(board->getPosOnGameBoard(x, y)));
+    tapWorld(board->getGridSprite()->toWorld(board->getPosOnGameBoard(x, y)));
 }

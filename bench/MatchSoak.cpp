@@ -29,7 +29,7 @@ namespace {
 
 template <class T>
 T* panelOnScene() {
-    Scene* scene = Director::getInstance()->getRunningScene();
+    Scene* scene = Director::getInstance()->getCurrentScene();
     if (!scene) return nullptr;
     for (Node* child : scene->getChildren())
         if (T* panel = dynamic_cast<T*>(child)) return panel;

@@ -44,14 +44,14 @@ engine::Animation* ZonAnimationManager::getAnimationByName(const char* name, int
     int missing = 0;
     for (int i = 0; i < count; ++i) {
         engine::SpriteFrame* frame =
-            engine::SpriteFrameCache::instance().getSpriteFrameByName(frameName(name, i));
+            engine::SpriteFrameCache::instance().getFrameNamed(frameName(name, i));
         if (frame) {
             frames.push_back(frame);
         } else {
             ++missing;
         }
     }
-    engine::Animation* animation = engine::Animation::createWithSpriteFrames(frames, delay, 1);
+    engine::Animation* animation = engine::Animation::fromFrames(frames, delay, 1);
     if (missing > 0) {
         engine::log("animations: %s lacks %d of its %d frames", name, missing, count);
         return animation;
@@ -64,8 +64,8 @@ engine::Animation* ZonAnimationManager::getAnimationByNameFromPic(const char* na
                                                                   float delay) {
     if (!name) name = "";
     engine::Animation* animation = engine::Animation::create();
-    for (int i = 0; i < count; ++i) animation->addSpriteFrameWithFile(frameName(name, i));
-    animation->setDelayPerUnit(delay);
+    for (int i = 0; i < count; ++i) animation->addFrameFromImage(frameName(name, i));
+    animation->setFrameDelay(delay);
     animation->setRestoreOriginalFrame(false);
     return animation;
 }

@@ -44,7 +44,7 @@ engine::Node* tinted(engine::Node* node, const engine::ColorRGB& color) {
 }  // namespace
 
 engine::Node* ZonButtonUtils::createNineSlice(const std::string& frame, const engine::Size& size) {
-    if (engine::NineSliceSprite* sprite = engine::NineSliceSprite::createWithFrameName(frame, size))
+    if (engine::NineSliceSprite* sprite = engine::NineSliceSprite::fromFrameName(frame, size))
         return sprite;
     // The sprite logged the missing frame; keep the button's size so the layout holds.
     engine::Node* stand = engine::Node::create();

@@ -22,12 +22,12 @@ engine::Label* ZonLabelUtils::createLabelWithFontSizeAndColor(const std::string&
     engine::Label* label = nullptr;
     if (useFontFile && !font.empty()) {
         label =
-            engine::Label::createWithTTF(text, font, size, engine::Size(),
-                                         engine::Label::HAlign::Left, engine::Label::VAlign::Top);
+            engine::Label::fromFontFile(text, font, size, engine::Size(),
+                                        engine::Label::HAlign::Left, engine::Label::VAlign::Top);
     } else {
-        label = engine::Label::createWithSystemFont(text, "", size, engine::Size(),
-                                                    engine::Label::HAlign::Left,
-                                                    engine::Label::VAlign::Top);
+        label =
+            engine::Label::fromSystemFont(text, "", size, engine::Size(),
+                                          engine::Label::HAlign::Left, engine::Label::VAlign::Top);
     }
     if (label) label->setTextColor(color);
     return label;

@@ -29,10 +29,10 @@ bool open(const ZonSceneRouter::SceneMaker& maker, const char* what) {
         return false;
     }
     engine::Director* director = engine::Director::getInstance();
-    if (director->getRunningScene()) {
+    if (director->getCurrentScene()) {
         director->replaceScene(scene);
     } else {
-        director->runWithScene(scene);
+        director->runScene(scene);
     }
     return true;
 }

@@ -3,6 +3,6 @@
 
 engine::Sprite* ZonSpriteUtils::createFrameSprite(const std::string& frameName) {
     // The engine logs the missing frame; the stand-in keeps the screen's layout going.
-    engine::Sprite* sprite = engine::Sprite::createWithFrameName(frameName);
+    engine::Sprite* sprite = engine::Sprite::fromFrameName(frameName);
     return sprite ? sprite : engine::Sprite::create();
 }

@@ -36,7 +36,7 @@ void ZonTexture::cleanUpTexture() {
         _frameFile.clear();
     }
     if (!_imageFile.empty()) {
-        engine::TextureCache::instance().removeTextureForKey(_imageFile);
+        engine::TextureCache::instance().removeTextureNamed(_imageFile);
         _imageFile.clear();
     }
 }

@@ -27,7 +27,7 @@ MessageToast* ZonToastManager::showToast(const std::string& text, const engine::
     MessageToast* toast = MessageToast::create();
     if (!toast) return nullptr;
     toast->setData(text, duration);
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    engine::Scene* scene = engine::Director::getInstance()->getCurrentScene();
     if (!scene) return nullptr;
     toast->setPosition(position);
     scene->addChild(toast, kToastZ);

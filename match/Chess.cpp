@@ -38,7 +38,7 @@ bool Chess::init() {
 void Chess::setChessColor(int color) {
     if (color != 0 && color != 1) return;
     _chessColor = color;
-    _stone->setSpriteFrame(color == 1 ? kWhiteStone : kBlackStone);
+    _stone->setFrame(color == 1 ? kWhiteStone : kBlackStone);
 }
 
 void Chess::showSelect(bool show) {
@@ -51,7 +51,7 @@ void Chess::showHighLight(bool show) {
 
 void Chess::showWinState() {
     showHighLight(true);
-    setLocalZOrder(99);
+    setZOrder(99);
     _stone->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::ScaleTo::create(0.2f, 1.2f), engine::ScaleTo::create(0.2f, 1.0f))));
 }

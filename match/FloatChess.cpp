@@ -23,8 +23,8 @@ bool FloatChess::init() {
 
 void FloatChess::setChessColor(int color) {
     if (color == 1) {
-        _stone->setSpriteFrame("white_chess_float.png");
+        _stone->setFrame("white_chess_float.png");
     } else if (color == 0) {
-        _stone->setSpriteFrame("black_chess_float.png");
+        _stone->setFrame("black_chess_float.png");
     }
 }

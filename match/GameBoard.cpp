@@ -82,7 +82,7 @@ bool GameBoard::init() {
 void GameBoard::onEnter() {
     engine::Node::onEnter();
     engine::TouchListener* listener = engine::TouchListener::create();
-    listener->setSwallowTouches(true);
+    listener->setBlockBelow(true);
     listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
         return onTouchBeganHandle(t, e);
     };
@@ -95,12 +95,11 @@ void GameBoard::onEnter() {
     listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) {
         onTouchCancelledHandle(t, e);
     };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        listener, this);
+    engine::Director::getInstance()->getEventDispatcher()->addListener(listener, this);
 }
 
 void GameBoard::onExit() {
-    engine::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
+    engine::Director::getInstance()->getEventDispatcher()->removeListenersOf(this);
     engine::Node::onExit();
 }
 
@@ -336,12 +335,12 @@ void GameBoard::showFiveInARow() {
             top = std::max(top, chess->getPositionY());
         }
     }
-    engine::Node* scene = engine::Director::getInstance()->getRunningScene();
+    engine::Node* scene = engine::Director::getInstance()->getCurrentScene();
     if (!scene) return;
     engine::Sprite* banner = ZonSpriteUtils::createFrameSprite("fir_bg.png");
     banner->setAnchorPoint(Vec2(0.5f, 0));
     Vec2 onBoard(getContentSize().width / 2, top);
-    banner->setPosition(_gridSprite->convertToWorldSpace(onBoard));
+    banner->setPosition(_gridSprite->toWorld(onBoard));
     scene->addChild(banner, 99);
 
     std::string text = ZonTextManager::getInstance()->getStringByName("str_fir");
@@ -506,11 +505,11 @@ bool GameBoard::isOnGridSprite(const Vec2& point) const {
 }
 
 bool GameBoard::isTouchOnBoard(const engine::Touch* touch) const {
-    return isOnGridSprite(_gridSprite->convertTouchToNodeSpace(touch));
+    return isOnGridSprite(_gridSprite->touchToLocal(touch));
 }
 
 void GameBoard::adjustFloatChess(const engine::Touch* touch) {
-    std::pair<float, float> grid = getGridXY(_gridSprite->convertTouchToNodeSpace(touch));
+    std::pair<float, float> grid = getGridXY(_gridSprite->touchToLocal(touch));
     float gx = grid.first, gy = grid.second;
     if (gx < 0 || gy < 0 || gx >= kBoardSize || gy >= kBoardSize) return;
     int x = static_cast<int>(gx), y = static_cast<int>(gy);
@@ -538,7 +537,7 @@ void GameBoard::onTouchEndedHandle(engine::Touch* touch, engine::Event*) {
     if (!isTouchOnBoard(touch)) return;
     // The game may have moved on while the finger was down (a result panel, say).
     if (_gameState != GameState::Playing || isAITurn()) return;
-    std::pair<float, float> grid = getGridXY(_gridSprite->convertTouchToNodeSpace(touch));
+    std::pair<float, float> grid = getGridXY(_gridSprite->touchToLocal(touch));
     placeByPlayer(static_cast<int>(grid.first), static_cast<int>(grid.second));
 }
 

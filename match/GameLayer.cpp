@@ -63,7 +63,7 @@ GameLayer::GameLayer() {
 
 bool GameLayer::init() {
     if (!BaseLayer::init()) return false;
-    const Size win = engine::Director::getInstance()->getWinSize();
+    const Size win = engine::Director::getInstance()->getVisibleSize();
     const float W = win.width, H = win.height;
 
     Sprite* background = Sprite::create("bgs/common_bg.png");
@@ -85,10 +85,10 @@ bool GameLayer::init() {
     const char* const digits = "nums/green_time_num.png";
     int glyphW = 0, glyphH = 0;
     if (engine::Texture* t = engine::TextureCache::instance().addImage(digits)) {
-        glyphW = t->getPixelsWide() / 11;
-        glyphH = t->getPixelsHigh();
+        glyphW = t->getPixelWidth() / 11;
+        glyphH = t->getPixelHeight();
     }
-    _clock = Label::createWithCharMap(digits, glyphW, glyphH, '0');
+    _clock = Label::fromCharMap(digits, glyphW, glyphH, '0');
     _clock->setAnchorPoint(Vec2(0.5f, 0.5f));
     const Size icon = clockIcon->getContentSize();
     _clock->setPosition(0.6f * icon.width, 0.34f * icon.height);
@@ -228,7 +228,7 @@ void GameLayer::initBottomButtons(float y) {
     if (dotH > 0) _undoBadge->setScale(restart.height / 2 / dotH);
     _undoBadge->setColor(kBadgeGreen);
     // The tint is the badge's own; its number stays white.
-    _undoBadge->setCascadeColorEnabled(false);
+    _undoBadge->setShareColor(false);
     _undoBadge->setAnchorPoint(Vec2(1.0f, 1.0f));
     _undoBadge->setPosition(restart.width, restart.height);
     _undoBadge->setName("undo badge");
@@ -240,9 +240,9 @@ void GameLayer::initBottomButtons(float y) {
     _badgeLabel->setName("badge label");
     _undoBadge->addChild(_badgeLabel);
 
-    const float W = engine::Director::getInstance()->getWinSize().width;
+    const float W = engine::Director::getInstance()->getVisibleSize().width;
     menu->setPosition(W / 2, y);
-    menu->alignItemsHorizontallyWithPadding(0.01f * W);
+    menu->arrangeInRow(0.01f * W);
 }
 
 // ---- Stage ----
@@ -256,8 +256,7 @@ void GameLayer::onEnter() {
     keys->onKeyPressed = [this](engine::KeyCode code, engine::Event* event) {
         if (onKeyPressedHandle(code, event->getKeyModifiers())) event->stopPropagation();
     };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        keys, this);
+    engine::Director::getInstance()->getEventDispatcher()->addListener(keys, this);
 }
 
 bool GameLayer::onKeyPressedHandle(engine::KeyCode code, int modifiers) {
@@ -329,7 +328,7 @@ void GameLayer::setGameTime(int seconds) {
 void GameLayer::setCurPlayer(int index) {
     if (index == _shownPlayer) return;
     _shownPlayer = index;
-    const float W = engine::Director::getInstance()->getWinSize().width;
+    const float W = engine::Director::getInstance()->getVisibleSize().width;
     _turnLight->setPositionX(index == 0 ? W * 0.25f : W * 0.75f);
     setOpBtnEnable(!_board->isAITurn());
     if (!_board->isAITurn()) _undoBtn->setEnabled(_board->isCanUndo());
@@ -338,7 +337,7 @@ void GameLayer::setCurPlayer(int index) {
 
 void GameLayer::setFirstPlayerColor(int color) {
     if (color == _shownFirstColor) return;
-    const float W = engine::Director::getInstance()->getWinSize().width;
+    const float W = engine::Director::getInstance()->getVisibleSize().width;
     if (color == 0) {
         _blackPanel->setPositionX(0.25f * W);
         _whitePanel->setPositionX(0.75f * W);

@@ -21,12 +21,11 @@ void BaseLayer::onEnter() {
     listener->onKeyReleased = [this](KeyCode code, Event* event) {
         onKeyReleasedHandle(code, event);
     };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                          this);
+    Director::getInstance()->getEventDispatcher()->addListener(listener, this);
 }
 
 void BaseLayer::onExit() {
-    Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
+    Director::getInstance()->getEventDispatcher()->removeListenersOf(this);
     Layer::onExit();
 }
 
@@ -34,7 +33,7 @@ void BaseLayer::onLayerKeyBack() {}
 
 void BaseLayer::onKeyReleasedHandle(KeyCode keyCode, Event*) {
     if (keyCode != KeyCode::Back) return;
-    Scene* scene = Director::getInstance()->getRunningScene();
+    Scene* scene = Director::getInstance()->getCurrentScene();
     if (scene) {
         // Panels come after the layer in the scene, so the first one found is the
         // earliest-shown panel still present, not the topmost.

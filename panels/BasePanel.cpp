@@ -28,14 +28,13 @@ void BasePanel::onEnter() {
     // Claims every touch wherever it starts, so nothing below the panel sees it; the panel's
     // own menus are its children, drawn over it, and are asked first.
     TouchListener* listener = TouchListener::create();
-    listener->setSwallowTouches(true);
+    listener->setBlockBelow(true);
     listener->onTouchBegan = [](Touch*, Event*) { return true; };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                          this);
+    Director::getInstance()->getEventDispatcher()->addListener(listener, this);
 }
 
 void BasePanel::onExit() {
-    Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
+    Director::getInstance()->getEventDispatcher()->removeListenersOf(this);
     Node::onExit();
 }
 
@@ -44,7 +43,7 @@ void BasePanel::onKeyBackHandle() {
 }
 
 void BasePanel::showPanel() {
-    Scene* scene = Director::getInstance()->getRunningScene();
+    Scene* scene = Director::getInstance()->getCurrentScene();
     if (scene) scene->addChild(this, kPanelZOrder);
     if (_contentNode) {
         _contentNode->setScale(kPanelClosedScale);

@@ -49,7 +49,7 @@ bool ConfirmPanel::initPanel(std::string confirmKey, std::string cancelKey) {
     // label grows in height around its centre; the text is never shrunk.
     _messageLabel = ZonLabelUtils::createLabelWithFontSizeAndColor("", 0.06f * bw, kWhite, "");
     _messageLabel->setDimensions(0.8f * bw, 0);
-    _messageLabel->setLineBreakWithoutSpace(true);
+    _messageLabel->setBreakAnywhere(true);
     _messageLabel->setOverflow(Label::Overflow::ResizeHeight);
     _messageLabel->setAlignment(Label::HAlign::Center, Label::VAlign::Center);
     _messageLabel->setPosition(0.5f * bw, 0.67f * bh);
@@ -59,7 +59,7 @@ bool ConfirmPanel::initPanel(std::string confirmKey, std::string cancelKey) {
     menu->setPosition(0.5f * bw, 0.25f * bh);
     body->addChild(menu);
 
-    SpriteFrame* green = SpriteFrameCache::instance().getSpriteFrameByName("btn_prompt_green.png");
+    SpriteFrame* green = SpriteFrameCache::instance().getFrameNamed("btn_prompt_green.png");
     const float fontSize = green ? 0.32f * green->getOriginalSize().height : 0.0f;
     ZonTextManager* texts = ZonTextManager::getInstance();
     SpriteMenuItem* confirm = ZonButtonUtils::createFlashBtnWithLabel(
@@ -73,7 +73,7 @@ bool ConfirmPanel::initPanel(std::string confirmKey, std::string cancelKey) {
     cancel->setCallback([this](Ref* sender) { onCancel(sender); });
     menu->addItem(confirm);
     menu->addItem(cancel);
-    menu->alignItemsHorizontallyWithPadding(0.08f * bw);
+    menu->arrangeInRow(0.08f * bw);
     return true;
 }
 

@@ -67,7 +67,7 @@ bool HelpPanel::init() {
     _tipsLabel = ZonLabelUtils::createLabelWithFontSizeAndColor(
         texts->getStringByName("help_tips_0"), 30, kTipsColor, "");
     _tipsLabel->setDimensions(wide(0.8, bw), 0);
-    _tipsLabel->setLineBreakWithoutSpace(true);
+    _tipsLabel->setBreakAnywhere(true);
     _tipsLabel->setOverflow(Label::Overflow::ResizeHeight);
     _tipsLabel->setAnchorPoint(Vec2(0, 1));
     _tipsLabel->setPosition(wide(0.1, bw), wide(0.74, bh));
@@ -80,7 +80,7 @@ bool HelpPanel::init() {
     _pageView->setPosition(0.5f * bw - 0.5f * page.width, wide(0.02, bh));
     body->addChild(_pageView);
     _pageView->setDirection(PageView::Direction::Horizontal);
-    _pageView->addEventListener(
+    _pageView->setCallback(
         [this](Ref* sender, PageView::EventType type) { onPageChanged(sender, type); });
     for (int i = 0; i < kPageCount; ++i) {
         Node* holder = Node::create();
@@ -113,25 +113,25 @@ bool HelpPanel::init() {
     menu->addItem(left);
     menu->addItem(right);
 
-    _pageView->setCurrentPageIndex(0);
+    _pageView->setCurrentPage(0);
     return true;
 }
 
 void HelpPanel::onPageChanged(Ref*, PageView::EventType) {
     char key[50];
-    std::snprintf(key, sizeof key, "help_tips_%ld", _pageView->getCurrentPageIndex());
+    std::snprintf(key, sizeof key, "help_tips_%ld", _pageView->getCurrentPage());
     _tipsLabel->setString(ZonTextManager::getInstance()->getStringByName(key));
 }
 
 void HelpPanel::onLeft(Ref*) {
     ZonSoundEngine::getInstance()->playEffect(kTapSound);
-    const long page = _pageView->getCurrentPageIndex();
+    const long page = _pageView->getCurrentPage();
     if (page >= 1) _pageView->scrollToPage(page - 1);
 }
 
 void HelpPanel::onRight(Ref*) {
     ZonSoundEngine::getInstance()->playEffect(kTapSound);
-    const long page = _pageView->getCurrentPageIndex();
+    const long page = _pageView->getCurrentPage();
     if (page + 1 < static_cast<long>(_pageView->getPageCount())) _pageView->scrollToPage(page + 1);
 }
 

@@ -138,21 +138,21 @@ bool SettingPanel::init() {
         box->addChild(rowTitle);
 
         RadioButtonGroup* group = RadioButtonGroup::create();
-        group->setAllowedNoSelection(false);
+        group->setAllowNone(false);
         box->addChild(group);
         const Vec2* places = row.optionKeys.size() == 3 ? kThreeOptions : kTwoOptions;
         for (size_t tag = 0; tag < row.optionKeys.size(); ++tag) {
             RadioButton* button = createSettingRB(row.optionKeys[tag]);
             button->setPosition(places[tag].x * boxSize.width, places[tag].y * boxSize.height);
             Handler handler = row.handler;
-            button->addEventListener([this, handler](RadioButton* b, RadioButton::EventType t) {
+            button->setCallback([this, handler](RadioButton* b, RadioButton::EventType t) {
                 (this->*handler)(b, t);
             });
             button->setTag(static_cast<int>(tag));
             // "setting_order 2": the row and the option, for scripts in any language.
             button->setName(std::string(row.titleKey) + " " + std::to_string(tag));
             box->addChild(button);
-            group->addRadioButton(button);
+            group->addButton(button);
             // By code: no event, so opening the panel stores nothing.
             if (static_cast<int>(tag) == selected[r]) group->setSelectedButton(button);
         }
@@ -161,7 +161,7 @@ bool SettingPanel::init() {
 }
 
 RadioButton* SettingPanel::createSettingRB(std::string textKey) {
-    SpriteFrame* frame = SpriteFrameCache::instance().getSpriteFrameByName("radiobtn_bg.png");
+    SpriteFrame* frame = SpriteFrameCache::instance().getFrameNamed("radiobtn_bg.png");
     const Size circle = frame ? frame->getOriginalSize() : Size();
     RadioButton* button = RadioButton::create("radiobtn_bg.png", "radiobtn_selected.png");
     Label* caption = ZonLabelUtils::createLabelWithFontSizeAndColor(

@@ -41,8 +41,8 @@ bool WaitingPanel::initWithSize(float width, float height) {
     strip->setPosition(-width / 2, -height / 2);
     // The strip's black and its faintness are its own: the sandglass and the text on it
     // keep their colours and show at full strength.
-    strip->setCascadeColorEnabled(false);
-    strip->setCascadeOpacityEnabled(false);
+    strip->setShareColor(false);
+    strip->setShareOpacity(false);
     addChild(strip);
 
     Sprite* sandglass = ZonSpriteUtils::createFrameSprite("sandglass_0.png");
@@ -75,14 +75,13 @@ void WaitingPanel::setVisible(bool visible) {
 void WaitingPanel::onEnter() {
     Node::onEnter();
     TouchListener* listener = TouchListener::create();
-    listener->setSwallowTouches(true);
+    listener->setBlockBelow(true);
     // Wherever the touch lands, also outside the strip, but only while shown.
     listener->onTouchBegan = [this](Touch*, Event*) { return _isShown; };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                          this);
+    Director::getInstance()->getEventDispatcher()->addListener(listener, this);
 }
 
 void WaitingPanel::onExit() {
-    Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
+    Director::getInstance()->getEventDispatcher()->removeListenersOf(this);
     Node::onExit();
 }

@@ -80,7 +80,7 @@ bool MenuLayer::init() {
     Menu* modes =
         Menu::create(modeButton("model_single", "menu single", &MenuLayer::onStart),
                      modeButton("model_double", "menu double", &MenuLayer::onDoublePlayer));
-    modes->alignItemsVerticallyWithPadding(1);
+    modes->arrangeInColumn(1);
     modes->setPosition(0.5f * w, 0.42f * h);
     addChild(modes, 2);
 
@@ -108,7 +108,7 @@ bool MenuLayer::init() {
         bottomButton("icon_info_fill.png", "str_about", "menu about", &MenuLayer::onAbout);
     if (PlatformHandler::isShowMoreGameBtn())
         bottomButton("icon_more_fill.png", "more_games", "menu more", &MenuLayer::onMore);
-    bottom->alignItemsHorizontallyWithPadding(0.1f * w);
+    bottom->arrangeInRow(0.1f * w);
     return true;
 }
 

@@ -44,7 +44,7 @@ SplashScene* SplashScene::create() {
 }
 
 SplashScene::~SplashScene() {
-    TextureCache::instance().removeTextureForKey(img_game_age);
+    TextureCache::instance().removeTextureNamed(img_game_age);
 }
 
 bool SplashScene::init() {

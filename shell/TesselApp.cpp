@@ -18,8 +18,8 @@
 
 using namespace engine;
 
-void TesselApp::initRenderContextAttributes() {
-    RenderContextAttributes attributes;
+void TesselApp::chooseRenderAttributes() {
+    RenderAttributes attributes;
     attributes.redBits = 8;
     attributes.greenBits = 8;
     attributes.blueBits = 8;
@@ -27,7 +27,7 @@ void TesselApp::initRenderContextAttributes() {
     attributes.depthBits = 24;
     attributes.stencilBits = 8;
     attributes.multisamplingCount = 0;
-    RenderView::setRenderContextAttributes(attributes);
+    RenderView::setRenderAttributes(attributes);
 }
 
 ResolutionPolicy TesselApp::designPolicyFor(const Size& frame) {
@@ -44,18 +44,17 @@ Scene* TesselApp::makeStartScene() {
     return MenuScene::create();
 }
 
-bool TesselApp::applicationDidFinishLaunching() {
+bool TesselApp::onLaunch() {
     Director* director = Director::getInstance();
     if (!director->getRenderView()) {
         RenderView* view = RenderView::create("Tessel");
         if (!view) return false;
         director->setRenderView(view);
     }
-    director->setDisplayStats(false);
-    director->setAnimationInterval(1.0 / 60.0);
+    director->setShowStats(false);
+    director->setFrameInterval(1.0 / 60.0);
     RenderView* view = director->getRenderView();
-    view->setDesignResolutionSize(kDesignWidth, kDesignHeight,
-                                  designPolicyFor(view->getFrameSize()));
+    view->setDesignSize(kDesignWidth, kDesignHeight, designPolicyFor(view->getFrameSize()));
 
     // Both generators seed from the clock in whole seconds, unless --seed has fixed them
     // already, so that a scripted run repeats exactly.
@@ -82,15 +81,15 @@ bool TesselApp::applicationDidFinishLaunching() {
     }
     // No scene, no game: the caller ends the run with a log line rather than an empty window.
     if (!first) return false;
-    director->runWithScene(first);
+    director->runScene(first);
     return true;
 }
 
-void TesselApp::applicationDidEnterBackground() {
+void TesselApp::onBackground() {
     // Only the frame loop: the music plays on, as it does on the phone.
-    Director::getInstance()->stopAnimation();
+    Director::getInstance()->stopLoop();
 }
 
-void TesselApp::applicationWillEnterForeground() {
-    Director::getInstance()->startAnimation();
+void TesselApp::onForeground() {
+    Director::getInstance()->startLoop();
 }

@@ -18,10 +18,10 @@ class TesselApp : public engine::Application {
   public:
     using SceneMaker = std::function<engine::Scene*()>;
 
-    bool applicationDidFinishLaunching() override;
-    void applicationDidEnterBackground() override;
-    void applicationWillEnterForeground() override;
-    void initRenderContextAttributes() override;
+    bool onLaunch() override;
+    void onBackground() override;
+    void onForeground() override;
+    void chooseRenderAttributes() override;
 
     // Makes the first scene instead of the splash or the menu (the engine gallery, a game
     // opened from the command line); it runs after the scene makers are registered.

@@ -57,16 +57,16 @@ bool GalleryArt::load() {
                 return std::fabs(d - 19) - 5;
             },
             80, 200, 230);
-        Texture* texture = Texture::createWithSurface(atlas);
+        Texture* texture = Texture::fromSurface(atlas);
         if (!texture) return false;
         TextureCache::instance().addTexture(texture, "gallery/gallery.png");
         ValueMap entries;
         entries["gallery_star.png"] = SpriteFrameCache::frameEntry(2, 2, 60, 60);
         entries["gallery_ring.png"] = SpriteFrameCache::frameEntry(66, 2, 50, 50, 5, 5, 60, 60);
         ValueMap list = SpriteFrameCache::atlasDictionary("gallery.png", 128, 64, entries);
-        if (!frames.addFramesFromDictionary(list, texture, "gallery/gallery.plist")) return false;
+        if (!frames.addFramesFromMap(list, texture, "gallery/gallery.plist")) return false;
     }
-    if (!TextureCache::instance().getTextureForKey("gallery/ball.png")) {
+    if (!TextureCache::instance().getTextureNamed("gallery/ball.png")) {
         SDL_Surface* ball = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
         if (!ball) return false;
         SDL_FillRect(ball, nullptr, 0);
@@ -77,7 +77,7 @@ bool GalleryArt::load() {
         paint(
             ball, 0, 0, 64, 64, [](float x, float y) { return std::hypot(x - 22, y - 20) - 8; },
             255, 220, 210);
-        Texture* texture = Texture::createWithSurface(ball);
+        Texture* texture = Texture::fromSurface(ball);
         if (!texture) return false;
         TextureCache::instance().addTexture(texture, "gallery/ball.png");
     }

@@ -12,7 +12,7 @@ const ColorRGB kHeld(255, 230, 120);
 
 GalleryDragBox* GalleryDragBox::create(float size) {
     auto* box = new GalleryDragBox();
-    if (box->initWithColor(ColorRGBA(kIdle.r, kIdle.g, kIdle.b, 255), size, size)) {
+    if (box->initFromColor(ColorRGBA(kIdle.r, kIdle.g, kIdle.b, 255), size, size)) {
         box->autorelease();
         return box;
     }

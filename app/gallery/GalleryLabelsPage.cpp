@@ -24,7 +24,7 @@ std::string outlineFont() {
 }
 
 Label* caption(Node* page, const std::string& text, float x, float y) {
-    Label* label = Label::createWithSystemFont(text, "", 22);
+    Label* label = Label::fromSystemFont(text, "", 22);
     label->setTextColor(ColorRGBA(150, 160, 180, 255));
     label->setAnchorPoint(Vec2(0, 0.5f));
     label->setPosition(x, y);
@@ -65,7 +65,7 @@ bool GalleryLabelsPage::initWithSize(const Size& size) {
     };
     float y = 0.855f * h;
     for (const Line& line : lines) {
-        Label* label = Label::createWithSystemFont(line.text, "", 38);
+        Label* label = Label::fromSystemFont(line.text, "", 38);
         label->setLanguage(line.language);
         label->setTextColor(line.color);
         // Arabic reads from the right: it sits against the right margin.
@@ -79,7 +79,7 @@ bool GalleryLabelsPage::initWithSize(const Size& size) {
 
     // TTF with an outline, the way titles are drawn.
     caption(this, "TTF label, outline 4", left, 0.63f * h);
-    Label* title = Label::createWithTTF("Tessel", outlineFont(), 84);
+    Label* title = Label::fromFontFile("Tessel", outlineFont(), 84);
     title->setTextColor(ColorRGBA(252, 235, 154, 255));
     title->enableOutline(ColorRGBA(138, 44, 19, 255), 4);
     title->setPosition(0.5f * w, 0.57f * h);
@@ -91,7 +91,7 @@ bool GalleryLabelsPage::initWithSize(const Size& size) {
     auto* frame = ColorLayer::create(ColorRGBA(50, 58, 74, 255), 0.8f * w, 10);
     frame->setAnchorPoint(Vec2(0.5f, 1));
     addChild(frame);
-    Label* wrapped = Label::createWithSystemFont(
+    Label* wrapped = Label::fromSystemFont(
         "Swipe the pages or tap the arrows. Overlong words such as "
         "Pneumonoultramicroscopicsilicovolcanoconiosis break inside.",
         "", 30, Size(0.8f * w, 0), Label::HAlign::Center);
@@ -102,16 +102,15 @@ bool GalleryLabelsPage::initWithSize(const Size& size) {
     frame->setContentSize(wrapped->getContentSize());
     frame->setPosition(wrapped->getPosition());
 
-    Label* cjk =
-        Label::createWithSystemFont("中文没有空格，也能在任意两个字之间换行，让文字不超出宽度。",
-                                    "", 30, Size(0.6f * w, 0), Label::HAlign::Left);
+    Label* cjk = Label::fromSystemFont("中文没有空格，也能在任意两个字之间换行，让文字不超出宽度。",
+                                       "", 30, Size(0.6f * w, 0), Label::HAlign::Left);
     cjk->setLanguage("zh");
     cjk->setAnchorPoint(Vec2(0, 1));
     cjk->setPosition(left, 0.34f * h);
     cjk->setName("wrapped cjk");
     addChild(cjk);
-    Label* right = Label::createWithSystemFont("Right\naligned\nlines", "", 28, Size(0.25f * w, 0),
-                                               Label::HAlign::Right);
+    Label* right = Label::fromSystemFont("Right\naligned\nlines", "", 28, Size(0.25f * w, 0),
+                                         Label::HAlign::Right);
     right->setAnchorPoint(Vec2(1, 1));
     right->setPosition(w - left, 0.34f * h);
     addChild(right);
@@ -120,8 +119,8 @@ bool GalleryLabelsPage::initWithSize(const Size& size) {
     caption(this, "Character map: 11 cells, \"0\" to \":\"", left, 0.17f * h);
     std::string digits = GalleryWidgetArt::clockDigits();
     if (Texture* image = digits.empty() ? nullptr : TextureCache::instance().addImage(digits)) {
-        _clock = Label::createWithCharMap(digits, image->getPixelsWide() / 11,
-                                          image->getPixelsHigh(), '0');
+        _clock =
+            Label::fromCharMap(digits, image->getPixelWidth() / 11, image->getPixelHeight(), '0');
     }
     if (_clock) {
         _clock->setString("00:00");

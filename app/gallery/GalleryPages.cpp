@@ -39,11 +39,10 @@ bool GalleryPages::arrange(Scene* scene) {
     first->setName("page nodes");
     std::vector<RefPtr<Node>> moved;
     for (Node* child : scene->getChildren())
-        if (child->getLocalZOrder() >= 0 && child->getName() != "title bar")
-            moved.emplace_back(child);
+        if (child->getZOrder() >= 0 && child->getName() != "title bar") moved.emplace_back(child);
     for (const RefPtr<Node>& child : moved) {
-        int z = child->getLocalZOrder();
-        child->removeFromParentAndCleanup(false);
+        int z = child->getZOrder();
+        child->removeFromParent(false);
         first->addChild(child.get(), z);
     }
     pages->addPage(first);
@@ -66,16 +65,15 @@ bool GalleryPages::arrange(Scene* scene) {
     scene->addChild(pages, 0);
 
     // The header: over the title bar, outside the pages.
-    Label* title = Label::createWithSystemFont(kTitles[0], "", 40);
+    Label* title = Label::fromSystemFont(kTitles[0], "", 40);
     title->setPosition(0.5f * w, 0.965f * h);
     title->setName("page title");
     scene->addChild(title, 20);
     auto arrow = [pages](const char* text, int step) {
-        Label* label = Label::createWithSystemFont(text, "", 56);
+        Label* label = Label::fromSystemFont(text, "", 56);
         label->setTextColor(ColorRGBA(255, 224, 0, 255));
-        return LabelMenuItem::create(label, [pages, step](Ref*) {
-            pages->scrollToPage(pages->getCurrentPageIndex() + step);
-        });
+        return LabelMenuItem::create(
+            label, [pages, step](Ref*) { pages->scrollToPage(pages->getCurrentPage() + step); });
     };
     LabelMenuItem* back = arrow("<", -1);
     LabelMenuItem* next = arrow(">", 1);
@@ -88,15 +86,15 @@ bool GalleryPages::arrange(Scene* scene) {
     scene->addChild(header, 20);
     // An arrow with no page beyond it greys out.
     auto follow = [pages, title, back, next]() {
-        long page = pages->getCurrentPageIndex();
+        long page = pages->getCurrentPage();
         title->setString(kTitles[page]);
         back->setEnabled(page > 0);
         next->setEnabled(page + 1 < static_cast<long>(pages->getPageCount()));
     };
     follow();
-    pages->addEventListener([follow, pages, kit](Ref*, PageView::EventType) {
+    pages->setCallback([follow, pages, kit](Ref*, PageView::EventType) {
         follow();
-        if (pages->getCurrentPageIndex() == 3) kit->pageShown();
+        if (pages->getCurrentPage() == 3) kit->pageShown();
     });
     return true;
 }

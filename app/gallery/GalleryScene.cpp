@@ -51,7 +51,7 @@ bool GalleryScene::init() {
 
     // Row 1: an atlas sprite turning, an image sprite breathing, a trimmed frame under a
     // speed control that the tap target switches.
-    auto* star = Sprite::createWithFrameName("gallery_star.png");
+    auto* star = Sprite::fromFrameName("gallery_star.png");
     star->setPosition(0.2f * w, 0.8f * h);
     star->setScale(2);
     star->runAction(RepeatForever::create(RotateBy::create(2, 360)));
@@ -64,7 +64,7 @@ bool GalleryScene::init() {
         Sequence::create(ScaleTo::create(0.6f, 2.4f), ScaleTo::create(0.6f, 2.0f))));
     addChild(ball, 0, "breathing ball");
 
-    auto* ring = Sprite::createWithFrameName("gallery_ring.png");
+    auto* ring = Sprite::fromFrameName("gallery_ring.png");
     ring->setPosition(0.8f * w, 0.8f * h);
     ring->setScale(2);
     _ringSpeed = Speed::create(RepeatForever::create(RotateBy::create(1, -360)), 0.5f);
@@ -90,7 +90,7 @@ bool GalleryScene::init() {
     auto* plate = ColorLayer::create(ColorRGBA(200, 200, 200, 255), 0.4f * w, 0.1f * h);
     plate->setPosition(-0.2f * w, -0.05f * h);
     parent->addChild(plate, -1, "plate");
-    auto* child = Sprite::createWithFrameName("gallery_star.png");
+    auto* child = Sprite::fromFrameName("gallery_star.png");
     child->setPosition(0.15f * w, 0);
     child->setRotation(-45);
     child->setScale(1.2f, 0.7f);
@@ -133,7 +133,7 @@ void GalleryScene::onEnter() {
     keys->onKeyReleased = [](KeyCode code, Event*) {
         if (code != KeyCode::Back) return;
         // A dialog showing takes the key, the earliest shown first, as on the game's screens.
-        if (Scene* scene = Director::getInstance()->getRunningScene()) {
+        if (Scene* scene = Director::getInstance()->getCurrentScene()) {
             for (Node* child : scene->getChildren()) {
                 auto* panel = dynamic_cast<ZonKeyBackListener*>(child);
                 if (child->getTag() != kPanelTag || !panel) continue;
@@ -144,6 +144,5 @@ void GalleryScene::onEnter() {
         EventRecorder::instance().record("gallery", "back");
         if (Application* app = Application::getInstance()) app->quit();
     };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys,
-                                                                                          this);
+    Director::getInstance()->getEventDispatcher()->addListener(keys, this);
 }

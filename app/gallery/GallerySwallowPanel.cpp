@@ -7,7 +7,7 @@ using namespace engine;
 
 GallerySwallowPanel* GallerySwallowPanel::create(float width, float height) {
     auto* panel = new GallerySwallowPanel();
-    if (panel->initWithColor(ColorRGBA(255, 255, 255, 90), width, height)) {
+    if (panel->initFromColor(ColorRGBA(255, 255, 255, 90), width, height)) {
         panel->autorelease();
         return panel;
     }

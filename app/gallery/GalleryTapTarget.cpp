@@ -1,4 +1,4 @@
-// Tap target: a one-touch listener registered by scene-graph priority.
+// Tap target: a one-touch listener asked in drawing order (top first).
 #include "app/gallery/GalleryTapTarget.h"
 
 #include "engine/headless/JsonWriter.h"
@@ -11,7 +11,7 @@ using namespace engine;
 
 GalleryTapTarget* GalleryTapTarget::create() {
     auto* target = new GalleryTapTarget();
-    if (target->initWithSpriteFrameName("gallery_star.png")) {
+    if (target->initFromFrameName("gallery_star.png")) {
         target->autorelease();
         return target;
     }
@@ -20,7 +20,7 @@ GalleryTapTarget* GalleryTapTarget::create() {
 }
 
 bool GalleryTapTarget::isInside(const Touch* touch) const {
-    Vec2 p = convertTouchToNodeSpace(touch);
+    Vec2 p = touchToLocal(touch);
     const Size& size = getContentSize();
     return Rect(0, 0, size.width, size.height).containsPoint(p);
 }
@@ -32,11 +32,10 @@ void GalleryTapTarget::onEnter() {
     listener->onTouchEnded = [this](Touch* touch, Event*) {
         if (!isInside(touch)) return;
         ++_taps;
-        setSpriteFrame(_taps % 2 ? "gallery_ring.png" : "gallery_star.png");
+        setFrame(_taps % 2 ? "gallery_ring.png" : "gallery_star.png");
         if (_callback) _callback(_taps);
     };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                          this);
+    Director::getInstance()->getEventDispatcher()->addListener(listener, this);
 }
 
 void GalleryTapTarget::dumpExtraFields(JsonWriter& writer) const {

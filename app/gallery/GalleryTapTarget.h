@@ -1,5 +1,5 @@
 // A gallery sprite that counts the taps it gets (press inside, release inside) and shows
-// the other atlas frame after each; it claims touches without swallowing them.
+// the other atlas frame after each; it claims touches without blocking them.
 #pragma once
 
 #include <functional>

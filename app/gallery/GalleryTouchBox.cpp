@@ -1,4 +1,4 @@
-// Touch box: one swallowing listener that claims touches starting inside the box.
+// Touch box: one blocking listener that claims touches starting inside the box.
 #include "app/gallery/GalleryTouchBox.h"
 
 #include "engine/input/EventDispatcher.h"
@@ -11,9 +11,9 @@ using namespace engine;
 void GalleryTouchBox::onEnter() {
     ColorLayer::onEnter();
     auto* listener = TouchListener::create();
-    listener->setSwallowTouches(true);
+    listener->setBlockBelow(true);
     listener->onTouchBegan = [this](Touch* touch, Event*) {
-        Vec2 p = convertTouchToNodeSpace(touch);
+        Vec2 p = touchToLocal(touch);
         const Size& size = getContentSize();
         if (!Rect(0, 0, size.width, size.height).containsPoint(p)) return false;
         onPress();
@@ -22,6 +22,5 @@ void GalleryTouchBox::onEnter() {
     listener->onTouchMoved = [this](Touch* touch, Event*) { onDrag(touch); };
     listener->onTouchEnded = [this](Touch*, Event*) { onRelease(); };
     listener->onTouchCancelled = [this](Touch*, Event*) { onRelease(); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                          this);
+    Director::getInstance()->getEventDispatcher()->addListener(listener, this);
 }

@@ -1,4 +1,4 @@
-// A coloured gallery box that claims, with swallowing, every touch that starts on it; the
+// A coloured gallery box that claims, blocking those below, every touch that starts on it; the
 // boxes built on it say what a press, a drag and a release do.
 #pragma once
 

@@ -117,17 +117,17 @@ bool GalleryWidgetArt::load() {
             SpriteFrameCache::frameEntry(ox, 64, 40, 40);
     }
 
-    Texture* texture = Texture::createWithSurface(atlas);
+    Texture* texture = Texture::fromSurface(atlas);
     if (!texture) return false;
     TextureCache::instance().addTexture(texture, "gallery/widgets.png");
     ValueMap list = SpriteFrameCache::atlasDictionary("widgets.png", 512, 128, entries);
-    return frames.addFramesFromDictionary(list, texture, kAtlas);
+    return frames.addFramesFromMap(list, texture, kAtlas);
 }
 
 std::string GalleryWidgetArt::clockDigits() {
     const char* real = "nums/green_time_num.png";
     if (!FileUtils::instance().fullPath(real).empty()) return real;
-    if (TextureCache::instance().getTextureForKey(kStandInDigits)) return kStandInDigits;
+    if (TextureCache::instance().getTextureNamed(kStandInDigits)) return kStandInDigits;
     // Eleven 30 x 44 cells, each glyph centred in its cell, green like the game's clock.
     const int cellW = 30, cellH = 44;
     SDL_Surface* image =
@@ -152,7 +152,7 @@ std::string GalleryWidgetArt::clockDigits() {
         SDL_BlitSurface(g, nullptr, image, &to);
         SDL_FreeSurface(g);
     }
-    Texture* texture = Texture::createWithSurface(image);
+    Texture* texture = Texture::fromSurface(image);
     if (!texture) return std::string();
     TextureCache::instance().addTexture(texture, kStandInDigits);
     return kStandInDigits;

@@ -27,7 +27,7 @@ namespace {
 const char* const kSpinner = "gallery spinner";
 
 Label* caption(Node* parent, const std::string& text, float x, float y) {
-    Label* label = Label::createWithSystemFont(text, "", 22);
+    Label* label = Label::fromSystemFont(text, "", 22);
     label->setTextColor(ColorRGBA(150, 160, 180, 255));
     label->setAnchorPoint(Vec2(0, 0.5f));
     label->setPosition(x, y);
@@ -37,10 +37,10 @@ Label* caption(Node* parent, const std::string& text, float x, float y) {
 
 // A button of the three atlas states with its text on top, as the game's factories make them.
 SpriteMenuItem* textButton(const std::string& text, const MenuItem::Callback& callback) {
-    auto* item = SpriteMenuItem::create(Sprite::createWithFrameName("gw_button.png"),
-                                        Sprite::createWithFrameName("gw_button_down.png"),
-                                        Sprite::createWithFrameName("gw_button_off.png"), callback);
-    Label* label = Label::createWithSystemFont(text, "", 28);
+    auto* item = SpriteMenuItem::create(Sprite::fromFrameName("gw_button.png"),
+                                        Sprite::fromFrameName("gw_button_down.png"),
+                                        Sprite::fromFrameName("gw_button_off.png"), callback);
+    Label* label = Label::fromSystemFont(text, "", 28);
     label->enableOutline(ColorRGBA(20, 40, 80, 255), 2);
     const Size& size = item->getContentSize();
     label->setPosition(size.width / 2, size.height / 2);
@@ -53,9 +53,9 @@ Animation* spinner() {
     if (Animation* kept = cache.getAnimation(kSpinner)) return kept;
     Animation* animation = Animation::create();
     for (int i = 0; i < 8; ++i)
-        animation->addSpriteFrame(SpriteFrameCache::instance().getSpriteFrameByName(
-            "gw_spin_" + std::to_string(i) + ".png"));
-    animation->setDelayPerUnit(0.08f);
+        animation->addFrame(
+            SpriteFrameCache::instance().getFrameNamed("gw_spin_" + std::to_string(i) + ".png"));
+    animation->setFrameDelay(0.08f);
     cache.addAnimation(animation, kSpinner);
     return animation;
 }
@@ -78,7 +78,7 @@ bool GalleryWidgetsPage::initWithSize(const Size& size) {
     const float w = size.width, h = size.height;
     const float left = 0.06f * w;
 
-    _status = Label::createWithSystemFont("Tap anything", "", 28);
+    _status = Label::fromSystemFont("Tap anything", "", 28);
     _status->setTextColor(ColorRGBA(255, 224, 0, 255));
     _status->setPosition(0.5f * w, 0.895f * h);
     _status->setName("status");
@@ -101,24 +101,24 @@ bool GalleryWidgetsPage::initWithSize(const Size& size) {
     off->setEnabled(false);
     off->setName("disabled");
     menu->addChild(off);
-    menu->alignItemsHorizontallyWithPadding(0.03f * w);
+    menu->arrangeInRow(0.03f * w);
 
     auto* second = Menu::create();
     second->setPosition(0.5f * w, 0.725f * h);
     addChild(second);
-    Label* more = Label::createWithSystemFont("Label item", "", 34);
+    Label* more = Label::fromSystemFont("Label item", "", 34);
     more->setTextColor(ColorRGBA(160, 220, 255, 255));
     auto* labelItem = LabelMenuItem::create(more, [this](Ref*) { show("Label item tapped"); });
     second->addChild(labelItem);
-    auto* on = LabelMenuItem::create(Label::createWithSystemFont("Sound: on", "", 34));
-    auto* mute = LabelMenuItem::create(Label::createWithSystemFont("Sound: off", "", 34));
+    auto* on = LabelMenuItem::create(Label::fromSystemFont("Sound: on", "", 34));
+    auto* mute = LabelMenuItem::create(Label::fromSystemFont("Sound: off", "", 34));
     auto* toggle = ToggleMenuItem::create(on, mute, [this](Ref* sender) {
         auto* t = static_cast<ToggleMenuItem*>(sender);
         show(t->getSelectedIndex() == 0 ? "Sound switched on" : "Sound switched off");
     });
     toggle->setName("sound toggle");
     second->addChild(toggle);
-    second->alignItemsHorizontallyWithPadding(0.1f * w);
+    second->arrangeInRow(0.1f * w);
 
     // Nine-slice: one small panel, stretched three ways; the corner studs stay round.
     caption(this, "Nine-slice panel at three sizes", left, 0.665f * h);
@@ -126,7 +126,7 @@ bool GalleryWidgetsPage::initWithSize(const Size& size) {
                            Size(0.1f * w, 0.2f * w)};
     const float xs[3] = {0.16f * w, 0.5f * w, 0.85f * w};
     for (int i = 0; i < 3; ++i) {
-        auto* panel = NineSliceSprite::createWithFrameName("gw_panel.png", sizes[i]);
+        auto* panel = NineSliceSprite::fromFrameName("gw_panel.png", sizes[i]);
         if (!panel) continue;
         panel->setPosition(xs[i], 0.585f * h);
         addChild(panel);
@@ -134,7 +134,7 @@ bool GalleryWidgetsPage::initWithSize(const Size& size) {
 
     // Frame animation from the cache, and a radio group beside it.
     caption(this, "Frame animation", left, 0.49f * h);
-    auto* spin = Sprite::createWithFrameName("gw_spin_0.png");
+    auto* spin = Sprite::fromFrameName("gw_spin_0.png");
     spin->setScale(2);
     spin->setPosition(0.16f * w, 0.43f * h);
     spin->runAction(RepeatForever::create(Animate::create(spinner())));
@@ -150,17 +150,17 @@ bool GalleryWidgetsPage::initWithSize(const Size& size) {
         if (!radio) continue;
         radio->setTag(i);
         radio->setPosition(0.44f * w, (0.45f - 0.045f * i) * h);
-        Label* text = Label::createWithSystemFont(levels[i], "", 30);
+        Label* text = Label::fromSystemFont(levels[i], "", 30);
         text->setAnchorPoint(Vec2(0, 0.5f));
         text->setPosition(1.3f * radio->getContentSize().width,
                           0.5f * radio->getContentSize().height);
         radio->addChild(text);
-        radio->addEventListener([this, levels](RadioButton* button, RadioButton::EventType type) {
+        radio->setCallback([this, levels](RadioButton* button, RadioButton::EventType type) {
             if (type == RadioButton::EventType::Selected)
                 show(std::string("Level: ") + levels[button->getTag()]);
         });
         addChild(radio);
-        group->addRadioButton(radio);
+        group->addButton(radio);
     }
     group->setSelectedButton(1);
 
@@ -178,17 +178,17 @@ bool GalleryWidgetsPage::initWithSize(const Size& size) {
         auto* page = Node::create();
         page->setContentSize(pageSize);
         page->addChild(ColorLayer::create(colours[i], pageSize.width, pageSize.height), -1);
-        Label* text = Label::createWithSystemFont("Page " + std::to_string(i + 1), "", 48);
+        Label* text = Label::fromSystemFont("Page " + std::to_string(i + 1), "", 48);
         text->setPosition(pageSize.width / 2, pageSize.height / 2);
         page->addChild(text);
         _pages->addPage(page);
     }
     addChild(_pages);
-    _pageLabel = Label::createWithSystemFont("page 1 of 3", "", 26);
+    _pageLabel = Label::fromSystemFont("page 1 of 3", "", 26);
     _pageLabel->setPosition(0.5f * w, 0.06f * h);
     addChild(_pageLabel);
-    _pages->addEventListener([this](Ref*, PageView::EventType) {
-        long page = _pages->getCurrentPageIndex();
+    _pages->setCallback([this](Ref*, PageView::EventType) {
+        long page = _pages->getCurrentPage();
         _pageLabel->setString("page " + std::to_string(page + 1) + " of 3");
     });
     return true;

@@ -3,7 +3,7 @@
 
 namespace engine {
 
-void Action::startWithTarget(Node* target) {
+void Action::startOn(Node* target) {
     _target = target;
     _originalTarget = target;
 }

@@ -10,7 +10,7 @@ class Node;
 class Action : public Ref {
   public:
     // Binds the action to its node and resets it to its start.
-    virtual void startWithTarget(Node* target);
+    virtual void startOn(Node* target);
     // Ends the action early or after its end; the target is forgotten.
     virtual void stop();
     // Advances by dt seconds of the action's own time.

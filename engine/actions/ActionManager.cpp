@@ -33,7 +33,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     action->retain();
     entry->actions.push_back(action);
-    action->startWithTarget(target);
+    action->startOn(target);
 }
 
 void ActionManager::dropSlot(TargetEntry* entry, size_t index) {
@@ -68,7 +68,7 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
     if (!_updating) compact();
 }
 
-void ActionManager::removeAllActionsFromTarget(const Node* target) {
+void ActionManager::removeActionsOf(const Node* target) {
     TargetEntry* entry = find(target);
     if (!entry) return;
     for (size_t i = 0; i < entry->actions.size(); ++i) dropSlot(entry, i);
@@ -92,7 +92,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     return nullptr;
 }
 
-size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
+size_t ActionManager::actionCountOf(const Node* target) const {
     TargetEntry* entry = find(target);
     if (!entry) return 0;
     return static_cast<size_t>(std::count_if(entry->actions.begin(), entry->actions.end(),

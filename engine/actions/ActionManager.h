@@ -21,10 +21,10 @@ class ActionManager {
     void addAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);
     void removeActionByTag(int tag, const Node* target);
-    void removeAllActionsFromTarget(const Node* target);
+    void removeActionsOf(const Node* target);
     void removeAllActions();
     Action* getActionByTag(int tag, const Node* target) const;
-    size_t numberOfRunningActionsInTarget(const Node* target) const;
+    size_t actionCountOf(const Node* target) const;
     void pauseTarget(const Node* target);
     void resumeTarget(const Node* target);
 

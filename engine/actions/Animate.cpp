@@ -22,13 +22,13 @@ Animate* Animate::create(Animation* animation) {
 }
 
 Animate::Animate(Animation* animation)
-    : ActionInterval(animation->getDuration() * static_cast<float>(animation->getLoops())),
+    : TimedAction(animation->getDuration() * static_cast<float>(animation->getLoops())),
       _animation(animation) {}
 
-void Animate::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
+void Animate::startOn(Node* target) {
+    TimedAction::startOn(target);
     auto* sprite = dynamic_cast<Sprite*>(target);
-    _original = sprite ? sprite->getSpriteFrame() : nullptr;
+    _original = sprite ? sprite->getFrame() : nullptr;
     _shown = -1;
 }
 
@@ -51,7 +51,7 @@ void Animate::showFrameAt(double seconds) {
     const auto& frames = _animation->getFrames();
     if (!sprite || frames.empty()) return;
     int count = static_cast<int>(frames.size());
-    double delay = _animation->getDelayPerUnit();
+    double delay = _animation->getFrameDelay();
     int index = count - 1;
     if (delay > 0 && seconds + kTolerance < static_cast<double>(_duration)) {
         long long slot = static_cast<long long>(std::floor((seconds + kTolerance) / delay));
@@ -59,15 +59,15 @@ void Animate::showFrameAt(double seconds) {
     }
     if (index == _shown) return;
     _shown = index;
-    sprite->setSpriteFrame(frames[static_cast<size_t>(index)].get());
+    sprite->setFrame(frames[static_cast<size_t>(index)].get());
 }
 
 void Animate::stop() {
     if (_animation->getRestoreOriginalFrame() && _original) {
-        if (auto* sprite = dynamic_cast<Sprite*>(_target)) sprite->setSpriteFrame(_original.get());
+        if (auto* sprite = dynamic_cast<Sprite*>(_target)) sprite->setFrame(_original.get());
     }
     _original.reset();
-    ActionInterval::stop();
+    TimedAction::stop();
 }
 
 }  // namespace engine

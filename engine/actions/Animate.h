@@ -2,7 +2,7 @@
 // i x delay to (i + 1) x delay of that loop, measured on the action's own clock.
 #pragma once
 
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/TimedAction.h"
 #include "engine/core/RefPtr.h"
 
 namespace engine {
@@ -10,19 +10,19 @@ namespace engine {
 class Animation;
 class SpriteFrame;
 
-class Animate : public ActionInterval {
+class Animate : public TimedAction {
   public:
     // Null for a null animation.
     static Animate* create(Animation* animation);
 
-    void startWithTarget(Node* target) override;
+    void startOn(Node* target) override;
     void step(float dt) override;
     void update(float t) override;
     // Gives the sprite its earlier frame back when the animation asks for it.
     void stop() override;
     Animation* getAnimation() const { return _animation.get(); }
     // The frame index shown last (-1 before the first step).
-    int getCurrentFrameIndex() const { return _shown; }
+    int getFrameIndex() const { return _shown; }
 
   protected:
     explicit Animate(Animation* animation);

@@ -12,29 +12,29 @@ Animation* Animation::create() {
     return animation;
 }
 
-Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delay,
-                                             unsigned loops) {
+Animation* Animation::fromFrames(const std::vector<SpriteFrame*>& frames, float delay,
+                                 unsigned loops) {
     Animation* animation = create();
-    for (SpriteFrame* frame : frames) animation->addSpriteFrame(frame);
-    animation->setDelayPerUnit(delay);
+    for (SpriteFrame* frame : frames) animation->addFrame(frame);
+    animation->setFrameDelay(delay);
     animation->setLoops(loops);
     return animation;
 }
 
-void Animation::addSpriteFrame(SpriteFrame* frame) {
+void Animation::addFrame(SpriteFrame* frame) {
     if (frame) _frames.emplace_back(frame);
 }
 
-bool Animation::addSpriteFrameWithFile(const std::string& imageFile) {
+bool Animation::addFrameFromImage(const std::string& imageFile) {
     Texture* texture = TextureCache::instance().addImage(imageFile);
     if (!texture) {
         log("animation: no image %s", imageFile.c_str());
         return false;
     }
-    SpriteFrame* frame = SpriteFrame::createWithTexture(texture);
+    SpriteFrame* frame = SpriteFrame::fromTexture(texture);
     if (!frame) return false;
     frame->setName(imageFile);
-    addSpriteFrame(frame);
+    addFrame(frame);
     return true;
 }
 

@@ -15,18 +15,18 @@ class Animation : public Ref {
   public:
     static Animation* create();
     // Frames in order, delay seconds per frame, played loops times (at least once).
-    static Animation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames,
-                                             float delay = 0, unsigned loops = 1);
+    static Animation* fromFrames(const std::vector<SpriteFrame*>& frames, float delay = 0,
+                                 unsigned loops = 1);
 
-    void addSpriteFrame(SpriteFrame* frame);
+    void addFrame(SpriteFrame* frame);
     // A frame of a whole image file (loaded through the texture cache); false with a log
     // line when the file cannot be read.
-    bool addSpriteFrameWithFile(const std::string& imageFile);
+    bool addFrameFromImage(const std::string& imageFile);
     const std::vector<RefPtr<SpriteFrame>>& getFrames() const { return _frames; }
     size_t getFrameCount() const { return _frames.size(); }
 
-    void setDelayPerUnit(float delay) { _delay = delay > 0 ? delay : 0; }
-    float getDelayPerUnit() const { return _delay; }
+    void setFrameDelay(float delay) { _delay = delay > 0 ? delay : 0; }
+    float getFrameDelay() const { return _delay; }
     void setLoops(unsigned loops) { _loops = loops > 0 ? loops : 1; }
     unsigned getLoops() const { return _loops; }
     void setRestoreOriginalFrame(bool restore) { _restoreOriginalFrame = restore; }

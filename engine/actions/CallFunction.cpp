@@ -9,8 +9,8 @@ CallFunction* CallFunction::create(const std::function<void()>& fn) {
     return action;
 }
 
-void CallFunction::startWithTarget(Node* target) {
-    ActionInstant::startWithTarget(target);
+void CallFunction::startOn(Node* target) {
+    InstantAction::startOn(target);
     _called = false;
 }
 

@@ -3,15 +3,15 @@
 
 #include <functional>
 
-#include "engine/actions/ActionInstant.h"
+#include "engine/actions/InstantAction.h"
 
 namespace engine {
 
-class CallFunction : public ActionInstant {
+class CallFunction : public InstantAction {
   public:
     static CallFunction* create(const std::function<void()>& fn);
 
-    void startWithTarget(Node* target) override;
+    void startOn(Node* target) override;
     void update(float t) override;
 
   protected:

@@ -1,16 +1,16 @@
 // An action that only waits.
 #pragma once
 
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/TimedAction.h"
 
 namespace engine {
 
-class Delay : public ActionInterval {
+class Delay : public TimedAction {
   public:
     static Delay* create(float duration);
 
   protected:
-    explicit Delay(float duration) : ActionInterval(duration) {}
+    explicit Delay(float duration) : TimedAction(duration) {}
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ RemoveSelf* RemoveSelf::create(bool cleanup) {
 }
 
 void RemoveSelf::update(float) {
-    if (_target) _target->removeFromParentAndCleanup(_cleanup);
+    if (_target) _target->removeFromParent(_cleanup);
 }
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 // An instant action that takes its node out of its parent.
 #pragma once
 
-#include "engine/actions/ActionInstant.h"
+#include "engine/actions/InstantAction.h"
 
 namespace engine {
 
-class RemoveSelf : public ActionInstant {
+class RemoveSelf : public InstantAction {
   public:
     static RemoveSelf* create(bool cleanup = true);
 

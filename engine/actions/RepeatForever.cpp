@@ -3,14 +3,14 @@
 
 namespace engine {
 
-RepeatForever* RepeatForever::create(ActionInterval* inner) {
+RepeatForever* RepeatForever::create(TimedAction* inner) {
     if (!inner) return nullptr;
     RepeatForever* action = new RepeatForever(inner);
     action->autorelease();
     return action;
 }
 
-RepeatForever::RepeatForever(ActionInterval* inner) : _inner(inner) {
+RepeatForever::RepeatForever(TimedAction* inner) : _inner(inner) {
     _inner->retain();
 }
 
@@ -18,9 +18,9 @@ RepeatForever::~RepeatForever() {
     _inner->release();
 }
 
-void RepeatForever::startWithTarget(Node* target) {
-    Action::startWithTarget(target);
-    _inner->startWithTarget(target);
+void RepeatForever::startOn(Node* target) {
+    Action::startOn(target);
+    _inner->startOn(target);
 }
 
 void RepeatForever::stop() {
@@ -34,7 +34,7 @@ void RepeatForever::step(float dt) {
     if (!_target || !_inner->isDone()) return;
     double over = _inner->getElapsed() - _inner->getDuration();
     _inner->stop();
-    _inner->startWithTarget(target);
+    _inner->startOn(target);
     // At most one restart per frame, so a zero-length round cannot spin.
     if (over > 0 && _inner->getDuration() > 0) _inner->step(static_cast<float>(over));
 }

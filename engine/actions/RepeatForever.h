@@ -1,26 +1,26 @@
 // Restarts a timed action every time it ends, until stopped.
 #pragma once
 
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/TimedAction.h"
 
 namespace engine {
 
 class RepeatForever : public Action {
   public:
-    static RepeatForever* create(ActionInterval* inner);
+    static RepeatForever* create(TimedAction* inner);
 
-    void startWithTarget(Node* target) override;
+    void startOn(Node* target) override;
     void stop() override;
     void step(float dt) override;
     bool isDone() const override { return false; }
-    ActionInterval* getInnerAction() const { return _inner; }
+    TimedAction* getInnerAction() const { return _inner; }
 
   protected:
-    explicit RepeatForever(ActionInterval* inner);
+    explicit RepeatForever(TimedAction* inner);
     ~RepeatForever() override;
 
   private:
-    ActionInterval* _inner;
+    TimedAction* _inner;
 };
 
 }  // namespace engine

@@ -11,8 +11,8 @@ RotateBy* RotateBy::create(float duration, float deltaAngle) {
     return action;
 }
 
-void RotateBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
+void RotateBy::startOn(Node* target) {
+    TimedAction::startOn(target);
     _start = target->getRotation();
 }
 

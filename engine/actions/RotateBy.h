@@ -1,19 +1,19 @@
 // Turns a node by a given angle (degrees, clockwise) from where it stands.
 #pragma once
 
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/TimedAction.h"
 
 namespace engine {
 
-class RotateBy : public ActionInterval {
+class RotateBy : public TimedAction {
   public:
     static RotateBy* create(float duration, float deltaAngle);
 
-    void startWithTarget(Node* target) override;
+    void startOn(Node* target) override;
     void update(float t) override;
 
   protected:
-    RotateBy(float duration, float delta) : ActionInterval(duration), _delta(delta) {}
+    RotateBy(float duration, float delta) : TimedAction(duration), _delta(delta) {}
 
   private:
     float _start = 0;

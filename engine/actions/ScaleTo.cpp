@@ -15,8 +15,8 @@ ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
     return action;
 }
 
-void ScaleTo::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
+void ScaleTo::startOn(Node* target) {
+    TimedAction::startOn(target);
     _startX = target->getScaleX();
     _startY = target->getScaleY();
 }

@@ -1,20 +1,20 @@
 // Scales a node from its current scale to a given one.
 #pragma once
 
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/TimedAction.h"
 
 namespace engine {
 
-class ScaleTo : public ActionInterval {
+class ScaleTo : public TimedAction {
   public:
     static ScaleTo* create(float duration, float scale);
     static ScaleTo* create(float duration, float scaleX, float scaleY);
 
-    void startWithTarget(Node* target) override;
+    void startOn(Node* target) override;
     void update(float t) override;
 
   protected:
-    ScaleTo(float duration, float sx, float sy) : ActionInterval(duration), _endX(sx), _endY(sy) {}
+    ScaleTo(float duration, float sx, float sy) : TimedAction(duration), _endX(sx), _endY(sy) {}
 
   private:
     float _startX = 1, _startY = 1;

@@ -3,7 +3,7 @@
 
 namespace engine {
 
-Sequence* Sequence::createWithArray(const std::vector<Action*>& actions) {
+Sequence* Sequence::fromList(const std::vector<Action*>& actions) {
     float total = 0;
     for (Action* a : actions)
         if (a) total += a->getDuration();
@@ -24,8 +24,8 @@ Sequence::~Sequence() {
     for (Action* a : _actions) a->release();
 }
 
-void Sequence::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
+void Sequence::startOn(Node* target) {
+    TimedAction::startOn(target);
     _next = 0;
     _currentStarted = false;
 }
@@ -33,7 +33,7 @@ void Sequence::startWithTarget(Node* target) {
 void Sequence::stop() {
     if (_next < _actions.size() && _currentStarted) _actions[_next]->stop();
     _currentStarted = false;
-    ActionInterval::stop();
+    TimedAction::stop();
 }
 
 void Sequence::update(float t) {
@@ -45,7 +45,7 @@ void Sequence::update(float t) {
         double length = a->getDuration();
         if (now < start && !(t >= 1)) break;
         if (!_currentStarted) {
-            a->startWithTarget(target);
+            a->startOn(target);
             _currentStarted = true;
         }
         bool finished = t >= 1 || now >= start + length;

@@ -3,25 +3,25 @@
 
 #include <vector>
 
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/TimedAction.h"
 
 namespace engine {
 
-class Sequence : public ActionInterval {
+class Sequence : public TimedAction {
   public:
     // Sequence::create(a, b, c) or with a trailing nullptr; null entries are skipped.
     template <class... Actions>
     static Sequence* create(Actions... actions) {
-        return createWithArray(std::vector<Action*>{static_cast<Action*>(actions)...});
+        return fromList(std::vector<Action*>{static_cast<Action*>(actions)...});
     }
-    static Sequence* createWithArray(const std::vector<Action*>& actions);
+    static Sequence* fromList(const std::vector<Action*>& actions);
 
-    void startWithTarget(Node* target) override;
+    void startOn(Node* target) override;
     void stop() override;
     void update(float t) override;
 
   protected:
-    explicit Sequence(float duration) : ActionInterval(duration) {}
+    explicit Sequence(float duration) : TimedAction(duration) {}
     ~Sequence() override;
 
   private:

@@ -19,9 +19,9 @@ Speed::~Speed() {
     _inner->release();
 }
 
-void Speed::startWithTarget(Node* target) {
-    Action::startWithTarget(target);
-    _inner->startWithTarget(target);
+void Speed::startOn(Node* target) {
+    Action::startOn(target);
+    _inner->startOn(target);
 }
 
 void Speed::stop() {

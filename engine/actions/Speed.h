@@ -9,7 +9,7 @@ class Speed : public Action {
   public:
     static Speed* create(Action* inner, float speed);
 
-    void startWithTarget(Node* target) override;
+    void startOn(Node* target) override;
     void stop() override;
     void step(float dt) override;
     bool isDone() const override;

@@ -46,23 +46,22 @@ void Label::releaseTextRenderer() {
     g_textRenderer = nullptr;
 }
 
-Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                            const Size& dimensions, HAlign hAlign, VAlign vAlign) {
+Label* Label::fromFontFile(const std::string& text, const std::string& fontFile, float fontSize,
+                           const Size& dimensions, HAlign hAlign, VAlign vAlign) {
     return make(new Label(), [&](Label* l) {
         return l->initText(Kind::TTF, text, fontFile, fontSize, dimensions, hAlign, vAlign);
     });
 }
 
-Label* Label::createWithSystemFont(const std::string& text, const std::string& fontName,
-                                   float fontSize, const Size& dimensions, HAlign hAlign,
-                                   VAlign vAlign) {
+Label* Label::fromSystemFont(const std::string& text, const std::string& fontName, float fontSize,
+                             const Size& dimensions, HAlign hAlign, VAlign vAlign) {
     return make(new Label(), [&](Label* l) {
         return l->initText(Kind::SystemFont, text, fontName, fontSize, dimensions, hAlign, vAlign);
     });
 }
 
-Label* Label::createWithCharMap(const std::string& imageFile, int itemWidth, int itemHeight,
-                                int startChar) {
+Label* Label::fromCharMap(const std::string& imageFile, int itemWidth, int itemHeight,
+                          int startChar) {
     return make(new Label(), [&](Label* l) {
         return l->initCharMap(imageFile, itemWidth, itemHeight, startChar);
     });
@@ -102,7 +101,7 @@ bool Label::initCharMap(const std::string& imageFile, int itemWidth, int itemHei
     _fontFile = imageFile;
     Texture* texture = TextureCache::instance().addImage(imageFile);
     if (texture) {
-        _charMap = CharMap(texture->getPixelsWide(), texture->getPixelsHigh(), itemWidth,
+        _charMap = CharMap(texture->getPixelWidth(), texture->getPixelHeight(), itemWidth,
                            itemHeight, static_cast<uint32_t>(startChar));
         if (_charMap.valid()) {
             _texture = texture;
@@ -234,7 +233,7 @@ void Label::renderText() {
     _texture.reset();
     _imageSize = Size();
     if (!image.empty()) {
-        _texture = Texture::createWithSurface(image.createSurface());
+        _texture = Texture::fromSurface(image.createSurface());
         if (_texture)
             _imageSize =
                 Size(static_cast<float>(image.width) / k, static_cast<float>(image.height) / k);
@@ -260,8 +259,8 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t 
                       static_cast<uint8_t>(color.g * _textColor.g / 255),
                       static_cast<uint8_t>(color.b * _textColor.b / 255));
         auto alpha = static_cast<uint8_t>(opacity * _textColor.a / 255);
-        float iw = static_cast<float>(_texture->getPixelsWide());
-        float ih = static_cast<float>(_texture->getPixelsHigh());
+        float iw = static_cast<float>(_texture->getPixelWidth());
+        float ih = static_cast<float>(_texture->getPixelHeight());
         for (const CharMapGlyph& g : _glyphs) {
             if (!g.shown) continue;
             const SDL_Rect& s = g.source;

@@ -28,18 +28,18 @@ class Label : public Node {
 
     // fontFile is a resource name ("fonts/font_fzcyt.ttf") or a path. A width in dimensions
     // limits the lines; a height fixes the box (0 lets it grow to fit).
-    static Label* createWithTTF(const std::string& text, const std::string& fontFile,
-                                float fontSize, const Size& dimensions = Size(),
-                                HAlign hAlign = HAlign::Left, VAlign vAlign = VAlign::Top);
+    static Label* fromFontFile(const std::string& text, const std::string& fontFile, float fontSize,
+                               const Size& dimensions = Size(), HAlign hAlign = HAlign::Left,
+                               VAlign vAlign = VAlign::Top);
     // fontName is kept for the caller; the face is the one the language asks for.
-    static Label* createWithSystemFont(const std::string& text, const std::string& fontName,
-                                       float fontSize, const Size& dimensions = Size(),
-                                       HAlign hAlign = HAlign::Left, VAlign vAlign = VAlign::Top);
+    static Label* fromSystemFont(const std::string& text, const std::string& fontName,
+                                 float fontSize, const Size& dimensions = Size(),
+                                 HAlign hAlign = HAlign::Left, VAlign vAlign = VAlign::Top);
     // Glyph cells of itemWidth x itemHeight pixels, left to right then top to bottom, for the
     // characters from startChar on. An image that cannot be read (or holds no whole cell)
     // gives a label that keeps its text but draws nothing, with a log line; never null.
-    static Label* createWithCharMap(const std::string& imageFile, int itemWidth, int itemHeight,
-                                    int startChar);
+    static Label* fromCharMap(const std::string& imageFile, int itemWidth, int itemHeight,
+                              int startChar);
 
     Kind getKind() const { return _kind; }
     void setString(const std::string& text);
@@ -62,8 +62,8 @@ class Label : public Node {
     VAlign getVerticalAlignment() const { return _vAlign; }
     // Lines always break inside a word that does not fit, and between CJK characters; the
     // switch is kept for callers that ask for it.
-    void setLineBreakWithoutSpace(bool on) { _breakWithoutSpace = on; }
-    bool isLineBreakWithoutSpace() const { return _breakWithoutSpace; }
+    void setBreakAnywhere(bool on) { _breakAnywhere = on; }
+    bool isBreakAnywhere() const { return _breakAnywhere; }
     // The face language of system-font labels (and of fallback faces); the device's
     // language until set.
     void setLanguage(const std::string& code);
@@ -112,7 +112,7 @@ class Label : public Node {
     Size _dimensions;
     HAlign _hAlign = HAlign::Left;
     VAlign _vAlign = VAlign::Top;
-    bool _breakWithoutSpace = false;
+    bool _breakAnywhere = false;
     Overflow _overflow = Overflow::Clamp;
     bool _ready = false;        // creation done: setters render from now on
     bool _clampLogged = false;  // the too-wide box was reported

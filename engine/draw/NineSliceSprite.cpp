@@ -48,9 +48,9 @@ bool keptSlice(const Axis& axis, int i, float kept0, float kept1, float& source0
 
 }  // namespace
 
-NineSliceSprite* NineSliceSprite::createWithFrameName(const std::string& frameName) {
-    SpriteFrame* frame = SpriteFrameCache::instance().getSpriteFrameByName(frameName);
-    if (frame) return createWithSpriteFrame(frame);
+NineSliceSprite* NineSliceSprite::fromFrameName(const std::string& frameName) {
+    SpriteFrame* frame = SpriteFrameCache::instance().getFrameNamed(frameName);
+    if (frame) return fromFrame(frame);
     log("nine-slice sprite: no frame %s", frameName.c_str());
     auto* sprite = new NineSliceSprite();
     if (!sprite->Node::init()) {
@@ -63,16 +63,16 @@ NineSliceSprite* NineSliceSprite::createWithFrameName(const std::string& frameNa
     return sprite;
 }
 
-NineSliceSprite* NineSliceSprite::createWithFrameName(const std::string& frameName,
-                                                      const Size& preferredSize) {
-    NineSliceSprite* sprite = createWithFrameName(frameName);
+NineSliceSprite* NineSliceSprite::fromFrameName(const std::string& frameName,
+                                                const Size& preferredSize) {
+    NineSliceSprite* sprite = fromFrameName(frameName);
     if (sprite) sprite->setPreferredSize(preferredSize);
     return sprite;
 }
 
-NineSliceSprite* NineSliceSprite::createWithSpriteFrame(SpriteFrame* frame) {
+NineSliceSprite* NineSliceSprite::fromFrame(SpriteFrame* frame) {
     auto* sprite = new NineSliceSprite();
-    if (sprite->initWithSpriteFrame(frame)) {
+    if (sprite->initFromFrame(frame)) {
         sprite->autorelease();
         return sprite;
     }
@@ -80,15 +80,15 @@ NineSliceSprite* NineSliceSprite::createWithSpriteFrame(SpriteFrame* frame) {
     return nullptr;
 }
 
-bool NineSliceSprite::initWithSpriteFrame(SpriteFrame* frame) {
+bool NineSliceSprite::initFromFrame(SpriteFrame* frame) {
     if (!frame || !Node::init()) return false;
     setAnchorPoint(Vec2(0.5f, 0.5f));
-    setSpriteFrame(frame);
+    setFrame(frame);
     setPreferredSize(frame->getOriginalSize());
     return true;
 }
 
-void NineSliceSprite::setSpriteFrame(SpriteFrame* frame) {
+void NineSliceSprite::setFrame(SpriteFrame* frame) {
     if (!frame || frame == _frame.get()) return;
     _frame = frame;
     _missing.clear();
@@ -163,8 +163,8 @@ void NineSliceSprite::draw(Renderer& renderer, const AffineTransform& nodeToView
         _piecesDirty = false;
     }
     Texture* texture = _frame->getTexture();
-    float iw = static_cast<float>(texture->getPixelsWide());
-    float ih = static_cast<float>(texture->getPixelsHigh());
+    float iw = static_cast<float>(texture->getPixelWidth());
+    float ih = static_cast<float>(texture->getPixelHeight());
     for (const Piece& p : _pieces) {
         const Rect& s = p.source;
         renderer.drawQuad(texture, nodeToView, p.target, s.getMinX() / iw, s.getMinY() / ih,

@@ -27,14 +27,13 @@ class NineSliceSprite : public Node {
 
     // A missing frame gives an empty nine-slice sprite (logged; it draws nothing, keeps
     // its preferred size and names the frame in the dump), never null.
-    static NineSliceSprite* createWithFrameName(const std::string& frameName);
-    static NineSliceSprite* createWithFrameName(const std::string& frameName,
-                                                const Size& preferredSize);
-    static NineSliceSprite* createWithSpriteFrame(SpriteFrame* frame);
-    bool initWithSpriteFrame(SpriteFrame* frame);
+    static NineSliceSprite* fromFrameName(const std::string& frameName);
+    static NineSliceSprite* fromFrameName(const std::string& frameName, const Size& preferredSize);
+    static NineSliceSprite* fromFrame(SpriteFrame* frame);
+    bool initFromFrame(SpriteFrame* frame);
 
-    void setSpriteFrame(SpriteFrame* frame);
-    SpriteFrame* getSpriteFrame() const { return _frame.get(); }
+    void setFrame(SpriteFrame* frame);
+    SpriteFrame* getFrame() const { return _frame.get(); }
     // The drawn size; the content size follows it.
     void setPreferredSize(const Size& size);
     const Size& getPreferredSize() const { return getContentSize(); }

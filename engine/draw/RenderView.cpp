@@ -13,7 +13,7 @@
 namespace engine {
 
 namespace {
-RenderContextAttributes g_attributes;
+RenderAttributes g_attributes;
 Size g_defaultWindowSize{450, 800};
 bool g_hasPosition = false;
 int g_positionX = 0;
@@ -21,11 +21,11 @@ int g_positionY = 0;
 bool g_headless = false;
 }  // namespace
 
-void RenderView::setRenderContextAttributes(const RenderContextAttributes& attributes) {
+void RenderView::setRenderAttributes(const RenderAttributes& attributes) {
     g_attributes = attributes;
 }
 
-const RenderContextAttributes& RenderView::getRenderContextAttributes() {
+const RenderAttributes& RenderView::getRenderAttributes() {
     return g_attributes;
 }
 
@@ -71,7 +71,7 @@ RenderView* RenderView::createWithSize(const std::string& name, const Size& wind
         log("view: cannot start video: %s", SDL_GetError());
         return nullptr;
     }
-    const RenderContextAttributes& a = g_attributes;
+    const RenderAttributes& a = g_attributes;
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.redBits);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.greenBits);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, a.blueBits);
@@ -187,7 +187,7 @@ Size RenderView::visibleSizeFor(const Size& frame, const Size& design, Resolutio
     return Size(frame.width * design.height / frame.height, design.height);
 }
 
-void RenderView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
+void RenderView::setDesignSize(float width, float height, ResolutionPolicy policy) {
     if (width <= 0 || height <= 0) return;
     _designSize = Size(width, height);
     _policy = policy;

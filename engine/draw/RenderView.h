@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Size.h"
 #include "engine/core/Vec2.h"
-#include "engine/draw/RenderContextAttributes.h"
+#include "engine/draw/RenderAttributes.h"
 #include "engine/scene/ResolutionPolicy.h"
 
 struct SDL_Renderer;
@@ -26,8 +26,8 @@ class RenderView : public Ref {
     static RenderView* createHeadless(const Size& frameSize);
 
     // Asked for before the window is made.
-    static void setRenderContextAttributes(const RenderContextAttributes& attributes);
-    static const RenderContextAttributes& getRenderContextAttributes();
+    static void setRenderAttributes(const RenderAttributes& attributes);
+    static const RenderAttributes& getRenderAttributes();
     // The window size create() uses (the headless runner may change it).
     static void setDefaultWindowSize(const Size& size);
     // Where create() opens the window (its top-left corner, in screen points); it opens
@@ -47,8 +47,8 @@ class RenderView : public Ref {
     // Headless views only: a new pixel size (a window takes its size from resize events).
     void setFrameSize(const Size& size);
 
-    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
-    const Size& getDesignResolutionSize() const { return _designSize; }
+    void setDesignSize(float width, float height, ResolutionPolicy policy);
+    const Size& getDesignSize() const { return _designSize; }
     ResolutionPolicy getResolutionPolicy() const { return _policy; }
     const Size& getVisibleSize() const { return _visibleSize; }
     Vec2 getVisibleOrigin() const { return Vec2(0, 0); }

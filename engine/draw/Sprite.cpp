@@ -36,24 +36,22 @@ Sprite* Sprite::placeholder(const std::string& missing) {
 }
 
 Sprite* Sprite::create(const std::string& imageFile) {
-    Sprite* sprite = make(new Sprite(), [&](Sprite* s) { return s->initWithFile(imageFile); });
+    Sprite* sprite = make(new Sprite(), [&](Sprite* s) { return s->initFromFile(imageFile); });
     return sprite ? sprite : placeholder(imageFile);
 }
 
-Sprite* Sprite::createWithFrameName(const std::string& frameName) {
-    Sprite* sprite =
-        make(new Sprite(), [&](Sprite* s) { return s->initWithSpriteFrameName(frameName); });
+Sprite* Sprite::fromFrameName(const std::string& frameName) {
+    Sprite* sprite = make(new Sprite(), [&](Sprite* s) { return s->initFromFrameName(frameName); });
     return sprite ? sprite : placeholder(frameName);
 }
 
-Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    return make(new Sprite(), [&](Sprite* s) { return s->initWithSpriteFrame(frame); });
+Sprite* Sprite::fromFrame(SpriteFrame* frame) {
+    return make(new Sprite(), [&](Sprite* s) { return s->initFromFrame(frame); });
 }
 
-Sprite* Sprite::createWithTexture(Texture* texture) {
-    return make(new Sprite(), [&](Sprite* s) {
-        return s->initWithSpriteFrame(SpriteFrame::createWithTexture(texture));
-    });
+Sprite* Sprite::fromTexture(Texture* texture) {
+    return make(new Sprite(),
+                [&](Sprite* s) { return s->initFromFrame(SpriteFrame::fromTexture(texture)); });
 }
 
 Sprite::~Sprite() {
@@ -66,43 +64,43 @@ bool Sprite::init() {
     return true;
 }
 
-bool Sprite::initWithFile(const std::string& imageFile) {
+bool Sprite::initFromFile(const std::string& imageFile) {
     Texture* texture = TextureCache::instance().addImage(imageFile);
     if (!texture) {
         log("sprite: no image %s", imageFile.c_str());
         return false;
     }
-    if (!initWithSpriteFrame(SpriteFrame::createWithTexture(texture))) return false;
+    if (!initFromFrame(SpriteFrame::fromTexture(texture))) return false;
     _imageFile = imageFile;
     return true;
 }
 
-bool Sprite::initWithSpriteFrameName(const std::string& frameName) {
-    SpriteFrame* frame = SpriteFrameCache::instance().getSpriteFrameByName(frameName);
+bool Sprite::initFromFrameName(const std::string& frameName) {
+    SpriteFrame* frame = SpriteFrameCache::instance().getFrameNamed(frameName);
     if (!frame) {
         log("sprite: no frame %s", frameName.c_str());
         return false;
     }
-    return initWithSpriteFrame(frame);
+    return initFromFrame(frame);
 }
 
-bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
+bool Sprite::initFromFrame(SpriteFrame* frame) {
     if (!frame || !init()) return false;
-    setSpriteFrame(frame);
+    setFrame(frame);
     return true;
 }
 
-bool Sprite::setSpriteFrame(const std::string& frameName) {
-    SpriteFrame* frame = SpriteFrameCache::instance().getSpriteFrameByName(frameName);
+bool Sprite::setFrame(const std::string& frameName) {
+    SpriteFrame* frame = SpriteFrameCache::instance().getFrameNamed(frameName);
     if (!frame) {
         log("sprite: no frame %s", frameName.c_str());
         return false;
     }
-    setSpriteFrame(frame);
+    setFrame(frame);
     return true;
 }
 
-void Sprite::setSpriteFrame(SpriteFrame* frame) {
+void Sprite::setFrame(SpriteFrame* frame) {
     if (frame == _frame) return;
     if (frame) frame->retain();
     if (_frame) _frame->release();
@@ -149,8 +147,8 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t
     // The trimmed rectangle inside the full picture, in node coordinates (y up).
     float x = _flippedX ? full.width - off.x - r.size.width : off.x;
     float y = _flippedY ? off.y : full.height - off.y - r.size.height;
-    float iw = static_cast<float>(texture->getPixelsWide());
-    float ih = static_cast<float>(texture->getPixelsHigh());
+    float iw = static_cast<float>(texture->getPixelWidth());
+    float ih = static_cast<float>(texture->getPixelHeight());
     float u0 = r.origin.x / iw, u1 = (r.origin.x + r.size.width) / iw;
     float vTop = r.origin.y / ih, vBottom = (r.origin.y + r.size.height) / ih;
     if (_flippedX) std::swap(u0, u1);

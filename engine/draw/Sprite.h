@@ -18,20 +18,20 @@ class Sprite : public Node {
     // sprite (nothing drawn, zero size) whose dump names the missing file; never null.
     static Sprite* create(const std::string& imageFile);
     // From a frame of a loaded atlas; a missing frame is handled as a missing file above.
-    static Sprite* createWithFrameName(const std::string& frameName);
-    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
-    static Sprite* createWithTexture(Texture* texture);
+    static Sprite* fromFrameName(const std::string& frameName);
+    static Sprite* fromFrame(SpriteFrame* frame);
+    static Sprite* fromTexture(Texture* texture);
 
     bool init() override;
-    bool initWithFile(const std::string& imageFile);
-    bool initWithSpriteFrameName(const std::string& frameName);
-    bool initWithSpriteFrame(SpriteFrame* frame);
+    bool initFromFile(const std::string& imageFile);
+    bool initFromFrameName(const std::string& frameName);
+    bool initFromFrame(SpriteFrame* frame);
 
     // Shows another frame; the content size becomes the frame's untrimmed size.
     // False (and no change) when no frame has that name.
-    bool setSpriteFrame(const std::string& frameName);
-    void setSpriteFrame(SpriteFrame* frame);
-    SpriteFrame* getSpriteFrame() const { return _frame; }
+    bool setFrame(const std::string& frameName);
+    void setFrame(SpriteFrame* frame);
+    SpriteFrame* getFrame() const { return _frame; }
     Texture* getTexture() const;
 
     void setFlippedX(bool flipped);

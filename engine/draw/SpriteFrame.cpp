@@ -13,10 +13,10 @@ SpriteFrame* SpriteFrame::create(Texture* texture, const Rect& rect, const Vec2&
     return frame;
 }
 
-SpriteFrame* SpriteFrame::createWithTexture(Texture* texture) {
+SpriteFrame* SpriteFrame::fromTexture(Texture* texture) {
     if (!texture) return nullptr;
-    float w = static_cast<float>(texture->getPixelsWide());
-    float h = static_cast<float>(texture->getPixelsHigh());
+    float w = static_cast<float>(texture->getPixelWidth());
+    float h = static_cast<float>(texture->getPixelHeight());
     return create(texture, Rect(0, 0, w, h), Vec2(0, 0), Size(w, h));
 }
 

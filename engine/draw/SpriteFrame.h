@@ -19,7 +19,7 @@ class SpriteFrame : public Ref {
     static SpriteFrame* create(Texture* texture, const Rect& rect, const Vec2& offset,
                                const Size& originalSize);
     // The whole image as one frame.
-    static SpriteFrame* createWithTexture(Texture* texture);
+    static SpriteFrame* fromTexture(Texture* texture);
 
     Texture* getTexture() const { return _texture; }
     const Rect& getRect() const { return _rect; }

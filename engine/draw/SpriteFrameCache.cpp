@@ -67,7 +67,7 @@ SpriteFrameCache& SpriteFrameCache::instance() {
 }
 
 SpriteFrameCache::~SpriteFrameCache() {
-    removeAllSpriteFrames();
+    removeAllFrames();
 }
 
 bool SpriteFrameCache::addFrameFile(const std::string& frameFile) {
@@ -100,18 +100,18 @@ bool SpriteFrameCache::addFrameFile(const std::string& frameFile, const std::str
         log("atlas: %s: image %s is missing", frameFile.c_str(), image.c_str());
         return false;
     }
-    return addFramesFromDictionary(dict, texture, frameFile);
+    return addFramesFromMap(dict, texture, frameFile);
 }
 
-bool SpriteFrameCache::addFramesFromDictionary(const ValueMap& dict, Texture* texture,
-                                               const std::string& source) {
+bool SpriteFrameCache::addFramesFromMap(const ValueMap& dict, Texture* texture,
+                                        const std::string& source) {
     if (!texture) return false;
     int format = 0;
     if (!readInt(dict, "format", format) || format != 1) {
         log("atlas: %s: unknown format", source.c_str());
         return false;
     }
-    int iw = texture->getPixelsWide(), ih = texture->getPixelsHigh();
+    int iw = texture->getPixelWidth(), ih = texture->getPixelHeight();
     int declaredW = 0, declaredH = 0;
     if (readInt(dict, "width", declaredW) && readInt(dict, "height", declaredH) &&
         (declaredW != iw || declaredH != ih)) {
@@ -155,7 +155,7 @@ bool SpriteFrameCache::addFramesFromDictionary(const ValueMap& dict, Texture* te
                                 Size(static_cast<float>(s.sw), static_cast<float>(s.sh)));
         if (_frames.count(s.name))
             log("atlas: %s replaces frame %s", source.c_str(), s.name.c_str());
-        addSpriteFrame(frame, s.name);
+        addFrame(frame, s.name);
         names.insert(s.name);
     }
     return true;
@@ -164,7 +164,7 @@ bool SpriteFrameCache::addFramesFromDictionary(const ValueMap& dict, Texture* te
 void SpriteFrameCache::removeFrameFile(const std::string& frameFile) {
     auto it = _framesOfFile.find(frameFile);
     if (it == _framesOfFile.end()) return;
-    for (const std::string& name : it->second) removeSpriteFrameByName(name);
+    for (const std::string& name : it->second) removeFrameNamed(name);
     _framesOfFile.erase(it);
 }
 
@@ -172,20 +172,20 @@ bool SpriteFrameCache::hasFrameFile(const std::string& frameFile) const {
     return _framesOfFile.count(frameFile) != 0;
 }
 
-void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
+void SpriteFrameCache::addFrame(SpriteFrame* frame, const std::string& name) {
     if (!frame) return;
     frame->retain();
     if (frame->getName().empty()) frame->setName(name);
-    removeSpriteFrameByName(name);
+    removeFrameNamed(name);
     _frames[name] = frame;
 }
 
-SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+SpriteFrame* SpriteFrameCache::getFrameNamed(const std::string& name) const {
     auto it = _frames.find(name);
     return it == _frames.end() ? nullptr : it->second;
 }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+void SpriteFrameCache::removeFrameNamed(const std::string& name) {
     auto it = _frames.find(name);
     if (it == _frames.end()) return;
     SpriteFrame* frame = it->second;
@@ -193,7 +193,7 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     frame->release();
 }
 
-void SpriteFrameCache::removeAllSpriteFrames() {
+void SpriteFrameCache::removeAllFrames() {
     for (auto& f : _frames) f.second->release();
     _frames.clear();
     _framesOfFile.clear();

@@ -33,14 +33,14 @@ class SpriteFrameCache {
     bool addFrameFile(const std::string& frameFile);
     bool addFrameFile(const std::string& frameFile, const std::string& imageName);
     // The same from a dictionary already in memory; source names the set for removal.
-    bool addFramesFromDictionary(const ValueMap& dict, Texture* texture, const std::string& source);
+    bool addFramesFromMap(const ValueMap& dict, Texture* texture, const std::string& source);
     void removeFrameFile(const std::string& frameFile);
     bool hasFrameFile(const std::string& frameFile) const;
 
-    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
-    SpriteFrame* getSpriteFrameByName(const std::string& name) const;
-    void removeSpriteFrameByName(const std::string& name);
-    void removeAllSpriteFrames();
+    void addFrame(SpriteFrame* frame, const std::string& name);
+    SpriteFrame* getFrameNamed(const std::string& name) const;
+    void removeFrameNamed(const std::string& name);
+    void removeAllFrames();
     size_t size() const { return _frames.size(); }
 
   private:

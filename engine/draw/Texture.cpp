@@ -18,16 +18,16 @@ std::vector<Texture*>& liveTextures() {
 }
 }  // namespace
 
-Texture* Texture::createFromFile(const std::string& path) {
+Texture* Texture::fromFile(const std::string& path) {
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) {
         log("texture: cannot load %s: %s", path.c_str(), IMG_GetError());
         return nullptr;
     }
-    return createWithSurface(surface);
+    return fromSurface(surface);
 }
 
-Texture* Texture::createWithSurface(SDL_Surface* surface) {
+Texture* Texture::fromSurface(SDL_Surface* surface) {
     if (!surface) return nullptr;
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);

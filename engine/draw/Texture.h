@@ -16,12 +16,12 @@ namespace engine {
 class Texture : public Ref {
   public:
     // Loads a PNG (or any format SDL_image reads); null with a log line on failure.
-    static Texture* createFromFile(const std::string& path);
+    static Texture* fromFile(const std::string& path);
     // Takes ownership of the surface (converted to RGBA); null when surface is null.
-    static Texture* createWithSurface(SDL_Surface* surface);
+    static Texture* fromSurface(SDL_Surface* surface);
 
-    int getPixelsWide() const { return _width; }
-    int getPixelsHigh() const { return _height; }
+    int getPixelWidth() const { return _width; }
+    int getPixelHeight() const { return _height; }
     SDL_Surface* getSurface() const { return _surface; }
     // The copy on this renderer, made on first use.
     SDL_Texture* textureFor(SDL_Renderer* renderer);

@@ -29,7 +29,7 @@ Texture* TextureCache::addImage(const std::string& name) {
         log("texture cache: no image %s", name.c_str());
         return nullptr;
     }
-    Texture* texture = Texture::createFromFile(path);
+    Texture* texture = Texture::fromFile(path);
     if (!texture) return nullptr;
     texture->retain();
     _textures[keyFor(name)] = texture;
@@ -39,11 +39,11 @@ Texture* TextureCache::addImage(const std::string& name) {
 void TextureCache::addTexture(Texture* texture, const std::string& key) {
     if (!texture) return;
     texture->retain();
-    removeTextureForKey(key);
+    removeTextureNamed(key);
     _textures[keyFor(key)] = texture;
 }
 
-Texture* TextureCache::getTextureForKey(const std::string& name) const {
+Texture* TextureCache::getTextureNamed(const std::string& name) const {
     auto it = _textures.find(keyFor(name));
     return it == _textures.end() ? nullptr : it->second;
 }
@@ -57,7 +57,7 @@ void TextureCache::removeTexture(Texture* texture) {
         }
 }
 
-void TextureCache::removeTextureForKey(const std::string& name) {
+void TextureCache::removeTextureNamed(const std::string& name) {
     auto it = _textures.find(keyFor(name));
     if (it == _textures.end()) return;
     Texture* texture = it->second;

@@ -17,9 +17,9 @@ class TextureCache {
     Texture* addImage(const std::string& name);
     // Registers an image made in memory under a key (text, generated pictures).
     void addTexture(Texture* texture, const std::string& key);
-    Texture* getTextureForKey(const std::string& name) const;
+    Texture* getTextureNamed(const std::string& name) const;
     void removeTexture(Texture* texture);
-    void removeTextureForKey(const std::string& name);
+    void removeTextureNamed(const std::string& name);
     void removeAllTextures();
     // The key an image is cached under, or empty.
     std::string keyOf(const Texture* texture) const;

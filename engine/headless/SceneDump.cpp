@@ -47,7 +47,7 @@ void SceneDump::writeNode(JsonWriter& w, Node* node) {
     w.value(static_cast<double>(box.size.height));
     w.endArray();
     w.key("z");
-    w.value(node->getLocalZOrder());
+    w.value(node->getZOrder());
     w.key("visible");
     w.value(node->isVisible());
     w.key("opacity");
@@ -74,7 +74,7 @@ void SceneDump::writeNode(JsonWriter& w, Node* node) {
     w.endObject();
 }
 
-std::string SceneDump::dumpRunningScene(const std::vector<EventRecorder::Entry>& events) {
+std::string SceneDump::dumpCurrentScene(const std::vector<EventRecorder::Entry>& events) {
     Director* director = Director::getInstance();
     JsonWriter w;
     w.beginObject();
@@ -87,7 +87,7 @@ std::string SceneDump::dumpRunningScene(const std::vector<EventRecorder::Entry>&
     w.value(static_cast<double>(visible.height));
     w.endArray();
     w.key("scene");
-    if (Scene* scene = director->getRunningScene()) {
+    if (Scene* scene = director->getCurrentScene()) {
         writeNode(w, scene);
     } else {
         w.null();

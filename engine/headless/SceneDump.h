@@ -14,8 +14,8 @@ class Node;
 
 class SceneDump {
   public:
-    // The whole document: time, visible size, the running scene's tree and the events.
-    static std::string dumpRunningScene(const std::vector<EventRecorder::Entry>& events);
+    // The whole document: time, visible size, the current scene's tree and the events.
+    static std::string dumpCurrentScene(const std::vector<EventRecorder::Entry>& events);
     // One node and its children (draw order) into an open writer.
     static void writeNode(JsonWriter& writer, Node* node);
 };

@@ -61,7 +61,7 @@ void collect(Node* node, const std::string& key, const std::string& value, Node*
     if (!node->isVisible()) return;
     const std::vector<Node*>& children = node->getSortedChildren();
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+    for (; i < children.size() && children[i]->getZOrder() < 0; ++i)
         collect(children[i], key, value, best);
     if (matches(node, key, value)) best = node;  // later in draw order = further in front
     for (; i < children.size(); ++i) collect(children[i], key, value, best);
@@ -73,7 +73,7 @@ void ScriptRunner::frame() {
     // After a stop signal no frame starts: the line in progress ends at once.
     if (stopSignal()) return;
     Director* director = Director::getInstance();
-    director->mainLoop(static_cast<float>(director->getAnimationInterval()));
+    director->mainLoop(static_cast<float>(director->getFrameInterval()));
 }
 
 Node* ScriptRunner::findNode(const std::string& selector) {
@@ -83,7 +83,7 @@ Node* ScriptRunner::findNode(const std::string& selector) {
     std::string value = selector.substr(eq + 1);
     if (key != "text" && key != "frame" && key != "type" && key != "tag" && key != "name")
         return nullptr;
-    Scene* scene = Director::getInstance()->getRunningScene();
+    Scene* scene = Director::getInstance()->getCurrentScene();
     if (!scene) return nullptr;
     Node* best = nullptr;
     collect(scene, key, value, best);
@@ -192,7 +192,7 @@ bool ScriptRunner::execute(const std::string& body) {
             frame();
             return true;
         case ScriptLine::Command::Wait: {
-            long frames = std::lround(line.seconds / director->getAnimationInterval());
+            long frames = std::lround(line.seconds / director->getFrameInterval());
             for (long i = 0; i < frames && !stopSignal(); ++i) frame();
             return true;
         }
@@ -206,7 +206,7 @@ bool ScriptRunner::execute(const std::string& body) {
                     return fail("sync: background work still running after the timeout");
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
-            scheduler->runFunctionsFromOtherThreads();
+            scheduler->runQueuedFunctions();
             return true;
         }
         case ScriptLine::Command::Shot:
@@ -214,7 +214,7 @@ bool ScriptRunner::execute(const std::string& body) {
                 return fail("shot: cannot write " + ScriptLine::quoted(line.argument));
             return true;
         case ScriptLine::Command::Dump: {
-            std::string json = SceneDump::dumpRunningScene(EventRecorder::instance().take());
+            std::string json = SceneDump::dumpCurrentScene(EventRecorder::instance().take());
             if (line.argument.empty()) {
                 bool written = std::fwrite(json.data(), 1, json.size(), stdout) == json.size();
                 if (std::fflush(stdout) != 0 || !written || std::ferror(stdout)) {

@@ -1,4 +1,4 @@
-// Event dispatcher: scene-graph priority, swallowing and claimed touches.
+// Event dispatcher: listeners in drawing order, blocking and claimed touches.
 #include "engine/input/EventDispatcher.h"
 
 #include <algorithm>
@@ -20,7 +20,7 @@ namespace {
 void numberInDrawOrder(Node* node, std::unordered_map<const Node*, size_t>& order) {
     const std::vector<Node*>& children = node->getSortedChildren();
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+    for (; i < children.size() && children[i]->getZOrder() < 0; ++i)
         numberInDrawOrder(children[i], order);
     order[node] = order.size();
     for (; i < children.size(); ++i) numberInDrawOrder(children[i], order);
@@ -29,11 +29,11 @@ void numberInDrawOrder(Node* node, std::unordered_map<const Node*, size_t>& orde
 }  // namespace
 
 EventDispatcher::~EventDispatcher() {
-    removeAllEventListeners();
+    removeAllListeners();
     for (auto& t : _touches) t.second->release();
 }
 
-void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+void EventDispatcher::addListener(EventListener* listener, Node* node) {
     if (!listener || !node || listener->_registered) return;
     listener->retain();
     listener->_registered = true;
@@ -41,7 +41,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     _listeners.push_back(listener);
 }
 
-void EventDispatcher::removeEventListener(EventListener* listener) {
+void EventDispatcher::removeListener(EventListener* listener) {
     if (!listener || !listener->_registered) return;
     listener->_registered = false;
     if (listener->getType() == EventListener::Type::TouchOneByOne)
@@ -50,7 +50,7 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     if (_dispatching == 0) compact();
 }
 
-void EventDispatcher::removeEventListenersForTarget(const Node* node) {
+void EventDispatcher::removeListenersOf(const Node* node) {
     bool any = false;
     for (EventListener* l : _listeners)
         if (l->_registered && l->_node == node) {
@@ -64,7 +64,7 @@ void EventDispatcher::removeEventListenersForTarget(const Node* node) {
     if (_dispatching == 0) compact();
 }
 
-void EventDispatcher::removeAllEventListeners() {
+void EventDispatcher::removeAllListeners() {
     for (EventListener* l : _listeners) l->_registered = false;
     _needsCompact = true;
     if (_dispatching == 0) compact();
@@ -91,7 +91,7 @@ void EventDispatcher::compact() {
 
 std::vector<EventListener*> EventDispatcher::orderedListeners() {
     std::vector<EventListener*> result;
-    Scene* scene = Director::getInstance()->getRunningScene();
+    Scene* scene = Director::getInstance()->getCurrentScene();
     if (!scene) return result;
     std::unordered_map<const Node*, size_t> order;
     numberInDrawOrder(scene, order);
@@ -128,7 +128,7 @@ void EventDispatcher::touchBegan(int id, const Vec2& location) {
         bool claimed = t->onTouchBegan(touch, &event);
         if (claimed && t->_registered) {
             t->_claimed.insert(id);
-            if (t->_swallow) break;
+            if (t->_blockBelow) break;
         }
         if (event.isStopped()) break;
     }
@@ -176,7 +176,7 @@ void EventDispatcher::finishTouch(int id, const Vec2* location, Phase phase) {
         if (phase == Phase::Moved && t->onTouchMoved) t->onTouchMoved(touch, &event);
         if (phase == Phase::Ended && t->onTouchEnded) t->onTouchEnded(touch, &event);
         if (phase == Phase::Cancelled && t->onTouchCancelled) t->onTouchCancelled(touch, &event);
-        if (t->_swallow || event.isStopped()) break;
+        if (t->_blockBelow || event.isStopped()) break;
     }
     for (EventListener* l : listeners) l->release();
     touch->release();

@@ -25,10 +25,10 @@ class EventDispatcher {
 
     // The listener is asked in the order its node is drawn (top first) and only while the
     // node is on the stage. The dispatcher retains it until removed.
-    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
-    void removeEventListener(EventListener* listener);
-    void removeEventListenersForTarget(const Node* node);
-    void removeAllEventListeners();
+    void addListener(EventListener* listener, Node* node);
+    void removeListener(EventListener* listener);
+    void removeListenersOf(const Node* node);
+    void removeAllListeners();
     size_t listenerCount() const;
 
     // Input, in world coordinates. A new touch with an id still down cancels the old one.

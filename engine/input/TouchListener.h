@@ -1,5 +1,5 @@
 // A listener that gets touches one at a time. A touch it claims in onTouchBegan keeps
-// coming to it (moved, ended, cancelled); with swallowing on, nobody below sees that touch.
+// coming to it (moved, ended, cancelled); with blocking on, no listener below sees that touch.
 #pragma once
 
 #include <functional>
@@ -21,15 +21,16 @@ class TouchListener : public EventListener {
     std::function<void(Touch*, Event*)> onTouchEnded;
     std::function<void(Touch*, Event*)> onTouchCancelled;
 
-    void setSwallowTouches(bool swallow) { _swallow = swallow; }
-    bool isSwallowTouches() const { return _swallow; }
+    // Whether a claimed touch stops here, unseen by the listeners of the nodes below.
+    void setBlockBelow(bool block) { _blockBelow = block; }
+    bool blocksBelow() const { return _blockBelow; }
 
   protected:
     TouchListener() : EventListener(Type::TouchOneByOne) {}
 
   private:
     friend class EventDispatcher;
-    bool _swallow = false;
+    bool _blockBelow = false;
     std::set<int> _claimed;
 };
 

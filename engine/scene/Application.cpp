@@ -152,10 +152,10 @@ bool Application::launch(bool headless) {
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     RenderView::setHeadlessMode(headless);
-    initRenderContextAttributes();
+    chooseRenderAttributes();
     // Tab, the arrows and Enter move and press the focus ring before the game's listeners.
     FocusRing::instance().attach(Director::getInstance()->getEventDispatcher());
-    if (!applicationDidFinishLaunching()) {
+    if (!onLaunch()) {
         log("application: the game did not start");
         return false;
     }
@@ -269,11 +269,11 @@ int Application::run() {
     Director* director = Director::getInstance();
     uint64_t frequency = SDL_GetPerformanceFrequency();
     uint64_t last = SDL_GetPerformanceCounter();
-    bool wasAnimating = director->isAnimating();
+    bool wasAnimating = director->isLooping();
     SDL_Event event;
-    const int frameMs = std::max(1, static_cast<int>(director->getAnimationInterval() * 1000));
+    const int frameMs = std::max(1, static_cast<int>(director->getFrameInterval() * 1000));
     while (!_quit && !stopSignal()) {
-        if (!director->isAnimating()) {
+        if (!director->isLooping()) {
             // Stopped (minimised, in the background): sleep until something happens, waking
             // once a frame to see whether a stop signal came.
             if (SDL_WaitEventTimeout(&event, frameMs)) handleEvent(event);
@@ -284,15 +284,14 @@ int Application::run() {
         uint64_t now = SDL_GetPerformanceCounter();
         // After a stop the clock jumped: count the first frame back as one interval.
         double dt = wasAnimating ? static_cast<double>(now - last) / frequency
-                                 : director->getAnimationInterval();
+                                 : director->getFrameInterval();
         if (dt > 0.25) dt = 0.25;
         last = now;
         wasAnimating = true;
         director->mainLoop(static_cast<float>(dt));
         // Wait for the next frame, handling events as they come.
-        uint64_t deadline =
-            now + static_cast<uint64_t>(director->getAnimationInterval() * frequency);
-        while (!_quit && !stopSignal() && director->isAnimating()) {
+        uint64_t deadline = now + static_cast<uint64_t>(director->getFrameInterval() * frequency);
+        while (!_quit && !stopSignal() && director->isLooping()) {
             uint64_t t = SDL_GetPerformanceCounter();
             if (t >= deadline) break;
             int ms = static_cast<int>((deadline - t) * 1000 / frequency);
@@ -317,13 +316,13 @@ void Application::shutdown() {
                std::chrono::steady_clock::now() - start < std::chrono::seconds(30))
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         // What it posted hands back what it held (the player it searched for).
-        scheduler->runFunctionsFromOtherThreads();
+        scheduler->runQueuedFunctions();
     }
     Director::destroyInstance();
     AnimationCache::instance().removeAllAnimations();
     AudioEngine::end();
     Label::releaseTextRenderer();
-    SpriteFrameCache::instance().removeAllSpriteFrames();
+    SpriteFrameCache::instance().removeAllFrames();
     TextureCache::instance().removeAllTextures();
     IMG_Quit();
     SDL_Quit();
@@ -333,13 +332,13 @@ void Application::enterBackground() {
     if (_background) return;
     _background = true;
     Director::getInstance()->getEventDispatcher()->cancelAllTouches();
-    applicationDidEnterBackground();
+    onBackground();
 }
 
 void Application::enterForeground() {
     if (!_background) return;
     _background = false;
-    applicationWillEnterForeground();
+    onForeground();
     Node::markVisualChange();
 }
 

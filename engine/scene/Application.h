@@ -19,11 +19,11 @@ class Application {
     static Application* getInstance();
 
     // Start-up: make the view, set the resolution, run the first scene. False ends the run.
-    virtual bool applicationDidFinishLaunching() = 0;
-    virtual void applicationDidEnterBackground() {}
-    virtual void applicationWillEnterForeground() {}
+    virtual bool onLaunch() = 0;
+    virtual void onBackground() {}
+    virtual void onForeground() {}
     // Called before the view is made; the game sets its render-context attributes here.
-    virtual void initRenderContextAttributes() {}
+    virtual void chooseRenderAttributes() {}
 
     // Starts SDL; in headless mode with the dummy video driver and the virtual clock.
     // Then asks the game to launch. False when SDL or the game fails to start.

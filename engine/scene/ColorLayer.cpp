@@ -13,7 +13,7 @@ ColorLayer* ColorLayer::create(const ColorRGBA& color) {
 
 ColorLayer* ColorLayer::create(const ColorRGBA& color, float width, float height) {
     ColorLayer* layer = new ColorLayer();
-    if (layer->initWithColor(color, width, height)) {
+    if (layer->initFromColor(color, width, height)) {
         layer->autorelease();
         return layer;
     }
@@ -21,7 +21,7 @@ ColorLayer* ColorLayer::create(const ColorRGBA& color, float width, float height
     return nullptr;
 }
 
-bool ColorLayer::initWithColor(const ColorRGBA& color, float width, float height) {
+bool ColorLayer::initFromColor(const ColorRGBA& color, float width, float height) {
     if (!Layer::init()) return false;
     setContentSize(Size(width, height));
     setColor(color.rgb());

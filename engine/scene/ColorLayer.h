@@ -11,7 +11,7 @@ class ColorLayer : public Layer {
     // Screen-sized, or of the given size.
     static ColorLayer* create(const ColorRGBA& color);
     static ColorLayer* create(const ColorRGBA& color, float width, float height);
-    bool initWithColor(const ColorRGBA& color, float width, float height);
+    bool initFromColor(const ColorRGBA& color, float width, float height);
 
     void draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t opacity,
               const ColorRGB& color) override;

@@ -32,7 +32,7 @@ bool Director::hasInstance() {
 void Director::destroyInstance() {
     if (!g_director) return;
     Director* director = g_director;
-    director->endRunningScene();
+    director->endCurrentScene();
     AutoreleasePool::instance().drain();
     g_director = nullptr;
     delete director;
@@ -50,7 +50,7 @@ Director::~Director() {
     _next.reset();
     _running.reset();
     AutoreleasePool::instance().drain();
-    _dispatcher->removeAllEventListeners();
+    _dispatcher->removeAllListeners();
     _actionManager->removeAllActions();
     _scheduler->unscheduleAll();
     _windowRenderer.reset();
@@ -61,7 +61,7 @@ Director::~Director() {
     g_director = nullptr;
 }
 
-void Director::endRunningScene() {
+void Director::endCurrentScene() {
     if (_running) {
         Scene* old = _running.get();
         if (old->isRunning()) old->onExit();
@@ -80,7 +80,7 @@ void Director::setRenderView(RenderView* view) {
     Node::markVisualChange();
 }
 
-void Director::setAnimationInterval(double seconds) {
+void Director::setFrameInterval(double seconds) {
     if (seconds > 0) _interval = seconds;
 }
 
@@ -92,7 +92,7 @@ Vec2 Director::getVisibleOrigin() const {
     return _view ? _view->getVisibleOrigin() : Vec2();
 }
 
-void Director::runWithScene(Scene* scene) {
+void Director::runScene(Scene* scene) {
     if (!scene) return;
     if (_running) {
         replaceScene(scene);
@@ -106,12 +106,12 @@ void Director::replaceScene(Scene* scene) {
     _next = scene;
 }
 
-void Director::stopAnimation() {
-    _animating = false;
+void Director::stopLoop() {
+    _looping = false;
 }
 
-void Director::startAnimation() {
-    _animating = true;
+void Director::startLoop() {
+    _looping = true;
     Node::markVisualChange();
 }
 
@@ -135,7 +135,7 @@ void Director::applyPendingScene() {
 }
 
 void Director::mainLoop(float dt) {
-    if (_animating) {
+    if (_looping) {
         ++_frames;
         if (Clock::isVirtual()) Clock::advance(dt);
         _scheduler->update(dt);

@@ -1,4 +1,4 @@
-// The director: owns the render view, the running scene, the scheduler, the action manager
+// The director: owns the render view, the current scene, the scheduler, the action manager
 // and the event dispatcher, and runs one frame at a time.
 #pragma once
 
@@ -26,32 +26,31 @@ class Director {
   public:
     static Director* getInstance();
     static bool hasInstance();
-    // Ends the running scene and frees the director (tests, program exit).
+    // Ends the current scene and frees the director (tests, program exit).
     static void destroyInstance();
 
     void setRenderView(RenderView* view);
     RenderView* getRenderView() const { return _view.get(); }
     // Frame statistics are not drawn by this engine; the switch is kept for the game's sake.
-    void setDisplayStats(bool on) { _displayStats = on; }
-    bool isDisplayStats() const { return _displayStats; }
-    void setAnimationInterval(double seconds);
-    double getAnimationInterval() const { return _interval; }
+    void setShowStats(bool on) { _showStats = on; }
+    bool showsStats() const { return _showStats; }
+    void setFrameInterval(double seconds);
+    double getFrameInterval() const { return _interval; }
 
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
-    Size getWinSize() const { return getVisibleSize(); }
 
-    // The first scene, or a new one in place of the running scene. The switch happens at the
+    // The first scene, or a new one in place of the current scene. The switch happens at the
     // end of the current frame's logic (at once, no transition): the old scene leaves the
     // stage and is released, then the new one enters.
-    void runWithScene(Scene* scene);
+    void runScene(Scene* scene);
     void replaceScene(Scene* scene);
-    Scene* getRunningScene() const { return _running.get(); }
+    Scene* getCurrentScene() const { return _running.get(); }
 
     // The frame loop: while stopped, no callbacks, no actions, no drawing.
-    void stopAnimation();
-    void startAnimation();
-    bool isAnimating() const { return _animating; }
+    void stopLoop();
+    void startLoop();
+    bool isLooping() const { return _looping; }
 
     Scheduler* getScheduler() const { return _scheduler.get(); }
     ActionManager* getActionManager() const { return _actionManager.get(); }
@@ -62,7 +61,7 @@ class Director {
     void mainLoop(float dt);
     // Applies a pending scene switch now (also done by mainLoop).
     void applyPendingScene();
-    // Draws the running scene into any renderer.
+    // Draws the current scene into any renderer.
     void drawScene(Renderer& renderer);
     // Renders the current frame with the software renderer into a new RGBA surface of the
     // view's frame size (the caller frees it); null on failure.
@@ -85,7 +84,7 @@ class Director {
     Director(const Director&) = delete;
     Director& operator=(const Director&) = delete;
     void drawToWindow();
-    void endRunningScene();
+    void endCurrentScene();
 
     RefPtr<RenderView> _view;
     RefPtr<Scene> _running;
@@ -99,8 +98,8 @@ class Director {
     std::unique_ptr<Renderer> _shotRenderer;
     ColorRGBA _clearColor{0, 0, 0, 255};
     double _interval = 1.0 / 60.0;
-    bool _displayStats = false;
-    bool _animating = true;
+    bool _showStats = false;
+    bool _looping = true;
     uint64_t _frames = 0;
     uint64_t _drawnFrames = 0;
 };

@@ -1,4 +1,4 @@
-// Scene-graph node: children, transforms, colour cascade, lifecycle, scheduling and actions.
+// Scene node: children, transforms, shared colour and opacity, lifecycle, scheduling, actions.
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -35,9 +35,9 @@ Node::~Node() {
     // The managers hold plain pointers to their targets; forget this one now.
     if (Director::hasInstance()) {
         Director* director = Director::getInstance();
-        director->getActionManager()->removeAllActionsFromTarget(this);
-        director->getScheduler()->unscheduleAllForTarget(this);
-        director->getEventDispatcher()->removeEventListenersForTarget(this);
+        director->getActionManager()->removeActionsOf(this);
+        director->getScheduler()->unscheduleTarget(this);
+        director->getEventDispatcher()->removeListenersOf(this);
     }
 }
 
@@ -112,7 +112,7 @@ Node* Node::getChildByName(const std::string& name) const {
     return nullptr;
 }
 
-void Node::removeFromParentAndCleanup(bool cleanup) {
+void Node::removeFromParent(bool cleanup) {
     if (_parent) _parent->removeChild(this, cleanup);
 }
 
@@ -142,11 +142,11 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
     if (Node* child = getChildByName(name)) removeChild(child, cleanup);
 }
 
-void Node::removeAllChildrenWithCleanup(bool cleanup) {
+void Node::removeAllChildren(bool cleanup) {
     while (!_children.empty()) detachChild(_children.size() - 1, cleanup);
 }
 
-void Node::setLocalZOrder(int z) {
+void Node::setZOrder(int z) {
     if (z == _localZOrder) return;
     _localZOrder = z;
     if (_parent) {
@@ -233,7 +233,7 @@ void Node::setOpacity(uint8_t opacity) {
 }
 
 uint8_t Node::getDisplayedOpacity() const {
-    if (!_parent || !_parent->_cascadeOpacity) return _opacity;
+    if (!_parent || !_parent->_shareOpacity) return _opacity;
     return static_cast<uint8_t>(_opacity * _parent->getDisplayedOpacity() / 255);
 }
 
@@ -244,25 +244,25 @@ void Node::setColor(const ColorRGB& color) {
 }
 
 ColorRGB Node::getDisplayedColor() const {
-    if (!_parent || !_parent->_cascadeColor) return _color;
+    if (!_parent || !_parent->_shareColor) return _color;
     ColorRGB p = _parent->getDisplayedColor();
     return {static_cast<uint8_t>(_color.r * p.r / 255), static_cast<uint8_t>(_color.g * p.g / 255),
             static_cast<uint8_t>(_color.b * p.b / 255)};
 }
 
-void Node::setCascadeOpacityEnabled(bool on) {
-    _cascadeOpacity = on;
+void Node::setShareOpacity(bool on) {
+    _shareOpacity = on;
     visualChanged();
 }
 
-void Node::setCascadeColorEnabled(bool on) {
-    _cascadeColor = on;
+void Node::setShareColor(bool on) {
+    _shareColor = on;
     visualChanged();
 }
 
 // ---- transforms ----
 
-const AffineTransform& Node::getNodeToParentTransform() const {
+const AffineTransform& Node::localToParent() const {
     if (_transformDirty) {
         float radians = _rotation * kPi / 180.0f;
         float cs = 1, sn = 0;
@@ -284,34 +284,34 @@ const AffineTransform& Node::getNodeToParentTransform() const {
     return _transform;
 }
 
-AffineTransform Node::getNodeToWorldTransform() const {
-    AffineTransform t = getNodeToParentTransform();
-    for (const Node* p = _parent; p; p = p->_parent) t = p->getNodeToParentTransform() * t;
+AffineTransform Node::localToWorld() const {
+    AffineTransform t = localToParent();
+    for (const Node* p = _parent; p; p = p->_parent) t = p->localToParent() * t;
     return t;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const {
-    return getNodeToWorldTransform().inverse();
+AffineTransform Node::worldToLocal() const {
+    return localToWorld().inverse();
 }
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
-    return getWorldToNodeTransform().apply(worldPoint);
+Vec2 Node::toLocal(const Vec2& worldPoint) const {
+    return worldToLocal().apply(worldPoint);
 }
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
-    return getNodeToWorldTransform().apply(nodePoint);
+Vec2 Node::toWorld(const Vec2& nodePoint) const {
+    return localToWorld().apply(nodePoint);
 }
 
-Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
-    return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
+Vec2 Node::toLocalAnchored(const Vec2& worldPoint) const {
+    return toLocal(worldPoint) - getAnchorPointInPoints();
 }
 
-Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
-    return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
+Vec2 Node::toWorldAnchored(const Vec2& nodePoint) const {
+    return toWorld(nodePoint + getAnchorPointInPoints());
 }
 
-Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
-    return convertToNodeSpace(touch->getLocation());
+Vec2 Node::touchToLocal(const Touch* touch) const {
+    return toLocal(touch->getLocation());
 }
 
 namespace {
@@ -330,11 +330,11 @@ Rect boxOf(const AffineTransform& t, const Size& size) {
 }  // namespace
 
 Rect Node::getBoundingBox() const {
-    return boxOf(getNodeToParentTransform(), _contentSize);
+    return boxOf(localToParent(), _contentSize);
 }
 
 Rect Node::getWorldBoundingBox() const {
-    return boxOf(getNodeToWorldTransform(), _contentSize);
+    return boxOf(localToWorld(), _contentSize);
 }
 
 // ---- lifecycle ----
@@ -358,7 +358,7 @@ void Node::onExit() {
     Director* director = Director::getInstance();
     director->getScheduler()->pauseTarget(this);
     director->getActionManager()->pauseTarget(this);
-    director->getEventDispatcher()->removeEventListenersForTarget(this);
+    director->getEventDispatcher()->removeListenersOf(this);
     _running = false;
     s_visualChange = true;
     std::vector<Node*> children = _children;
@@ -371,14 +371,14 @@ void Node::onExit() {
 
 void Node::cleanup() {
     stopAllActions();
-    unscheduleAllCallbacks();
+    unscheduleAll();
     for (Node* child : _children) child->cleanup();
 }
 
 Node* Node::getSceneNode() {
     Node* n = this;
     while (n->_parent) n = n->_parent;
-    Node* running = Director::getInstance()->getRunningScene();
+    Node* running = Director::getInstance()->getCurrentScene();
     return n == running ? n : nullptr;
 }
 
@@ -419,8 +419,8 @@ bool Node::isScheduled(const std::string& key) const {
     return Director::getInstance()->getScheduler()->isScheduled(key, this);
 }
 
-void Node::unscheduleAllCallbacks() {
-    Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+void Node::unscheduleAll() {
+    Director::getInstance()->getScheduler()->unscheduleTarget(this);
 }
 
 // ---- actions ----
@@ -432,7 +432,7 @@ Action* Node::runAction(Action* action) {
 }
 
 void Node::stopAllActions() {
-    Director::getInstance()->getActionManager()->removeAllActionsFromTarget(this);
+    Director::getInstance()->getActionManager()->removeActionsOf(this);
 }
 
 void Node::stopAction(Action* action) {
@@ -447,8 +447,8 @@ Action* Node::getActionByTag(int tag) const {
     return Director::getInstance()->getActionManager()->getActionByTag(tag, this);
 }
 
-size_t Node::getNumberOfRunningActions() const {
-    return Director::getInstance()->getActionManager()->numberOfRunningActionsInTarget(this);
+size_t Node::getActionCount() const {
+    return Director::getInstance()->getActionManager()->actionCountOf(this);
 }
 
 // ---- drawing ----
@@ -456,13 +456,13 @@ size_t Node::getNumberOfRunningActions() const {
 void Node::visit(Renderer& renderer, const AffineTransform& parentToView, uint8_t parentOpacity,
                  const ColorRGB& parentColor) {
     if (!_visible) return;
-    AffineTransform toView = parentToView * getNodeToParentTransform();
+    AffineTransform toView = parentToView * localToParent();
     uint8_t opacity = static_cast<uint8_t>(_opacity * parentOpacity / 255);
     ColorRGB color(static_cast<uint8_t>(_color.r * parentColor.r / 255),
                    static_cast<uint8_t>(_color.g * parentColor.g / 255),
                    static_cast<uint8_t>(_color.b * parentColor.b / 255));
-    uint8_t childOpacity = _cascadeOpacity ? opacity : 255;
-    ColorRGB childColor = _cascadeColor ? color : ColorRGB::white();
+    uint8_t childOpacity = _shareOpacity ? opacity : 255;
+    ColorRGB childColor = _shareColor ? color : ColorRGB::white();
     const std::vector<Node*>& children = getSortedChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->_localZOrder < 0; ++i)

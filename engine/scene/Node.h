@@ -37,18 +37,16 @@ class Node : public Ref {
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
     const std::vector<Node*>& getChildren() const { return _children; }
-    size_t getChildrenCount() const { return _children.size(); }
+    size_t getChildCount() const { return _children.size(); }
     Node* getParent() const { return _parent; }
     // Cleanup stops the node's actions and callbacks (and its children's) as it goes.
-    void removeFromParent() { removeFromParentAndCleanup(true); }
-    void removeFromParentAndCleanup(bool cleanup);
+    void removeFromParent(bool cleanup = true);
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeChildByName(const std::string& name, bool cleanup = true);
-    void removeAllChildren() { removeAllChildrenWithCleanup(true); }
-    virtual void removeAllChildrenWithCleanup(bool cleanup);
-    virtual void setLocalZOrder(int z);
-    int getLocalZOrder() const { return _localZOrder; }
+    virtual void removeAllChildren(bool cleanup = true);
+    virtual void setZOrder(int z);
+    int getZOrder() const { return _localZOrder; }
     uint64_t getOrderOfArrival() const { return _orderOfArrival; }
     // Children in draw order (sorts lazily).
     const std::vector<Node*>& getSortedChildren();
@@ -85,28 +83,29 @@ class Node : public Ref {
     virtual void setVisible(bool visible);
     bool isVisible() const { return _visible; }
 
-    // Colour and opacity; both cascade to children unless a child opts out.
+    // Colour and opacity. A node shares both with its children (they show multiplied by it)
+    // unless sharing is switched off on it.
     virtual void setOpacity(uint8_t opacity);
     uint8_t getOpacity() const { return _opacity; }
     uint8_t getDisplayedOpacity() const;
     virtual void setColor(const ColorRGB& color);
     const ColorRGB& getColor() const { return _color; }
     ColorRGB getDisplayedColor() const;
-    void setCascadeOpacityEnabled(bool on);
-    void setCascadeColorEnabled(bool on);
-    bool isCascadeOpacityEnabled() const { return _cascadeOpacity; }
-    bool isCascadeColorEnabled() const { return _cascadeColor; }
+    void setShareOpacity(bool on);
+    void setShareColor(bool on);
+    bool sharesOpacity() const { return _shareOpacity; }
+    bool sharesColor() const { return _shareColor; }
 
-    // Transforms and conversions. "World" is the running scene's coordinate system.
-    const AffineTransform& getNodeToParentTransform() const;
-    AffineTransform getNodeToWorldTransform() const;
-    AffineTransform getWorldToNodeTransform() const;
-    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
-    Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+    // Transforms and conversions. "World" is the current scene's coordinate system.
+    const AffineTransform& localToParent() const;
+    AffineTransform localToWorld() const;
+    AffineTransform worldToLocal() const;
+    Vec2 toLocal(const Vec2& worldPoint) const;
+    Vec2 toWorld(const Vec2& nodePoint) const;
     // The same, relative to the anchor point.
-    Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
-    Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
-    Vec2 convertTouchToNodeSpace(const Touch* touch) const;
+    Vec2 toLocalAnchored(const Vec2& worldPoint) const;
+    Vec2 toWorldAnchored(const Vec2& nodePoint) const;
+    Vec2 touchToLocal(const Touch* touch) const;
     // The content rectangle in the parent's coordinates (the box around it when rotated).
     Rect getBoundingBox() const;
     // The content rectangle in world coordinates (the box around it when rotated).
@@ -137,7 +136,7 @@ class Node : public Ref {
                       const std::string& key);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
-    void unscheduleAllCallbacks();
+    void unscheduleAll();
     // Member-function forms: schedule(&GameLayer::gameLoop, 0.1f).
     template <class T>
     void schedule(void (T::*method)(float), float interval = 0) {
@@ -160,7 +159,7 @@ class Node : public Ref {
     void stopAction(Action* action);
     void stopActionByTag(int tag);
     Action* getActionByTag(int tag) const;
-    size_t getNumberOfRunningActions() const;
+    size_t getActionCount() const;
 
     // Drawing. visit walks the subtree in draw order; draw emits this node's own quads.
     // Virtual so that containers can wrap their subtree (a scrolling view clips it).
@@ -235,8 +234,8 @@ class Node : public Ref {
     bool _visible = true;
     uint8_t _opacity = 255;
     ColorRGB _color;
-    bool _cascadeOpacity = true;
-    bool _cascadeColor = true;
+    bool _shareOpacity = true;
+    bool _shareColor = true;
 
     mutable AffineTransform _transform;
     mutable bool _transformDirty = true;

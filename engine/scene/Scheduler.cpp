@@ -46,7 +46,7 @@ void Scheduler::unschedule(const std::string& key, const void* target) {
     if (!_updating) compact();
 }
 
-void Scheduler::unscheduleAllForTarget(const void* target) {
+void Scheduler::unscheduleTarget(const void* target) {
     for (auto& e : _entries)
         if (e->target == target) {
             e->removed = true;
@@ -90,7 +90,7 @@ void Scheduler::compact() {
 }
 
 void Scheduler::update(float dt) {
-    runFunctionsFromOtherThreads();
+    runQueuedFunctions();
     _updating = true;
     // Entries added during this frame wait for the next one.
     size_t count = _entries.size();
@@ -140,7 +140,7 @@ void Scheduler::runOnMainThread(std::function<void()> fn) {
     _queue.push_back(std::move(fn));
 }
 
-void Scheduler::runFunctionsFromOtherThreads() {
+void Scheduler::runQueuedFunctions() {
     {
         std::lock_guard<std::mutex> lock(_queueMutex);
         if (_queue.empty()) return;

@@ -26,7 +26,7 @@ class Scheduler {
     void schedule(const std::function<void(float)>& callback, const void* target, float interval,
                   unsigned repeat, float delay, bool paused, const std::string& key);
     void unschedule(const std::string& key, const void* target);
-    void unscheduleAllForTarget(const void* target);
+    void unscheduleTarget(const void* target);
     void unscheduleAll();
     bool isScheduled(const std::string& key, const void* target) const;
     void pauseTarget(const void* target);
@@ -39,7 +39,7 @@ class Scheduler {
     // Any thread: runs fn on the main thread at the start of the next frame.
     void runOnMainThread(std::function<void()> fn);
     // Main thread: runs what is queued now (the headless `sync` uses it between frames).
-    void runFunctionsFromOtherThreads();
+    void runQueuedFunctions();
     size_t pendingFunctionCount() const;
 
     // Background workers. startWorker runs body on a new detached thread and counts it until

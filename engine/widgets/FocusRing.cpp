@@ -95,7 +95,7 @@ void FocusRing::attach(EventDispatcher* dispatcher) {
 }
 
 Node* FocusRing::frontLayer() {
-    Scene* scene = Director::getInstance()->getRunningScene();
+    Scene* scene = Director::getInstance()->getCurrentScene();
     if (!scene) return nullptr;
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
     const std::vector<Node*>& children = scene->getSortedChildren();
@@ -170,7 +170,7 @@ void FocusRing::clear() {
 }
 
 void FocusRing::showFrame() {
-    Scene* scene = Director::getInstance()->getRunningScene();
+    Scene* scene = Director::getInstance()->getCurrentScene();
     if (!scene) return;
     if (!_frame) {
         _frame = FocusFrame::create();

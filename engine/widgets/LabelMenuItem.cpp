@@ -9,7 +9,7 @@ constexpr float kPressedZoom = 1.1f;
 
 LabelMenuItem* LabelMenuItem::create(Node* label, const Callback& callback) {
     auto* item = new LabelMenuItem();
-    if (item->initWithLabel(label, callback)) {
+    if (item->initFromLabel(label, callback)) {
         item->autorelease();
         return item;
     }
@@ -17,9 +17,9 @@ LabelMenuItem* LabelMenuItem::create(Node* label, const Callback& callback) {
     return nullptr;
 }
 
-bool LabelMenuItem::initWithLabel(Node* label, const Callback& callback) {
-    if (!label || !initWithCallback(callback)) return false;
-    setCascadeColorEnabled(true);
+bool LabelMenuItem::initFromLabel(Node* label, const Callback& callback) {
+    if (!label || !initFromCallback(callback)) return false;
+    setShareColor(true);
     setLabel(label);
     return true;
 }

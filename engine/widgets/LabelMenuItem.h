@@ -10,7 +10,7 @@ namespace engine {
 class LabelMenuItem : public MenuItem {
   public:
     static LabelMenuItem* create(Node* label, const Callback& callback = nullptr);
-    bool initWithLabel(Node* label, const Callback& callback);
+    bool initFromLabel(Node* label, const Callback& callback);
 
     void setLabel(Node* label);
     Node* getLabel() const { return _label; }

@@ -14,12 +14,12 @@ constexpr float kDefaultPadding = 5;
 }  // namespace
 
 Menu* Menu::create() {
-    return createWithArray({});
+    return fromList({});
 }
 
-Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
+Menu* Menu::fromList(const std::vector<MenuItem*>& items) {
     auto* menu = new Menu();
-    if (menu->initWithArray(items)) {
+    if (menu->initFromList(items)) {
         menu->autorelease();
         return menu;
     }
@@ -27,7 +27,7 @@ Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
     return nullptr;
 }
 
-bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
+bool Menu::initFromList(const std::vector<MenuItem*>& items) {
     if (!Node::init()) return false;
     for (MenuItem* item : items)
         if (item) addChild(item);
@@ -37,7 +37,7 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
 void Menu::onEnter() {
     Node::onEnter();
     auto* listener = TouchListener::create();
-    listener->setSwallowTouches(true);
+    listener->setBlockBelow(true);
     listener->onTouchBegan = [this](Touch* touch, Event*) {
         if (_tracked || !takesTouches()) return false;
         MenuItem* item = itemAt(touch->getLocation());
@@ -71,8 +71,7 @@ void Menu::onEnter() {
         _trackedTouch = -1;
         item->unselected();
     };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                          this);
+    Director::getInstance()->getEventDispatcher()->addListener(listener, this);
 }
 
 void Menu::onExit() {
@@ -111,15 +110,15 @@ MenuItem* Menu::itemAt(const Vec2& worldPoint) {
     return nullptr;
 }
 
-void Menu::alignItemsHorizontally() {
-    alignItemsHorizontallyWithPadding(kDefaultPadding);
+void Menu::arrangeInRow() {
+    arrangeInRow(kDefaultPadding);
 }
 
-void Menu::alignItemsVertically() {
-    alignItemsVerticallyWithPadding(kDefaultPadding);
+void Menu::arrangeInColumn() {
+    arrangeInColumn(kDefaultPadding);
 }
 
-void Menu::alignItemsHorizontallyWithPadding(float padding) {
+void Menu::arrangeInRow(float padding) {
     const std::vector<Node*>& children = getChildren();
     float total = -padding;
     for (Node* child : children)
@@ -136,7 +135,7 @@ void Menu::alignItemsHorizontallyWithPadding(float padding) {
     }
 }
 
-void Menu::alignItemsVerticallyWithPadding(float padding) {
+void Menu::arrangeInColumn(float padding) {
     const std::vector<Node*>& children = getChildren();
     float total = -padding;
     for (Node* child : children)

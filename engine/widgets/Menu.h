@@ -14,21 +14,21 @@ namespace engine {
 class Menu : public Node {
   public:
     static Menu* create();
-    static Menu* createWithArray(const std::vector<MenuItem*>& items);
+    static Menu* fromList(const std::vector<MenuItem*>& items);
     template <class... Items>
     static Menu* create(MenuItem* first, Items*... rest) {
-        return createWithArray(std::vector<MenuItem*>{first, rest...});
+        return fromList(std::vector<MenuItem*>{first, rest...});
     }
-    bool initWithArray(const std::vector<MenuItem*>& items);
+    bool initFromList(const std::vector<MenuItem*>& items);
 
     // Items are the menu's children; any other node may be added too and is just drawn.
     void addItem(MenuItem* item) { addChild(item); }
 
     // Centred on the menu's origin, first item on the left / on top, padding between.
-    void alignItemsHorizontally();
-    void alignItemsHorizontallyWithPadding(float padding);
-    void alignItemsVertically();
-    void alignItemsVerticallyWithPadding(float padding);
+    void arrangeInRow();
+    void arrangeInRow(float padding);
+    void arrangeInColumn();
+    void arrangeInColumn(float padding);
 
     // A disabled menu lets every touch through.
     void setEnabled(bool enabled) { _enabled = enabled; }

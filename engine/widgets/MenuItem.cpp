@@ -9,7 +9,7 @@ namespace engine {
 
 MenuItem* MenuItem::create(const Callback& callback) {
     auto* item = new MenuItem();
-    if (item->initWithCallback(callback)) {
+    if (item->initFromCallback(callback)) {
         item->autorelease();
         return item;
     }
@@ -17,7 +17,7 @@ MenuItem* MenuItem::create(const Callback& callback) {
     return nullptr;
 }
 
-bool MenuItem::initWithCallback(const Callback& callback) {
+bool MenuItem::initFromCallback(const Callback& callback) {
     if (!Node::init()) return false;
     setAnchorPoint(Vec2(0.5f, 0.5f));
     _callback = callback;
@@ -47,7 +47,7 @@ void MenuItem::setEnabled(bool enabled) {
 }
 
 bool MenuItem::containsWorldPoint(const Vec2& worldPoint) {
-    Vec2 p = convertToNodeSpace(worldPoint);
+    Vec2 p = toLocal(worldPoint);
     const Size& size = getContentSize();
     return p.x >= 0 && p.y >= 0 && p.x <= size.width && p.y <= size.height;
 }

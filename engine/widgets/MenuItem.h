@@ -13,7 +13,7 @@ class MenuItem : public Node {
     using Callback = std::function<void(Ref* sender)>;
 
     static MenuItem* create(const Callback& callback = nullptr);
-    bool initWithCallback(const Callback& callback);
+    bool initFromCallback(const Callback& callback);
 
     void setCallback(const Callback& callback) { _callback = callback; }
     // The tap: runs the callback (the menu calls it when the finger is lifted on the item).

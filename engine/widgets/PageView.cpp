@@ -64,11 +64,11 @@ void PageView::removeAllPages() {
 }
 
 size_t PageView::getPageCount() const {
-    return _strip ? _strip->getChildrenCount() : 0;
+    return _strip ? _strip->getChildCount() : 0;
 }
 
 Node* PageView::getPage(size_t index) const {
-    if (!_strip || index >= _strip->getChildrenCount()) return nullptr;
+    if (!_strip || index >= _strip->getChildCount()) return nullptr;
     return _strip->getChildren()[index];
 }
 
@@ -114,7 +114,7 @@ void PageView::changeIndex(long index) {
     }
 }
 
-void PageView::setCurrentPageIndex(long index) {
+void PageView::setCurrentPage(long index) {
     if (index < 0 || index >= static_cast<long>(getPageCount())) return;
     _scrolling = false;
     unschedule(kScrollKey);
@@ -158,7 +158,7 @@ void PageView::stepScroll(float dt) {
 }
 
 bool PageView::containsWorldPoint(const Vec2& worldPoint) const {
-    Vec2 p = convertToNodeSpace(worldPoint);
+    Vec2 p = toLocal(worldPoint);
     const Size& size = getContentSize();
     return p.x >= 0 && p.y >= 0 && p.x <= size.width && p.y <= size.height;
 }
@@ -173,7 +173,7 @@ bool PageView::takesTouches() const {
 void PageView::onEnter() {
     Node::onEnter();
     auto* listener = TouchListener::create();
-    listener->setSwallowTouches(true);
+    listener->setBlockBelow(true);
     listener->onTouchBegan = [this](Touch* touch, Event*) {
         if (_touchId >= 0 || !takesTouches() || !containsWorldPoint(touch->getLocation()))
             return false;
@@ -182,12 +182,12 @@ void PageView::onEnter() {
         _scrolling = false;
         unschedule(kScrollKey);
         _dragStartOffset = getScrollOffset();
-        _dragStartX = convertToNodeSpace(touch->getLocation()).x;
+        _dragStartX = toLocal(touch->getLocation()).x;
         return true;
     };
     listener->onTouchMoved = [this](Touch* touch, Event*) {
         if (touch->getId() != _touchId || getPageCount() == 0) return;
-        float dx = convertToNodeSpace(touch->getLocation()).x - _dragStartX;
+        float dx = toLocal(touch->getLocation()).x - _dragStartX;
         float offset = _dragStartOffset + dx;
         float minOffset = -static_cast<float>(getPageCount() - 1) * getContentSize().width;
         if (offset > 0) offset *= kEdgeResistance;
@@ -198,7 +198,7 @@ void PageView::onEnter() {
         if (touch->getId() != _touchId) return;
         _touchId = -1;
         // The whole travel since the finger went down decides, not where the strip is.
-        float dx = convertToNodeSpace(touch->getLocation()).x - _dragStartX;
+        float dx = toLocal(touch->getLocation()).x - _dragStartX;
         long target = _current;
         long last = static_cast<long>(getPageCount()) - 1;
         if (dx < -getSwipeThreshold() && _current < last) target = _current + 1;
@@ -210,8 +210,7 @@ void PageView::onEnter() {
         _touchId = -1;
         scrollToPage(_current);
     };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                          this);
+    Director::getInstance()->getEventDispatcher()->addListener(listener, this);
 }
 
 void PageView::onExit() {
@@ -230,7 +229,7 @@ void PageView::dumpExtraFields(JsonWriter& writer) const {
 void PageView::visit(Renderer& renderer, const AffineTransform& parentToView, uint8_t parentOpacity,
                      const ColorRGB& parentColor) {
     if (!isVisible()) return;
-    AffineTransform toView = parentToView * getNodeToParentTransform();
+    AffineTransform toView = parentToView * localToParent();
     const Size& size = getContentSize();
     Vec2 corners[4] = {toView.apply({0, 0}), toView.apply({size.width, 0}),
                        toView.apply({0, size.height}), toView.apply({size.width, size.height})};

@@ -32,13 +32,13 @@ class PageView : public Node {
     Node* getPage(size_t index) const;
 
     // Jumps there at once.
-    void setCurrentPageIndex(long index);
+    void setCurrentPage(long index);
     // Slides there; an index outside the pages is ignored.
     void scrollToPage(long index);
-    long getCurrentPageIndex() const { return _current; }
+    long getCurrentPage() const { return _current; }
     bool isScrolling() const { return _scrolling; }
 
-    void addEventListener(const Callback& callback) { _callback = callback; }
+    void setCallback(const Callback& callback) { _callback = callback; }
     // How far (design units) a finger must travel to turn the page; negative means the
     // default, a fraction of the page width.
     void setSwipeThreshold(float distance) { _threshold = distance; }

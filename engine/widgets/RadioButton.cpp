@@ -17,7 +17,7 @@ namespace engine {
 RadioButton* RadioButton::create(const std::string& backgroundFrame,
                                  const std::string& checkFrame) {
     auto* button = new RadioButton();
-    if (button->initWithFrames(backgroundFrame, checkFrame)) {
+    if (button->initFromFrames(backgroundFrame, checkFrame)) {
         button->autorelease();
         return button;
     }
@@ -25,11 +25,11 @@ RadioButton* RadioButton::create(const std::string& backgroundFrame,
     return nullptr;
 }
 
-bool RadioButton::initWithFrames(const std::string& backgroundFrame,
+bool RadioButton::initFromFrames(const std::string& backgroundFrame,
                                  const std::string& checkFrame) {
     if (!Node::init()) return false;
-    _background = Sprite::createWithFrameName(backgroundFrame);
-    _check = Sprite::createWithFrameName(checkFrame);
+    _background = Sprite::fromFrameName(backgroundFrame);
+    _check = Sprite::fromFrameName(checkFrame);
     if (!_background || !_check) return false;  // only when out of memory
     setAnchorPoint(Vec2(0.5f, 0.5f));
     Size size = _background->getContentSize();
@@ -48,7 +48,7 @@ void RadioButton::setSelected(bool selected) {
     if (_group) {
         if (selected) {
             _group->setSelectedButton(this);
-        } else if (_group->isAllowedNoSelection()) {
+        } else if (_group->allowsNone()) {
             _group->setSelectedButton(nullptr);
         }
         return;
@@ -69,7 +69,7 @@ void RadioButton::sendEvent(EventType type) {
 }
 
 bool RadioButton::hit(const Vec2& worldPoint) const {
-    Vec2 p = convertToNodeSpace(worldPoint);
+    Vec2 p = toLocal(worldPoint);
     const Size& size = getContentSize();
     if (p.x >= 0 && p.y >= 0 && p.x <= size.width && p.y <= size.height) return true;
     // The caption beside the circle is part of the button for the finger.
@@ -83,7 +83,7 @@ bool RadioButton::hit(const Vec2& worldPoint) const {
 void RadioButton::onEnter() {
     Node::onEnter();
     auto* listener = TouchListener::create();
-    listener->setSwallowTouches(true);
+    listener->setBlockBelow(true);
     listener->onTouchBegan = [this](Touch* touch, Event*) {
         if (_touchId >= 0 || !_enabled || !hit(touch->getLocation())) return false;
         for (const Node* n = this; n; n = n->getParent())
@@ -100,8 +100,7 @@ void RadioButton::onEnter() {
     listener->onTouchCancelled = [this](Touch* touch, Event*) {
         if (touch->getId() == _touchId) _touchId = -1;
     };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                          this);
+    Director::getInstance()->getEventDispatcher()->addListener(listener, this);
 }
 
 void RadioButton::tapped() {

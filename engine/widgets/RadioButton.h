@@ -21,14 +21,14 @@ class RadioButton : public Node {
     // Both pictures are frames of loaded atlases; a missing one is an empty picture (logged),
     // so the button is still there to be placed, tapped and found in a dump.
     static RadioButton* create(const std::string& backgroundFrame, const std::string& checkFrame);
-    bool initWithFrames(const std::string& backgroundFrame, const std::string& checkFrame);
+    bool initFromFrames(const std::string& backgroundFrame, const std::string& checkFrame);
 
     // By code: no event is sent. In a group the group keeps its one selection.
     void setSelected(bool selected);
     bool isSelected() const { return _selected; }
     void setEnabled(bool enabled) { _enabled = enabled; }
     bool isEnabled() const { return _enabled; }
-    void addEventListener(const Callback& callback) { _callback = callback; }
+    void setCallback(const Callback& callback) { _callback = callback; }
     RadioButtonGroup* getGroup() const { return _group; }
 
     void onEnter() override;

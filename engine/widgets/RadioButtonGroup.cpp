@@ -21,22 +21,22 @@ RadioButtonGroup::~RadioButtonGroup() {
     for (const RefPtr<RadioButton>& b : _buttons) b->_group = nullptr;
 }
 
-void RadioButtonGroup::addRadioButton(RadioButton* button) {
+void RadioButtonGroup::addButton(RadioButton* button) {
     if (!button || button->_group == this) return;
-    if (button->_group) button->_group->removeRadioButton(button);
+    if (button->_group) button->_group->removeButton(button);
     _buttons.emplace_back(button);
     button->_group = this;
     if (button->_selected) {
         // A button that comes in selected takes over the group's selection.
         if (_selected && _selected != button) _selected->applyState(false);
         _selected = button;
-    } else if (!_selected && !_allowedNoSelection) {
+    } else if (!_selected && !_allowNone) {
         button->applyState(true);
         _selected = button;
     }
 }
 
-void RadioButtonGroup::removeRadioButton(RadioButton* button) {
+void RadioButtonGroup::removeButton(RadioButton* button) {
     auto it = std::find_if(_buttons.begin(), _buttons.end(),
                            [button](const RefPtr<RadioButton>& b) { return b.get() == button; });
     if (it == _buttons.end()) return;
@@ -45,17 +45,17 @@ void RadioButtonGroup::removeRadioButton(RadioButton* button) {
     button->_group = nullptr;
     if (_selected == button) {
         _selected = nullptr;
-        if (!_allowedNoSelection && !_buttons.empty()) setSelectedButton(_buttons.front().get());
+        if (!_allowNone && !_buttons.empty()) setSelectedButton(_buttons.front().get());
     }
 }
 
-void RadioButtonGroup::removeAllRadioButtons() {
+void RadioButtonGroup::removeAllButtons() {
     for (const RefPtr<RadioButton>& b : _buttons) b->_group = nullptr;
     _buttons.clear();
     _selected = nullptr;
 }
 
-RadioButton* RadioButtonGroup::getRadioButtonByIndex(size_t index) const {
+RadioButton* RadioButtonGroup::getButton(size_t index) const {
     return index < _buttons.size() ? _buttons[index].get() : nullptr;
 }
 
@@ -68,7 +68,7 @@ int RadioButtonGroup::getSelectedButtonIndex() const {
 void RadioButtonGroup::setSelectedButton(RadioButton* button) {
     if (button == _selected) return;
     if (button && button->_group != this) return;
-    if (!button && !_allowedNoSelection) return;
+    if (!button && !_allowNone) return;
     if (_selected) _selected->applyState(false);
     _selected = button;
     if (button) button->applyState(true);
@@ -79,8 +79,8 @@ void RadioButtonGroup::setSelectedButton(int index) {
     setSelectedButton(_buttons[static_cast<size_t>(index)].get());
 }
 
-void RadioButtonGroup::setAllowedNoSelection(bool allowed) {
-    _allowedNoSelection = allowed;
+void RadioButtonGroup::setAllowNone(bool allowed) {
+    _allowNone = allowed;
     if (!allowed && !_selected && !_buttons.empty()) setSelectedButton(_buttons.front().get());
 }
 

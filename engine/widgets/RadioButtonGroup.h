@@ -17,11 +17,11 @@ class RadioButtonGroup : public Node {
     static RadioButtonGroup* create();
 
     // The first button of a group that must not be empty becomes its selection.
-    void addRadioButton(RadioButton* button);
-    void removeRadioButton(RadioButton* button);
-    void removeAllRadioButtons();
-    size_t getNumberOfRadioButtons() const { return _buttons.size(); }
-    RadioButton* getRadioButtonByIndex(size_t index) const;
+    void addButton(RadioButton* button);
+    void removeButton(RadioButton* button);
+    void removeAllButtons();
+    size_t getButtonCount() const { return _buttons.size(); }
+    RadioButton* getButton(size_t index) const;
 
     // By code, no events. A button outside the group, or null when empty selection is not
     // allowed, is ignored.
@@ -31,8 +31,8 @@ class RadioButtonGroup : public Node {
     // -1 with nothing selected.
     int getSelectedButtonIndex() const;
 
-    void setAllowedNoSelection(bool allowed);
-    bool isAllowedNoSelection() const { return _allowedNoSelection; }
+    void setAllowNone(bool allowed);
+    bool allowsNone() const { return _allowNone; }
 
   protected:
     RadioButtonGroup() = default;
@@ -45,7 +45,7 @@ class RadioButtonGroup : public Node {
 
     std::vector<RefPtr<RadioButton>> _buttons;
     RadioButton* _selected = nullptr;
-    bool _allowedNoSelection = false;
+    bool _allowNone = false;
 };
 
 }  // namespace engine

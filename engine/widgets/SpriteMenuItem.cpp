@@ -12,7 +12,7 @@ constexpr int kImageZ = 0;
 SpriteMenuItem* SpriteMenuItem::create(Node* normal, Node* selected, Node* disabled,
                                        const Callback& callback) {
     auto* item = new SpriteMenuItem();
-    if (item->initWithImages(normal, selected, disabled, callback)) {
+    if (item->initFromImages(normal, selected, disabled, callback)) {
         item->autorelease();
         return item;
     }
@@ -20,9 +20,9 @@ SpriteMenuItem* SpriteMenuItem::create(Node* normal, Node* selected, Node* disab
     return nullptr;
 }
 
-bool SpriteMenuItem::initWithImages(Node* normal, Node* selected, Node* disabled,
+bool SpriteMenuItem::initFromImages(Node* normal, Node* selected, Node* disabled,
                                     const Callback& callback) {
-    if (!normal || !initWithCallback(callback)) return false;
+    if (!normal || !initFromCallback(callback)) return false;
     setNormalImage(normal);
     setSelectedImage(selected);
     setDisabledImage(disabled);

@@ -13,7 +13,7 @@ class SpriteMenuItem : public MenuItem {
     static SpriteMenuItem* create(Node* normal, Node* selected, const Callback& callback) {
         return create(normal, selected, nullptr, callback);
     }
-    bool initWithImages(Node* normal, Node* selected, Node* disabled, const Callback& callback);
+    bool initFromImages(Node* normal, Node* selected, Node* disabled, const Callback& callback);
 
     // The item's size is the normal image's; every image is anchored at its lower-left
     // corner and keeps its own position (normally the item's origin).

@@ -5,10 +5,10 @@
 
 namespace engine {
 
-ToggleMenuItem* ToggleMenuItem::createWithCallback(const Callback& callback,
-                                                   const std::vector<MenuItem*>& items) {
+ToggleMenuItem* ToggleMenuItem::fromList(const Callback& callback,
+                                         const std::vector<MenuItem*>& items) {
     auto* toggle = new ToggleMenuItem();
-    if (toggle->initWithItems(callback, items)) {
+    if (toggle->initFromList(callback, items)) {
         toggle->autorelease();
         return toggle;
     }
@@ -16,8 +16,8 @@ ToggleMenuItem* ToggleMenuItem::createWithCallback(const Callback& callback,
     return nullptr;
 }
 
-bool ToggleMenuItem::initWithItems(const Callback& callback, const std::vector<MenuItem*>& items) {
-    if (!initWithCallback(callback)) return false;
+bool ToggleMenuItem::initFromList(const Callback& callback, const std::vector<MenuItem*>& items) {
+    if (!initFromCallback(callback)) return false;
     for (MenuItem* item : items)
         if (item) _items.emplace_back(item);
     if (_items.empty()) return false;

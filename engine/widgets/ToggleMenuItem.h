@@ -11,13 +11,12 @@ namespace engine {
 
 class ToggleMenuItem : public MenuItem {
   public:
-    static ToggleMenuItem* createWithCallback(const Callback& callback,
-                                              const std::vector<MenuItem*>& items);
+    static ToggleMenuItem* fromList(const Callback& callback, const std::vector<MenuItem*>& items);
     static ToggleMenuItem* create(MenuItem* first, MenuItem* second,
                                   const Callback& callback = nullptr) {
-        return createWithCallback(callback, {first, second});
+        return fromList(callback, {first, second});
     }
-    bool initWithItems(const Callback& callback, const std::vector<MenuItem*>& items);
+    bool initFromList(const Callback& callback, const std::vector<MenuItem*>& items);
 
     void addSubItem(MenuItem* item);
     const std::vector<RefPtr<MenuItem>>& getSubItems() const { return _items; }

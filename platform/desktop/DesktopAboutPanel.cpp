@@ -156,7 +156,7 @@ bool DesktopAboutPanel::initPanel(const std::vector<DesktopLicence>& licences) {
     Menu* menu = Menu::create();
     menu->setPosition(0, 0);
     body->addChild(menu);
-    SpriteFrame* green = SpriteFrameCache::instance().getSpriteFrameByName("btn_prompt_green.png");
+    SpriteFrame* green = SpriteFrameCache::instance().getFrameNamed("btn_prompt_green.png");
     const float fontSize = green ? 0.32f * green->getOriginalSize().height : 0.0f;
     SpriteMenuItem* ok = ZonButtonUtils::createFlashBtnWithLabel(
         "btn_prompt_green.png", "btn_prompt_light.png", texts->getStringByName("str_ok"), fontSize,

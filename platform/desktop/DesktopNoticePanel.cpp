@@ -58,7 +58,7 @@ bool DesktopNoticePanel::initPanel(const std::string& message) {
     // The confirm dialog's message style, a little higher: one button leaves more room.
     _messageLabel = ZonLabelUtils::createLabelWithFontSizeAndColor(message, 0.06f * bw, kWhite, "");
     _messageLabel->setDimensions(0.8f * bw, 0);
-    _messageLabel->setLineBreakWithoutSpace(true);
+    _messageLabel->setBreakAnywhere(true);
     _messageLabel->setOverflow(Label::Overflow::ResizeHeight);
     _messageLabel->setAlignment(Label::HAlign::Center, Label::VAlign::Center);
     _messageLabel->setPosition(0.5f * bw, 0.62f * bh);
@@ -67,7 +67,7 @@ bool DesktopNoticePanel::initPanel(const std::string& message) {
     Menu* menu = Menu::create();
     menu->setPosition(0.5f * bw, 0.22f * bh);
     body->addChild(menu);
-    SpriteFrame* green = SpriteFrameCache::instance().getSpriteFrameByName("btn_prompt_green.png");
+    SpriteFrame* green = SpriteFrameCache::instance().getFrameNamed("btn_prompt_green.png");
     const float fontSize = green ? 0.32f * green->getOriginalSize().height : 0.0f;
     SpriteMenuItem* ok = ZonButtonUtils::createFlashBtnWithLabel(
         "btn_prompt_green.png", "btn_prompt_light.png",

@@ -26,13 +26,13 @@ class EngineFixture : public ::testing::Test {
         engine::Clock::setVirtual(true);
         engine::RenderView::setHeadlessMode(true);
         engine::RenderView* view = engine::RenderView::createHeadless(frameSize());
-        view->setDesignResolutionSize(750, 1334, engine::ResolutionPolicy::FixedWidth);
+        view->setDesignSize(750, 1334, engine::ResolutionPolicy::FixedWidth);
         engine::Director::getInstance()->setRenderView(view);
     }
 
     void TearDown() override {
         engine::Director::destroyInstance();
-        engine::SpriteFrameCache::instance().removeAllSpriteFrames();
+        engine::SpriteFrameCache::instance().removeAllFrames();
         engine::TextureCache::instance().removeAllTextures();
         engine::AutoreleasePool::instance().drain();
         EXPECT_EQ(engine::Ref::liveCount(), _liveBefore) << "engine objects leaked";
@@ -48,7 +48,7 @@ class EngineFixture : public ::testing::Test {
 
     // Makes scene the running scene and lets it enter the stage.
     static void run(engine::Scene* scene) {
-        engine::Director::getInstance()->runWithScene(scene);
+        engine::Director::getInstance()->runScene(scene);
         frames(1);
     }
 

@@ -30,14 +30,14 @@ class UiFixture : public ::testing::Test {
         setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
         Clock::setVirtual(true);
         scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
+        Director::getInstance()->runScene(scene);
         Director::getInstance()->applyPendingScene();
     }
 
     void TearDown() override {
         Director::destroyInstance();
         AnimationCache::instance().removeAllAnimations();
-        SpriteFrameCache::instance().removeAllSpriteFrames();
+        SpriteFrameCache::instance().removeAllFrames();
         TextureCache::instance().removeAllTextures();
         AutoreleasePool::instance().drain();
         // Fonts and fontconfig's answers go with the shared text renderer.
@@ -61,8 +61,8 @@ class UiFixture : public ::testing::Test {
     static SpriteFrame* makeFrame(const std::string& name, int w, int h) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 200, 200, 255));
-        SpriteFrame* frame = SpriteFrame::createWithTexture(Texture::createWithSurface(s));
-        SpriteFrameCache::instance().addSpriteFrame(frame, name);
+        SpriteFrame* frame = SpriteFrame::fromTexture(Texture::fromSurface(s));
+        SpriteFrameCache::instance().addFrame(frame, name);
         return frame;
     }
 

@@ -204,7 +204,7 @@ TEST_F(ZonFactoriesTest, EveryPressStyleBuildsItsImages) {
         switch (c.pressed) {
             case Glow:
                 EXPECT_EQ(pressed->describedFrame(), "btn.png") << c.name;
-                ASSERT_EQ(pressed->getChildrenCount(), 1u) << c.name;
+                ASSERT_EQ(pressed->getChildCount(), 1u) << c.name;
                 EXPECT_EQ(pressed->getChildren()[0]->describedFrame(), "btn_glow.png") << c.name;
                 EXPECT_EQ(pressed->getChildren()[0]->getPosition(), Vec2(10, 10)) << c.name;
                 break;
@@ -269,13 +269,13 @@ TEST_F(ZonFactoriesTest, TheGamesFlashButtonCarriesItsTextUnderTheGlow) {
     EXPECT_EQ(item->getDisabledImage(), nullptr);
     engine::Node* normal = item->getNormalImage();
     engine::Node* pressed = item->getSelectedImage();
-    ASSERT_EQ(normal->getChildrenCount(), 1u);
+    ASSERT_EQ(normal->getChildCount(), 1u);
     auto* text = dynamic_cast<Label*>(normal->getChildren()[0]);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getString(), "OK");
     EXPECT_FLOAT_EQ(text->getFontSize(), 20 * 0.33f * 0.95f);
     EXPECT_EQ(text->getPosition(), engine::Vec2(10, 10));
-    ASSERT_EQ(pressed->getChildrenCount(), 2u);
+    ASSERT_EQ(pressed->getChildCount(), 2u);
     EXPECT_EQ(pressed->getSortedChildren()[0]->describedText(), "OK");
     EXPECT_EQ(pressed->getSortedChildren()[1]->describedFrame(), "btn_glow.png");
 
@@ -302,7 +302,7 @@ TEST_F(ZonFactoriesTest, ALongToastWrapsSitsInItsBoxAndGoesAfterItsTime) {
                                    engine::Vec2(100, 200), 2.0f);
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(toast->getParent(), scene);
-    EXPECT_EQ(toast->getLocalZOrder(), 999);
+    EXPECT_EQ(toast->getZOrder(), 999);
     EXPECT_EQ(toast->getPosition(), engine::Vec2(100, 200));
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0].rfind("Toast msg ---> a toast long", 0), 0u) << log.lines[0];
@@ -310,7 +310,7 @@ TEST_F(ZonFactoriesTest, ALongToastWrapsSitsInItsBoxAndGoesAfterItsTime) {
     EXPECT_FLOAT_EQ(label->getDimensions().width, limit);
     EXPECT_GT(label->getLineCount(), 1);
     engine::Node* box = toast->getSortedChildren()[0];
-    EXPECT_EQ(box->getLocalZOrder(), -1);
+    EXPECT_EQ(box->getZOrder(), -1);
     EXPECT_FLOAT_EQ(box->getContentSize().width, 1.2f * label->getContentSize().width);
     EXPECT_FLOAT_EQ(box->getContentSize().height, 1.2f * label->getContentSize().height);
     EXPECT_FLOAT_EQ(box->getPositionX(), -0.5f * box->getContentSize().width);
@@ -321,11 +321,11 @@ TEST_F(ZonFactoriesTest, ALongToastWrapsSitsInItsBoxAndGoesAfterItsTime) {
     EXPECT_EQ(shortToast->getLabel()->getString(), "OK");
     EXPECT_EQ(shortToast->getLabel()->getDimensions().width, 0);
     frames(1);
-    EXPECT_EQ(scene->getChildrenCount(), 2u);
+    EXPECT_EQ(scene->getChildCount(), 2u);
     frames(60);
-    EXPECT_EQ(scene->getChildrenCount(), 1u);
+    EXPECT_EQ(scene->getChildCount(), 1u);
     frames(60);
-    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_EQ(scene->getChildCount(), 0u);
 }
 
 TEST_F(ZonFactoriesTest, NoToastWithoutARunningScene) {

@@ -42,7 +42,7 @@ TEST_F(ZonNodeUtilsTest, AFailedCreationStepFreesTheNodeAndAMadeOneIsAutorelease
 
     ProbeNode* made = ProbeNode::create(true);
     ASSERT_NE(made, nullptr);
-    EXPECT_EQ(made->getChildrenCount(), 1u);
+    EXPECT_EQ(made->getChildCount(), 1u);
     made->retain();
     frames(1);
     EXPECT_EQ(made->getReferenceCount(), 1) << "the pool's reference was not handed over";

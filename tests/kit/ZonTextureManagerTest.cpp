@@ -43,9 +43,7 @@ class ZonTextureManagerTest : public EngineFixture {
         engine::FileUtils::instance().setSearchPaths(_oldPaths);
         EngineFixture::TearDown();
     }
-    static bool framesLoaded() {
-        return SpriteFrameCache::instance().getSpriteFrameByName("one.png");
-    }
+    static bool framesLoaded() { return SpriteFrameCache::instance().getFrameNamed("one.png"); }
     static int count(const std::string& key) {
         const ZonTexture* texture = ZonTextureManager::getInstance()->find(key);
         return texture ? texture->getRefCount() : -1;  // -1: not registered
@@ -71,7 +69,7 @@ TEST_F(ZonTextureManagerTest, ASharedAtlasUnloadsWithItsLastHolder) {
     textures->removeTextureByPlistFile("res/pair.plist", "ignored");
     EXPECT_EQ(count("res/pair.plist"), -1);
     EXPECT_FALSE(framesLoaded());
-    EXPECT_EQ(TextureCache::instance().getTextureForKey("res/pair.png"), nullptr);
+    EXPECT_EQ(TextureCache::instance().getTextureNamed("res/pair.png"), nullptr);
 
     // Back again after a full removal: loaded anew, one holder.
     textures->addTextureByPlistFile("res/pair.plist", "res/pair.png");
@@ -87,7 +85,7 @@ TEST_F(ZonTextureManagerTest, SingleImagesAreCountedTooAndUnknownKeysChangeNothi
     textures->addTextureByImgFile("res/single.png");
     textures->addTextureByPlistFile("res/pair.plist", "res/pair.png");
     EXPECT_EQ(count("res/single.png"), 2);
-    EXPECT_NE(TextureCache::instance().getTextureForKey("res/single.png"), nullptr);
+    EXPECT_NE(TextureCache::instance().getTextureNamed("res/single.png"), nullptr);
 
     textures->removeTextureByImgFile("res/never.png");
     textures->removeTextureByKey("res/pair.png");  // the image of an atlas is not its key
@@ -95,9 +93,9 @@ TEST_F(ZonTextureManagerTest, SingleImagesAreCountedTooAndUnknownKeysChangeNothi
     EXPECT_EQ(count("res/pair.plist"), 1);
 
     textures->removeTextureByImgFile("res/single.png");
-    EXPECT_NE(TextureCache::instance().getTextureForKey("res/single.png"), nullptr);
+    EXPECT_NE(TextureCache::instance().getTextureNamed("res/single.png"), nullptr);
     textures->removeTextureByImgFile("res/single.png");
-    EXPECT_EQ(TextureCache::instance().getTextureForKey("res/single.png"), nullptr);
+    EXPECT_EQ(TextureCache::instance().getTextureNamed("res/single.png"), nullptr);
     EXPECT_EQ(count("res/single.png"), -1);
 
     // Nothing to load at all: registered with no holder, and the next removal forgets it.
@@ -117,7 +115,7 @@ TEST_F(ZonTextureManagerTest, MissingAtlasesAndFramesAreLoggedOnceAndDrawNothing
     engine::Sprite* sprite = ZonSpriteUtils::createFrameSprite("nowhere.png");
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(sprite->getSpriteFrame(), nullptr);
+    EXPECT_EQ(sprite->getFrame(), nullptr);
     EXPECT_EQ(sprite->getContentSize().width, 0);
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(sprite);
@@ -135,7 +133,7 @@ TEST_F(ZonTextureManagerTest, NumberedAnimationsAreBuiltOnceFromTheLoadedFrames)
     ASSERT_NE(first, nullptr);
     ASSERT_EQ(first->getFrameCount(), 3u);
     EXPECT_EQ(first->getFrames()[2]->getName(), "sandglass_2.png");
-    EXPECT_FLOAT_EQ(first->getDelayPerUnit(), 0.1f);
+    EXPECT_FLOAT_EQ(first->getFrameDelay(), 0.1f);
     EXPECT_EQ(first->getLoops(), 1u);
     // Asked again with other numbers: the first one, unchanged.
     EXPECT_EQ(animations->getAnimationByName("sandglass", 2, 0.5f), first);
@@ -156,7 +154,7 @@ TEST_F(ZonTextureManagerTest, PictureAnimationsComeFromImageFilesAndAreNotKept) 
         ZonAnimationManager::getInstance()->getAnimationByNameFromPic("res/pic", 2, 0.5f);
     ASSERT_NE(animation, nullptr);
     EXPECT_EQ(animation->getFrameCount(), 2u);
-    EXPECT_FLOAT_EQ(animation->getDelayPerUnit(), 0.5f);
+    EXPECT_FLOAT_EQ(animation->getFrameDelay(), 0.5f);
     EXPECT_FALSE(animation->getRestoreOriginalFrame());
     EXPECT_EQ(engine::AnimationCache::instance().size(), 0u);
 }
@@ -174,12 +172,12 @@ TEST_F(ZonTextureManagerTest, TheSceneRouterRunsWhatTheShellRegistered) {
     ZonSceneRouter::setMenuSceneMaker([&made] { return made = engine::Scene::create(); });
     EXPECT_TRUE(ZonSceneRouter::openMenuScene());
     frames(1);
-    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), made);
+    EXPECT_EQ(engine::Director::getInstance()->getCurrentScene(), made);
     engine::Scene* first = made;
     EXPECT_TRUE(ZonSceneRouter::openMenuScene());
     frames(1);
-    EXPECT_NE(engine::Director::getInstance()->getRunningScene(), first);
-    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), made);
+    EXPECT_NE(engine::Director::getInstance()->getCurrentScene(), first);
+    EXPECT_EQ(engine::Director::getInstance()->getCurrentScene(), made);
 }
 
 }  // namespace

@@ -95,10 +95,10 @@ class BoardFixture : public EngineFixture {
         afterTick = nullptr;
         scene = engine::Scene::create();
         engine::Director* director = engine::Director::getInstance();
-        if (director->getRunningScene())
+        if (director->getCurrentScene())
             director->replaceScene(scene.get());
         else
-            director->runWithScene(scene.get());
+            director->runScene(scene.get());
         board = GameBoard::create();
         EXPECT_NE(board, nullptr);
         if (!board) return nullptr;
@@ -149,7 +149,7 @@ class BoardFixture : public EngineFixture {
 
     // Where cell (x, y) lies in the running scene.
     engine::Vec2 worldOf(int x, int y) const {
-        return board->getGridSprite()->convertToWorldSpace(board->getPosOnGameBoard(x, y));
+        return board->getGridSprite()->toWorld(board->getPosOnGameBoard(x, y));
     }
     static engine::EventDispatcher* input() {
         return engine::Director::getInstance()->getEventDispatcher();

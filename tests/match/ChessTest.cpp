@@ -68,7 +68,7 @@ TEST_F(ChessTest, ColoursPickThePicturesAndOtherValuesChangeNothing) {
         EXPECT_EQ(floating->getStoneSprite()->describedFrame(), s.floatStone) << s.color;
     }
     // The shadow lies under the floating stone.
-    ASSERT_EQ(floating->getChildrenCount(), 2u);
+    ASSERT_EQ(floating->getChildCount(), 2u);
     EXPECT_EQ(floating->getSortedChildren()[0]->describedFrame(), "float_shadow.png");
     frames(1);
 }
@@ -86,7 +86,7 @@ TEST_F(ChessTest, AWinningStonePulsesOverTheOthersAndKeepsItsMarker) {
     winner->showSelect(true);
     winner->showWinState();
     EXPECT_TRUE(winner->isHighLightShown());
-    EXPECT_EQ(winner->getLocalZOrder(), 99);
+    EXPECT_EQ(winner->getZOrder(), 99);
     EXPECT_EQ(board->getSortedChildren().back(), winner);
 
     engine::Sprite* stone = winner->getStoneSprite();
@@ -99,7 +99,7 @@ TEST_F(ChessTest, AWinningStonePulsesOverTheOthersAndKeepsItsMarker) {
     EXPECT_TRUE(winner->isSelectShown());
     EXPECT_FALSE(other->isHighLightShown());
     EXPECT_EQ(other->getStoneSprite()->getScale(), 1.0f);
-    EXPECT_EQ(other->getLocalZOrder(), 0);
+    EXPECT_EQ(other->getZOrder(), 0);
 }
 
 TEST_F(ChessTest, AFrameMissingFromTheAtlasIsLoggedOnceAndDrawsNothing) {

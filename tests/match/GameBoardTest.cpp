@@ -231,15 +231,14 @@ TEST_F(GameBoardTest, FiveInARowIsWonByColourShowsTheBannerAndEndsAfterThreeAndA
 
     engine::Sprite* fir = banner();
     ASSERT_NE(fir, nullptr);
-    EXPECT_EQ(fir->getLocalZOrder(), 99);
+    EXPECT_EQ(fir->getZOrder(), 99);
     EXPECT_EQ(fir->getScale(), 2.5f);
     engine::Vec2 expected = worldOf(0, 0);
     EXPECT_NEAR(fir->getPositionY(), expected.y, 1e-3);
-    EXPECT_NEAR(fir->getPositionX(),
-                board->getGridSprite()
-                    ->convertToWorldSpace(engine::Vec2(board->getContentSize().width / 2, 0))
-                    .x,
-                1e-3);
+    EXPECT_NEAR(
+        fir->getPositionX(),
+        board->getGridSprite()->toWorld(engine::Vec2(board->getContentSize().width / 2, 0)).x,
+        1e-3);
     play(0.25);
     EXPECT_NEAR(fir->getScale(), 1.0f, 1e-3);
     EXPECT_EQ(banner(), fir);
@@ -259,7 +258,7 @@ TEST_F(GameBoardTest, FiveInARowIsWonByColourShowsTheBannerAndEndsAfterThreeAndA
     // A finished game is not kept.
     EXPECT_FALSE(GameData::getInstance()->isExistUnfinishedGame(0));
     // The winning stones pulse on until the board is cleared.
-    EXPECT_TRUE(board->getChessAt(2, 0)->getStoneSprite()->getNumberOfRunningActions() > 0);
+    EXPECT_TRUE(board->getChessAt(2, 0)->getStoneSprite()->getActionCount() > 0);
 }
 
 TEST_F(GameBoardTest, TheBannerRestsOnTheTopmostStoneOfAColumn) {
@@ -467,11 +466,11 @@ TEST_F(GameBoardTest, CellsAndPositionsFollowTheGridFormulas) {
 
     // A tap in the left margin is refused with the wrong-move sound.
     sounds();
-    tapAt(board->getGridSprite()->convertToWorldSpace(engine::Vec2(0.025f * w + 0.4f * s, p.y)));
+    tapAt(board->getGridSprite()->toWorld(engine::Vec2(0.025f * w + 0.4f * s, p.y)));
     EXPECT_EQ(board->getGame().moveCount, 0);
     EXPECT_EQ(sounds(), std::vector<std::string>{"sound/effect_wrong.wav"});
     // Lifted half a pitch right of (4, 4): the stone goes to (5, 4).
-    tapAt(board->getGridSprite()->convertToWorldSpace(engine::Vec2(at + 0.01f, p.y)));
+    tapAt(board->getGridSprite()->toWorld(engine::Vec2(at + 0.01f, p.y)));
     EXPECT_NE(board->getChessAt(5, 4), nullptr);
 }
 
@@ -497,7 +496,7 @@ TEST_F(GameBoardTest, TheFloatingStoneFollowsTheFingerOverFreeCellsOnly) {
     EXPECT_EQ(sounds(), std::vector<std::string>{"sound/effect_wrong.wav"});
 
     // A touch that starts off the board is not claimed, even when dragged onto it.
-    engine::Vec2 off = board->getGridSprite()->convertToWorldSpace(engine::Vec2(-20, -20));
+    engine::Vec2 off = board->getGridSprite()->toWorld(engine::Vec2(-20, -20));
     input()->touchBegan(0, off);
     input()->touchMoved(0, worldOf(3, 3));
     input()->touchEnded(0, worldOf(3, 3));

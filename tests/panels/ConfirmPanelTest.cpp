@@ -184,7 +184,7 @@ TEST_F(ConfirmPanelTest, TheLayoutFollowsTheBodyAndALongMessageWrapsAndGrows) {
     // Dimming first, as large as the screen.
     engine::Node* dim = panel->getChildren().front();
     EXPECT_EQ(dim->getContentSize(), screen);
-    EXPECT_EQ(panel->getLocalZOrder(), 900);
+    EXPECT_EQ(panel->getZOrder(), 900);
     EXPECT_EQ(panel->getTag(), 16716340);
 
     std::vector<engine::MenuItem*> buttons = buttonsOf(panel);

@@ -119,7 +119,7 @@ TEST_F(Lottery, TheSpinSlowsDownByATenthEveryTenthOfASecondAndStopsAtTheNineteen
     ASSERT_EQ(factors.size(), 19u);
     for (size_t i = 0; i < factors.size(); ++i) EXPECT_NEAR(factors[i], 2.0f - 0.1f * i, 1e-5) << i;
     EXPECT_NEAR(endedAt, 1.9f, 0.05f);
-    EXPECT_EQ(panel->getArrow()->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(panel->getArrow()->getActionCount(), 0u);
     // Without a callback it still shows its result and goes.
     wait(1.1f);
     EXPECT_FALSE(panel->getContentNode()->isVisible());
@@ -200,7 +200,7 @@ TEST_F(ResultPanel, HomeOpensTheMenuThroughTheRouterAndTheDialogGoesWithTheScene
     EXPECT_EQ(restarts, 0);
     EXPECT_EQ(countOf(requests(), "sound/effect_button.wav"), 1);
     frames(1);
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    engine::Scene* running = engine::Director::getInstance()->getCurrentScene();
     EXPECT_NE(running, scene);
     EXPECT_EQ(running->getChildByTag(kPanelTag), nullptr);
 }
@@ -239,7 +239,7 @@ TEST_F(Waiting, TheSandglassTurnsBesideTheCentredTextAndKeepsTurningWhileHidden)
     scene->addChild(strip);
     strip->setVisible(false);
     engine::Node* dim = strip->getChildren().front();
-    ASSERT_EQ(dim->getChildrenCount(), 2u);
+    ASSERT_EQ(dim->getChildCount(), 2u);
     engine::Node* sandglass = dim->getChildren()[0];
     engine::Node* text = dim->getChildren()[1];
     EXPECT_EQ(dim->getPosition(), engine::Vec2(-300, -50));

@@ -47,9 +47,7 @@ class CountingLayer : public BaseLayer {
             ++touchesSeen;
             return true;
         };
-        engine::Director::getInstance()
-            ->getEventDispatcher()
-            ->addEventListenerWithSceneGraphPriority(touches, this);
+        engine::Director::getInstance()->getEventDispatcher()->addListener(touches, this);
     }
     void onLayerKeyBack() override { ++backKeys; }
 

@@ -43,7 +43,7 @@ void frames(double seconds) {
 }
 
 std::string runningScene() {
-    Scene* scene = Director::getInstance()->getRunningScene();
+    Scene* scene = Director::getInstance()->getCurrentScene();
     return scene ? typeid(*scene).name() : "";
 }
 
@@ -66,18 +66,18 @@ TEST(TesselAppTest, TheBackgroundStopsTheFrameLoopSoTheSplashWaitsForTheReturn) 
 
     TesselApp app;
     ASSERT_TRUE(app.launch(true));
-    EXPECT_EQ(Director::getInstance()->getAnimationInterval(), 1.0 / 60.0);
+    EXPECT_EQ(Director::getInstance()->getFrameInterval(), 1.0 / 60.0);
     frames(1.0);
     const std::string splash = runningScene();
     EXPECT_NE(splash.find("SplashScene"), std::string::npos) << splash;
 
     windowEvent(app, SDL_WINDOWEVENT_MINIMIZED);
-    EXPECT_FALSE(Director::getInstance()->isAnimating());
+    EXPECT_FALSE(Director::getInstance()->isLooping());
     frames(10.0);
     EXPECT_EQ(runningScene(), splash);
 
     windowEvent(app, SDL_WINDOWEVENT_RESTORED);
-    EXPECT_TRUE(Director::getInstance()->isAnimating());
+    EXPECT_TRUE(Director::getInstance()->isLooping());
     frames(2.3);
     EXPECT_EQ(runningScene(), splash);
     frames(0.4);

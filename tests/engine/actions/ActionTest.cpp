@@ -53,13 +53,13 @@ TEST_F(ActionTest, TimedActionsEndExactlyOnTheirValues) {
         n->runAction(ScaleTo::create(c.duration, c.scale));
         frames(c.frames - 1);
         if (c.frames > 1) {
-            EXPECT_EQ(n->getNumberOfRunningActions(), 2u) << c.duration;
+            EXPECT_EQ(n->getActionCount(), 2u) << c.duration;
         }
         frames(1);
         EXPECT_EQ(n->getRotation(), c.angle) << c.duration;
         EXPECT_EQ(n->getScaleX(), c.scale) << c.duration;
         EXPECT_EQ(n->getScaleY(), c.scale) << c.duration;
-        EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+        EXPECT_EQ(n->getActionCount(), 0u);
     }
 }
 
@@ -82,7 +82,7 @@ TEST_F(ActionTest, SequenceRunsItsPartsInOrderAndCallsOnTime) {
     EXPECT_NEAR(n->getRotation(), 0.0f, 1e-4);
     frames(15);
     EXPECT_EQ(n->getRotation(), 45.0f);
-    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(n->getActionCount(), 0u);
     EXPECT_EQ(log.size(), 1u);
 }
 
@@ -95,10 +95,10 @@ TEST_F(ActionTest, SpeedFactorIsReadableAndChangesTheRestOfTheRun) {
     speed->setSpeed(3);
     EXPECT_EQ(speed->getSpeed(), 3.0f);
     frames(29);  // 1.45 s more at 3x
-    EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(n->getActionCount(), 1u);
     frames(1);
     EXPECT_EQ(n->getRotation(), 360.0f);
-    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(n->getActionCount(), 0u);
 
     // A factor of 0 holds the action where it is.
     Node* m = addNode();
@@ -120,7 +120,7 @@ TEST_F(ActionTest, RepeatForeverCarriesTheOvershootIntoTheNextRound) {
     frames(150);  // 2.5 rounds
     EXPECT_NEAR(n->getScale(), 2.0f, 1e-3);
     EXPECT_NEAR(r->getRotation(), 250, 1e-2);
-    EXPECT_EQ(n->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(n->getActionCount(), 1u);
     n->stopAllActions();
     frames(10);
     EXPECT_NEAR(n->getScale(), 2.0f, 1e-3);
@@ -142,9 +142,9 @@ TEST_F(ActionTest, RemoveSelfAndCallsThatStopOrFreeTheirOwnNode) {
     frames(29);
     EXPECT_EQ(a->getParent(), scene);
     frames(2);
-    EXPECT_EQ(scene->getChildrenCount(), 1u);  // only b is left
+    EXPECT_EQ(scene->getChildCount(), 1u);  // only b is left
     EXPECT_EQ(after, 0);
-    EXPECT_EQ(b->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(b->getActionCount(), 0u);
 }
 
 TEST_F(ActionTest, ActionsWaitWhileTheNodeIsOffTheStage) {

@@ -17,16 +17,15 @@ class AnimateTest : public UiFixture {
     void SetUp() override {
         UiFixture::SetUp();
         for (const char* name : {"still.png", "f0.png", "f1.png", "f2.png"}) makeFrame(name, 8, 8);
-        sprite = Sprite::createWithFrameName("still.png");
+        sprite = Sprite::fromFrameName("still.png");
         scene->addChild(sprite);
     }
 
     Animation* threeFrames(float delay, unsigned loops) {
         SpriteFrameCache& cache = SpriteFrameCache::instance();
-        return Animation::createWithSpriteFrames(
-            {cache.getSpriteFrameByName("f0.png"), cache.getSpriteFrameByName("f1.png"),
-             cache.getSpriteFrameByName("f2.png")},
-            delay, loops);
+        return Animation::fromFrames({cache.getFrameNamed("f0.png"), cache.getFrameNamed("f1.png"),
+                                      cache.getFrameNamed("f2.png")},
+                                     delay, loops);
     }
 
     Sprite* sprite = nullptr;
@@ -36,7 +35,7 @@ TEST_F(AnimateTest, EachFrameShowsFromItsStartTimeOnTheVirtualClock) {
     // 0.1 s per frame is six frames of 1/60 s; two loops of three frames end at 0.6 s.
     for (bool restore : {false, true}) {
         SCOPED_TRACE(restore);
-        sprite->setSpriteFrame("still.png");
+        sprite->setFrame("still.png");
         Animation* animation = threeFrames(0.1f, 2);
         animation->setRestoreOriginalFrame(restore);
         Animate* animate = Animate::create(animation);
@@ -52,13 +51,13 @@ TEST_F(AnimateTest, EachFrameShowsFromItsStartTimeOnTheVirtualClock) {
             }
             ASSERT_EQ(sprite->describedFrame(), expected) << "frame " << n;
         }
-        EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
+        EXPECT_EQ(sprite->getActionCount(), 0u);
     }
 }
 
 TEST_F(AnimateTest, StoppingEarlyGivesTheFrameBackOnlyWhenAsked) {
     for (bool restore : {false, true}) {
-        sprite->setSpriteFrame("still.png");
+        sprite->setFrame("still.png");
         Animation* animation = threeFrames(0.25f, 1);
         animation->setRestoreOriginalFrame(restore);
         sprite->runAction(Animate::create(animation));
@@ -74,13 +73,13 @@ TEST_F(AnimateTest, AnimationsFromImageFilesAndTheCache) {
     // Image files, through the texture cache (which knows these two by name already).
     for (const char* name : {"pics/sandglass_0.png", "pics/sandglass_1.png"}) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
-        TextureCache::instance().addTexture(Texture::createWithSurface(s), name);
+        TextureCache::instance().addTexture(Texture::fromSurface(s), name);
     }
     Animation* fromFiles = Animation::create();
-    EXPECT_TRUE(fromFiles->addSpriteFrameWithFile("pics/sandglass_0.png"));
-    EXPECT_FALSE(fromFiles->addSpriteFrameWithFile("pics/sandglass_9.png"));
-    EXPECT_TRUE(fromFiles->addSpriteFrameWithFile("pics/sandglass_1.png"));
-    fromFiles->setDelayPerUnit(0.5f);
+    EXPECT_TRUE(fromFiles->addFrameFromImage("pics/sandglass_0.png"));
+    EXPECT_FALSE(fromFiles->addFrameFromImage("pics/sandglass_9.png"));
+    EXPECT_TRUE(fromFiles->addFrameFromImage("pics/sandglass_1.png"));
+    fromFiles->setFrameDelay(0.5f);
     ASSERT_EQ(fromFiles->getFrameCount(), 2u);
     sprite->runAction(Animate::create(fromFiles));
     frames(30);

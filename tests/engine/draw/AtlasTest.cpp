@@ -58,20 +58,20 @@ TEST_F(AtlasTest, FramesLoadWithTheirTrimAndSpritesTakeTheUntrimmedSize) {
     write("t.plist", goodAtlas());
     SpriteFrameCache& cache = SpriteFrameCache::instance();
     ASSERT_TRUE(cache.addFrameFile("res/t.plist"));
-    SpriteFrame* b = cache.getSpriteFrameByName("b.png");
+    SpriteFrame* b = cache.getFrameNamed("b.png");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->getRect(), Rect(26, 2, 30, 10));
     EXPECT_EQ(b->getOffset(), Vec2(4, 6));
     EXPECT_EQ(b->getOriginalSize(), Size(40, 24));
 
-    Sprite* sprite = Sprite::createWithFrameName("a.png");
+    Sprite* sprite = Sprite::fromFrameName("a.png");
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getContentSize(), Size(20, 20));
     EXPECT_EQ(sprite->describedFrame(), "a.png");
-    EXPECT_TRUE(sprite->setSpriteFrame("b.png"));
+    EXPECT_TRUE(sprite->setFrame("b.png"));
     EXPECT_EQ(sprite->getContentSize(), Size(40, 24));
     EXPECT_EQ(sprite->describedFrame(), "b.png");
-    EXPECT_FALSE(sprite->setSpriteFrame("missing.png"));
+    EXPECT_FALSE(sprite->setFrame("missing.png"));
     EXPECT_EQ(sprite->describedFrame(), "b.png");
 
     Sprite* image = Sprite::create("res/t.png");
@@ -80,13 +80,13 @@ TEST_F(AtlasTest, FramesLoadWithTheirTrimAndSpritesTakeTheUntrimmedSize) {
     EXPECT_EQ(image->describedImage(), "res/t.png");
 
     cache.removeFrameFile("res/t.plist");
-    EXPECT_EQ(cache.getSpriteFrameByName("a.png"), nullptr);
+    EXPECT_EQ(cache.getFrameNamed("a.png"), nullptr);
     // A sprite keeps the frame it shows alive.
     EXPECT_EQ(sprite->getContentSize(), Size(40, 24));
     // Asking for what is gone gives an empty sprite that names it, not a null to crash on.
-    Sprite* gap = Sprite::createWithFrameName("a.png");
+    Sprite* gap = Sprite::fromFrameName("a.png");
     ASSERT_NE(gap, nullptr);
-    EXPECT_EQ(gap->getSpriteFrame(), nullptr);
+    EXPECT_EQ(gap->getFrame(), nullptr);
     EXPECT_EQ(gap->getContentSize(), Size(0, 0));
     EXPECT_EQ(gap->getMissingName(), "a.png");
 }
@@ -127,8 +127,7 @@ TEST_F(AtlasTest, BadFrameFilesLoadNothing) {
     Sprite* gap = Sprite::create("res/absent.png");
     ASSERT_NE(gap, nullptr);
     EXPECT_EQ(gap->getMissingName(), "res/absent.png");
-    gap->setSpriteFrame(
-        SpriteFrame::createWithTexture(TextureCache::instance().addImage("res/t.png")));
+    gap->setFrame(SpriteFrame::fromTexture(TextureCache::instance().addImage("res/t.png")));
     EXPECT_EQ(gap->getMissingName(), "");
 }
 

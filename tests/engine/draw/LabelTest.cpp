@@ -29,14 +29,14 @@ TEST_F(LabelTest, AWidthLimitWrapsAndTheHeightGrows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Label* free = Label::createWithSystemFont(c.text, "", 30);
+        Label* free = Label::fromSystemFont(c.text, "", 30);
         ASSERT_NE(free, nullptr);
         free->setLanguage(c.language);
         EXPECT_EQ(free->getLineCount(), 1);
         float lineHeight = free->getContentSize().height;
         ASSERT_GT(free->getContentSize().width, 200);
 
-        Label* limited = Label::createWithSystemFont(c.text, "", 30, Size(200, 0));
+        Label* limited = Label::fromSystemFont(c.text, "", 30, Size(200, 0));
         limited->setLanguage(c.language);
         EXPECT_GT(limited->getLineCount(), 1);
         EXPECT_FLOAT_EQ(limited->getContentSize().width, 200);
@@ -54,7 +54,7 @@ TEST_F(LabelTest, AWidthLimitWrapsAndTheHeightGrows) {
 }
 
 TEST_F(LabelTest, TheContentSizeFollowsTheTextAndEachChangeRendersOnce) {
-    Label* label = Label::createWithTTF("00", kLatinFont, 40);
+    Label* label = Label::fromFontFile("00", kLatinFont, 40);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getRenderCount(), 1);
     Size two = label->getContentSize();
@@ -74,8 +74,8 @@ TEST_F(LabelTest, TheContentSizeFollowsTheTextAndEachChangeRendersOnce) {
 }
 
 TEST_F(LabelTest, AnOutlineWidensTheLabelOnEverySide) {
-    Label* plain = Label::createWithTTF("Tessel", kLatinFont, 40);
-    Label* outlined = Label::createWithTTF("Tessel", kLatinFont, 40);
+    Label* plain = Label::fromFontFile("Tessel", kLatinFont, 40);
+    Label* outlined = Label::fromFontFile("Tessel", kLatinFont, 40);
     outlined->enableOutline(ColorRGBA(138, 44, 19, 255), 4);
     EXPECT_EQ(outlined->getOutlineSize(), 4);
     EXPECT_FLOAT_EQ(outlined->getContentSize().width, plain->getContentSize().width + 8);
@@ -84,7 +84,7 @@ TEST_F(LabelTest, AnOutlineWidensTheLabelOnEverySide) {
     EXPECT_EQ(outlined->getContentSize(), plain->getContentSize());
 
     // A font file that is not there still shows the text, in the system face.
-    Label* fallback = Label::createWithTTF("Tessel", "fonts/missing.ttf", 40);
+    Label* fallback = Label::fromFontFile("Tessel", "fonts/missing.ttf", 40);
     ASSERT_NE(fallback, nullptr);
     EXPECT_GT(fallback->getContentSize().width, 0);
 }
@@ -96,14 +96,14 @@ TEST_F(LabelTest, ACharacterMapDrawsTheCellOfEachCharacter) {
         SDL_Rect cell{10 * i, 0, 10, 20};
         SDL_FillRect(image, &cell, SDL_MapRGBA(image->format, 20 * i + 10, 0, 0, 255));
     }
-    TextureCache::instance().addTexture(Texture::createWithSurface(image), "nums/test_clock.png");
-    Label* clock = Label::createWithCharMap("nums/test_clock.png", 10, 20, '0');
+    TextureCache::instance().addTexture(Texture::fromSurface(image), "nums/test_clock.png");
+    Label* clock = Label::fromCharMap("nums/test_clock.png", 10, 20, '0');
     ASSERT_NE(clock, nullptr);
     clock->setString("12:05");
     EXPECT_EQ(clock->getContentSize(), Size(50, 20));
     EXPECT_EQ(clock->getLineCount(), 1);
     // Without its image a clock still keeps its text, for the dump; it draws nothing.
-    Label* blind = Label::createWithCharMap("nums/missing.png", 10, 20, '0');
+    Label* blind = Label::fromCharMap("nums/missing.png", 10, 20, '0');
     ASSERT_NE(blind, nullptr);
     blind->setString("12:05");
     EXPECT_EQ(blind->describedText(), "12:05");
@@ -141,7 +141,7 @@ TEST_F(LabelTest, ABoxWiderThanTheLargestPictureIsClampedWithALogLine) {
     for (float width : widths) {
         SCOPED_TRACE(width);
         LogCapture log;
-        Label* label = Label::createWithTTF("Five in a row", kLatinFont, 30, Size(width, 0));
+        Label* label = Label::fromFontFile("Five in a row", kLatinFont, 30, Size(width, 0));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->getLineCount(), 1);
         EXPECT_LE(label->getContentSize().width, TextImage::kMaxSide);

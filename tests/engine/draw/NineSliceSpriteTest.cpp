@@ -114,7 +114,7 @@ class NineSliceSpriteTest : public UiFixture {};
 
 TEST_F(NineSliceSpriteTest, BordersDefaultToAThirdAndTheSizeIsTheContentSize) {
     makeFrame("inner.png", 30, 60);
-    auto* box = NineSliceSprite::createWithFrameName("inner.png", Size(300, 120));
+    auto* box = NineSliceSprite::fromFrameName("inner.png", Size(300, 120));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getContentSize(), Size(300, 120));
     Insets i = box->getInsets();
@@ -123,7 +123,7 @@ TEST_F(NineSliceSpriteTest, BordersDefaultToAThirdAndTheSizeIsTheContentSize) {
     EXPECT_FLOAT_EQ(i.top, 20);
     EXPECT_FLOAT_EQ(i.bottom, 20);
     EXPECT_EQ(box->describedFrame(), "inner.png");
-    NineSliceSprite* missing = NineSliceSprite::createWithFrameName("missing.png", Size(50, 20));
+    NineSliceSprite* missing = NineSliceSprite::fromFrameName("missing.png", Size(50, 20));
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(missing->getMissingName(), "missing.png");
     EXPECT_EQ(missing->getContentSize(), Size(50, 20));

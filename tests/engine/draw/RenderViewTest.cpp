@@ -36,7 +36,7 @@ TEST_F(RenderViewTest, PolicyAndVisibleSizeForATableOfWindows) {
         ResolutionPolicy policy = RenderView::fitPolicy(c.frame, design);
         EXPECT_EQ(policy, c.policy) << c.frame.width << "x" << c.frame.height;
         RefPtr<RenderView> view = RenderView::createHeadless(c.frame);
-        view->setDesignResolutionSize(design.width, design.height, policy);
+        view->setDesignSize(design.width, design.height, policy);
         EXPECT_NEAR(view->getVisibleSize().width, c.visible.width, 1e-2);
         EXPECT_NEAR(view->getVisibleSize().height, c.visible.height, 1e-2);
         // The visible area fills the frame exactly.
@@ -70,7 +70,7 @@ TEST(RenderView, AWindowNeverOpensLargerThanTheDisplaysUsableArea) {
 
 TEST_F(RenderViewTest, DesignUnitsMapToPixelsWithYUpAndBack) {
     RefPtr<RenderView> view = RenderView::createHeadless(Size(375, 667));
-    view->setDesignResolutionSize(750, 1334, ResolutionPolicy::FixedWidth);
+    view->setDesignSize(750, 1334, ResolutionPolicy::FixedWidth);
     AffineTransform t = view->designToPixels();
     Vec2 bottomLeft = t.apply(Vec2(0, 0));
     Vec2 topRight = t.apply(Vec2(750, 1334));
@@ -85,7 +85,7 @@ TEST_F(RenderViewTest, DesignUnitsMapToPixelsWithYUpAndBack) {
 
 TEST_F(RenderViewTest, AResizedFrameKeepsTheVisibleAreaAndCentresIt) {
     RefPtr<RenderView> view = RenderView::createHeadless(Size(375, 667));
-    view->setDesignResolutionSize(750, 1334, ResolutionPolicy::FixedWidth);
+    view->setDesignSize(750, 1334, ResolutionPolicy::FixedWidth);
     view->setFrameSize(Size(1000, 667));  // a landscape window: bars left and right
     EXPECT_NEAR(view->getVisibleSize().width, 750, 1e-3);
     EXPECT_NEAR(view->getVisibleSize().height, 1334, 1e-3);

@@ -44,14 +44,13 @@ class Caption : public Node {
         Node::onEnter();
         auto* l = TouchListener::create();
         l->onTouchBegan = [this](Touch* t, Event*) {
-            Vec2 p = convertTouchToNodeSpace(t);
+            Vec2 p = touchToLocal(t);
             if (!Rect(0, 0, 100, 40).containsPoint(p)) return false;
             hit = p;
             ++hits;
             return true;
         };
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l,
-                                                                                              this);
+        Director::getInstance()->getEventDispatcher()->addListener(l, this);
     }
     Vec2 hit;
     int hits = 0;
@@ -109,11 +108,10 @@ TEST_F(ScriptRunnerTest, PressPicksTheFrontMostVisibleMatch) {
 
 TEST_F(ScriptRunnerTest, PressFindsSpritesByFrameOrImageName) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-    Texture* texture = Texture::createWithSurface(s);
-    SpriteFrameCache::instance().addSpriteFrame(SpriteFrame::createWithTexture(texture),
-                                                "btn_close.png");
+    Texture* texture = Texture::fromSurface(s);
+    SpriteFrameCache::instance().addFrame(SpriteFrame::fromTexture(texture), "btn_close.png");
     TextureCache::instance().addTexture(texture, "bgs/common_bg.png");
-    Sprite* button = Sprite::createWithFrameName("btn_close.png");
+    Sprite* button = Sprite::fromFrameName("btn_close.png");
     Sprite* background = Sprite::create("bgs/common_bg.png");
     scene->addChild(background);
     scene->addChild(button);

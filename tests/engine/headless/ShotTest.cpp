@@ -1,5 +1,5 @@
 // A headless shot of a small scene against a picture computed from the same geometry:
-// colour layers, a rotated and scaled tinted sprite, and opacity cascading to a child.
+// colour layers, a rotated and scaled tinted sprite, and opacity shared with a child.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ class ClipBox : public Node {
     }
     void visit(Renderer& renderer, const AffineTransform& parentToView, uint8_t opacity,
                const ColorRGB& color) override {
-        AffineTransform toView = parentToView * getNodeToParentTransform();
+        AffineTransform toView = parentToView * localToParent();
         Vec2 a = toView.apply(Vec2(0, 0));
         Vec2 b = toView.apply(Vec2(getContentSize().width, getContentSize().height));
         SDL_Rect clip{static_cast<int>(std::min(a.x, b.x)), static_cast<int>(std::min(a.y, b.y)),
@@ -58,8 +58,7 @@ class ShotTest : public EngineFixture {
 };
 
 TEST_F(ShotTest, SoftwareShotMatchesTheGeometryWithinATolerance) {
-    Director::getInstance()->getRenderView()->setDesignResolutionSize(90, 160,
-                                                                      ResolutionPolicy::FixedWidth);
+    Director::getInstance()->getRenderView()->setDesignSize(90, 160, ResolutionPolicy::FixedWidth);
     Scene* scene = Scene::create();
     scene->addChild(ColorLayer::create(ColorRGBA(20, 40, 60, 255)));
     auto* red = ColorLayer::create(ColorRGBA(255, 0, 0, 255), 30, 20);
@@ -71,7 +70,7 @@ TEST_F(ShotTest, SoftwareShotMatchesTheGeometryWithinATolerance) {
 
     SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
-    auto* diamond = Sprite::createWithTexture(Texture::createWithSurface(white));
+    auto* diamond = Sprite::fromTexture(Texture::fromSurface(white));
     diamond->setPosition(45, 100);
     diamond->setRotation(45);
     diamond->setScale(2);
@@ -124,8 +123,7 @@ TEST_F(ShotTest, SoftwareShotMatchesTheGeometryWithinATolerance) {
 }
 
 TEST_F(ShotTest, ATrimmedFrameIsDrawnWhereItSitsInTheUntrimmedPicture) {
-    Director::getInstance()->getRenderView()->setDesignResolutionSize(90, 160,
-                                                                      ResolutionPolicy::FixedWidth);
+    Director::getInstance()->getRenderView()->setDesignSize(90, 160, ResolutionPolicy::FixedWidth);
     // An 8 x 4 red block at (2, 2) of the image; in its 12 x 10 picture it sits 1 from the
     // left and 1 from the top.
     SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
@@ -146,13 +144,13 @@ TEST_F(ShotTest, ATrimmedFrameIsDrawnWhereItSitsInTheUntrimmedPicture) {
     ValueMap atlas;
     atlas["format"] = 1;
     atlas["frames"] = frames;
-    ASSERT_TRUE(SpriteFrameCache::instance().addFramesFromDictionary(
-        atlas, Texture::createWithSurface(image), "test/block.plist"));
+    ASSERT_TRUE(SpriteFrameCache::instance().addFramesFromMap(atlas, Texture::fromSurface(image),
+                                                              "test/block.plist"));
 
     Scene* scene = Scene::create();
     scene->addChild(ColorLayer::create(ColorRGBA(0, 0, 0, 255)));
     for (bool flipped : {false, true}) {
-        Sprite* sprite = Sprite::createWithFrameName("block.png");
+        Sprite* sprite = Sprite::fromFrameName("block.png");
         ASSERT_NE(sprite, nullptr);
         EXPECT_EQ(sprite->getContentSize(), Size(12, 10));
         sprite->setAnchorPoint(Vec2(0, 0));
@@ -186,8 +184,7 @@ TEST_F(ShotTest, ATrimmedFrameIsDrawnWhereItSitsInTheUntrimmedPicture) {
 }
 
 TEST_F(ShotTest, AContainerCanClipItsSubtreeAndNestedClipsIntersect) {
-    Director::getInstance()->getRenderView()->setDesignResolutionSize(90, 160,
-                                                                      ResolutionPolicy::FixedWidth);
+    Director::getInstance()->getRenderView()->setDesignSize(90, 160, ResolutionPolicy::FixedWidth);
     Scene* scene = Scene::create();
     scene->addChild(ColorLayer::create(ColorRGBA(0, 0, 0, 255)));
     ClipBox* outer = ClipBox::create(Size(20, 20));

@@ -1,4 +1,4 @@
-// Touch and key delivery: the node drawn on top is asked first, swallowing stops the rest,
+// Touch and key delivery: the node drawn on top is asked first, blocking stops the rest,
 // a claimed touch keeps coming to its claimer, and listeners go when their node leaves.
 #include <gtest/gtest.h>
 
@@ -24,8 +24,8 @@ std::vector<std::string> g_events;
 // A 100 x 100 node at the given position that claims touches inside itself.
 class Pad : public Node {
   public:
-    static Pad* create(const std::string& label, bool swallow, bool claim = true) {
-        auto* p = new Pad(label, swallow, claim);
+    static Pad* create(const std::string& label, bool blockBelow, bool claim = true) {
+        auto* p = new Pad(label, blockBelow, claim);
         p->init();
         p->setContentSize(Size(100, 100));
         p->autorelease();
@@ -34,9 +34,9 @@ class Pad : public Node {
     void onEnter() override {
         Node::onEnter();
         auto* l = TouchListener::create();
-        l->setSwallowTouches(_swallow);
+        l->setBlockBelow(_blockBelow);
         l->onTouchBegan = [this](Touch* t, Event*) {
-            Vec2 p = convertTouchToNodeSpace(t);
+            Vec2 p = touchToLocal(t);
             bool inside = Rect(0, 0, 100, 100).containsPoint(p);
             g_events.push_back(_label + ".began");
             if (onBegan) onBegan();
@@ -47,16 +47,15 @@ class Pad : public Node {
             g_events.push_back(_label + ".ended@" + std::to_string(int(t->getLocation().x)));
         };
         l->onTouchCancelled = [this](Touch*, Event*) { g_events.push_back(_label + ".cancel"); };
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l,
-                                                                                              this);
+        Director::getInstance()->getEventDispatcher()->addListener(l, this);
     }
     std::function<void()> onBegan;
 
   private:
-    Pad(std::string label, bool swallow, bool claim)
-        : _label(std::move(label)), _swallow(swallow), _claim(claim) {}
+    Pad(std::string label, bool blockBelow, bool claim)
+        : _label(std::move(label)), _blockBelow(blockBelow), _claim(claim) {}
     std::string _label;
-    bool _swallow;
+    bool _blockBelow;
     bool _claim;
 };
 
@@ -93,12 +92,12 @@ TEST_F(TouchTest, TheNodeDrawnOnTopIsAskedFirst) {
     EXPECT_EQ(g_events, (std::vector<std::string>{"late.began", "child.began", "parent.began",
                                                   "back.began", "low.began"}));
     g_events.clear();
-    low->setLocalZOrder(5);
+    low->setZOrder(5);
     tap(50, 50);
     EXPECT_EQ(g_events.front(), "low.began");
 }
 
-TEST_F(TouchTest, SwallowingStopsTheTouchForEveryoneBelow) {
+TEST_F(TouchTest, BlockingStopsTheTouchForEveryoneBelow) {
     Pad* below = Pad::create("below", false);
     Pad* top = Pad::create("top", true);
     scene->addChild(below, 0);
@@ -107,12 +106,12 @@ TEST_F(TouchTest, SwallowingStopsTheTouchForEveryoneBelow) {
     tap(75, 50);
     EXPECT_EQ(g_events, (std::vector<std::string>{"top.began", "top.ended@75"}));
     g_events.clear();
-    // Outside the swallower: it declines, so the touch goes on.
+    // Outside the blocker: it declines, so the touch goes on.
     tap(25, 50);
     EXPECT_EQ(g_events, (std::vector<std::string>{"top.began", "below.began", "below.ended@25"}));
 }
 
-TEST_F(TouchTest, WithoutSwallowingEveryClaimerGetsTheWholeTouch) {
+TEST_F(TouchTest, WithoutBlockingEveryClaimerGetsTheWholeTouch) {
     Pad* a = Pad::create("a", false);
     Pad* b = Pad::create("b", false);
     scene->addChild(a, 0);
@@ -176,7 +175,7 @@ TEST_F(TouchTest, KeysReachKeyboardListenersOnTheStage) {
     keys->onKeyReleased = [&](KeyCode code, Event*) { released.push_back(code); };
     Node* holder = Node::create();
     scene->addChild(holder);
-    input()->addEventListenerWithSceneGraphPriority(keys, holder);
+    input()->addListener(keys, holder);
     input()->keyPressed(KeyCode::Back);
     input()->keyReleased(KeyCode::Back);
     input()->keyReleased(keyCodeFromName("a"));

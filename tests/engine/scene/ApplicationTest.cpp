@@ -28,14 +28,14 @@ namespace {
 
 class TestApp : public Application {
   public:
-    bool applicationDidFinishLaunching() override { return true; }
-    void applicationDidEnterBackground() override {
+    bool onLaunch() override { return true; }
+    void onBackground() override {
         calls.push_back("background");
-        Director::getInstance()->stopAnimation();
+        Director::getInstance()->stopLoop();
     }
-    void applicationWillEnterForeground() override {
+    void onForeground() override {
         calls.push_back("foreground");
-        Director::getInstance()->startAnimation();
+        Director::getInstance()->startLoop();
     }
     std::vector<std::string> calls;
 };
@@ -63,7 +63,7 @@ TEST_F(ApplicationTest, MinimiseAndRestoreStopAndRestartTheLoopOnce) {
     scene->schedule([&](float) { ++ticks; }, "tick");
     window(SDL_WINDOWEVENT_MINIMIZED);
     window(SDL_WINDOWEVENT_HIDDEN);  // a second stop signal changes nothing
-    EXPECT_FALSE(Director::getInstance()->isAnimating());
+    EXPECT_FALSE(Director::getInstance()->isLooping());
     frames(10);
     EXPECT_EQ(ticks, 0);
     window(SDL_WINDOWEVENT_RESTORED);
@@ -132,7 +132,7 @@ TEST_F(ApplicationTest, AStopSignalEndsTheLoopsWithinAFrame) {
 TEST_F(ApplicationTest, AStopSignalEndsAStoppedLoopToo) {
     StopSignalReset reset;
     installStopSignalHandlers();
-    Director::getInstance()->stopAnimation();  // minimised: the loop sleeps on events
+    Director::getInstance()->stopLoop();  // minimised: the loop sleeps on events
     // The signal comes from outside while the loop sleeps.
     std::thread sender([] {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
@@ -158,8 +158,8 @@ TEST_F(ApplicationTest, MouseFingersAndKeysBecomeTouchesAndKeys) {
     auto* keys = KeyListener::create();
     keys->onKeyReleased = [&](KeyCode k, Event*) { got.push_back("key " + keyCodeName(k)); };
     EventDispatcher* input = Director::getInstance()->getEventDispatcher();
-    input->addEventListenerWithSceneGraphPriority(touches, scene);
-    input->addEventListenerWithSceneGraphPriority(keys, scene);
+    input->addListener(touches, scene);
+    input->addListener(keys, scene);
 
     // 450 x 800 pixels show 750 x 1333.3 design units: pixel (225, 400) is the centre.
     SDL_Event e{};

@@ -57,7 +57,7 @@ TEST_F(MainThreadQueueTest, WorkersAreCountedUntilTheirBodyReturns) {
     release = true;
     while (scheduler->runningWorkers() > 0) std::this_thread::yield();
     // Each worker queued its result before it stopped counting.
-    scheduler->runFunctionsFromOtherThreads();
+    scheduler->runQueuedFunctions();
     EXPECT_EQ(results, 4);
 }
 

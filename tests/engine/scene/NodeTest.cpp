@@ -1,5 +1,5 @@
 // Scene graph: lifecycle order across a scene replacement, draw order, transforms and
-// conversions, bounding boxes, colour and opacity cascading, lookups and removal.
+// conversions, bounding boxes, shared colour and opacity, lookups and removal.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -69,18 +69,18 @@ TEST_F(NodeTest, ReplacingTheSceneBuildsTheNewOneFirstThenExitsFreesAndEnters) {
     a->addChild(LoggedNode::create("a1"));
     run(a);
     EXPECT_EQ(g_log, (std::vector<std::string>{"A:init", "a1:init", "a1:enter", "A:enter"}));
-    EXPECT_EQ(Director::getInstance()->getRunningScene(), a);
+    EXPECT_EQ(Director::getInstance()->getCurrentScene(), a);
 
     g_log.clear();
     LoggedScene* b = LoggedScene::create("B");
     b->addChild(LoggedNode::create("b1"));
     Director::getInstance()->replaceScene(b);
     // At once, but not in the middle of the caller's code: the switch waits for the frame.
-    EXPECT_EQ(Director::getInstance()->getRunningScene(), a);
+    EXPECT_EQ(Director::getInstance()->getCurrentScene(), a);
     frames(1);
     EXPECT_EQ(g_log, (std::vector<std::string>{"B:init", "b1:init", "A:exit", "a1:exit", "A:free",
                                                "a1:free", "b1:enter", "B:enter"}));
-    EXPECT_EQ(Director::getInstance()->getRunningScene(), b);
+    EXPECT_EQ(Director::getInstance()->getCurrentScene(), b);
 }
 
 TEST_F(NodeTest, ChildrenAddedToARunningNodeEnterAndRemovedOnesExit) {
@@ -117,9 +117,9 @@ TEST_F(NodeTest, DrawOrderIsZThenArrivalAndFollowsZChanges) {
         return s;
     };
     EXPECT_EQ(names(), "bcda");
-    c->setLocalZOrder(5);
+    c->setZOrder(5);
     EXPECT_EQ(names(), "bdac");
-    EXPECT_EQ(parent->getChildByName("d")->getLocalZOrder(), 0);
+    EXPECT_EQ(parent->getChildByName("d")->getZOrder(), 0);
 }
 
 struct TransformCase {
@@ -146,10 +146,10 @@ TEST_F(NodeTest, NodeAndWorldConversionsFollowPositionAnchorScaleAndRotation) {
         n->setContentSize(c.size);
         n->setScale(c.scaleX, c.scaleY);
         n->setRotation(c.rotation);
-        Vec2 w = n->convertToWorldSpace(c.local);
+        Vec2 w = n->toWorld(c.local);
         EXPECT_NEAR(w.x, c.world.x, 1e-3) << c.rotation;
         EXPECT_NEAR(w.y, c.world.y, 1e-3) << c.rotation;
-        Vec2 back = n->convertToNodeSpace(w);
+        Vec2 back = n->toLocal(w);
         EXPECT_NEAR(back.x, c.local.x, 1e-3);
         EXPECT_NEAR(back.y, c.local.y, 1e-3);
     }
@@ -165,7 +165,7 @@ TEST_F(NodeTest, NestedTransformsComposeAndBoxesCoverRotatedContent) {
     child->setPosition(5, 0);
     parent->addChild(child);
     // Child origin: 5 along the parent's x axis, scaled by 2, pointing down.
-    Vec2 origin = child->convertToWorldSpace(Vec2(0, 0));
+    Vec2 origin = child->toWorld(Vec2(0, 0));
     EXPECT_NEAR(origin.x, 200, 1e-3);
     EXPECT_NEAR(origin.y, 290, 1e-3);
     Rect box = child->getWorldBoundingBox();
@@ -175,12 +175,12 @@ TEST_F(NodeTest, NestedTransformsComposeAndBoxesCoverRotatedContent) {
     EXPECT_NEAR(box.size.height, 20, 1e-3);
     EXPECT_TRUE(box.containsPoint(Vec2(220, 280)));
     EXPECT_FALSE(box.containsPoint(Vec2(199, 280)));
-    Vec2 inChild = child->convertToNodeSpaceAR(Vec2(220, 280));
+    Vec2 inChild = child->toLocalAnchored(Vec2(220, 280));
     EXPECT_NEAR(inChild.x, 5, 1e-3);
     EXPECT_NEAR(inChild.y, 10, 1e-3);
 }
 
-TEST_F(NodeTest, ColourAndOpacityCascadeUnlessTurnedOff) {
+TEST_F(NodeTest, ColourAndOpacityAreSharedUnlessTurnedOff) {
     Node* parent = Node::create();
     Node* child = Node::create();
     Node* grandchild = Node::create();
@@ -192,8 +192,8 @@ TEST_F(NodeTest, ColourAndOpacityCascadeUnlessTurnedOff) {
     child->setColor(ColorRGB(128, 255, 255));
     EXPECT_EQ(grandchild->getDisplayedOpacity(), 64);
     EXPECT_EQ(grandchild->getDisplayedColor(), ColorRGB(128, 128, 0));
-    child->setCascadeOpacityEnabled(false);
-    child->setCascadeColorEnabled(false);
+    child->setShareOpacity(false);
+    child->setShareColor(false);
     EXPECT_EQ(grandchild->getDisplayedOpacity(), 255);
     EXPECT_EQ(grandchild->getDisplayedColor(), ColorRGB(255, 255, 255));
     EXPECT_EQ(child->getDisplayedOpacity(), 64);
@@ -217,7 +217,7 @@ TEST_F(NodeTest, OnlyChangesOnTheStageAskForARedraw) {
         [&] { shown->setPositionX(3); },       [&] { shown->setScale(2); },
         [&] { shown->setRotation(30); },       [&] { shown->setVisible(false); },
         [&] { shown->setOpacity(10); },        [&] { shown->setColor(ColorRGB(1, 2, 3)); },
-        [&] { shown->setLocalZOrder(4); },     [&] { shown->addChild(offStage.get()); },
+        [&] { shown->setZOrder(4); },          [&] { shown->addChild(offStage.get()); },
         [&] { offStage->removeFromParent(); }, [&] { shown->setAnchorPoint(Vec2(1, 1)); },
     };
     for (size_t i = 0; i < sizeof changes / sizeof changes[0]; ++i) {
@@ -240,9 +240,9 @@ TEST_F(NodeTest, TagsNamesAndRemovalWithCleanup) {
     scene->removeChildByTag(18);
     EXPECT_EQ(scene->getChildByTag(18), b);
     scene->removeChild(b, true);
-    EXPECT_EQ(b->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(b->getActionCount(), 0u);
     EXPECT_FALSE(b->isRunning());
-    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_EQ(scene->getChildCount(), 0u);
 }
 
 }  // namespace

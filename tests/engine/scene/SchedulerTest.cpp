@@ -126,10 +126,10 @@ TEST_F(SchedulerTest, StoppedLoopRunsNothingAndRestartsWhereItWas) {
     run(scene);
     int calls = 0;
     scene->schedule([&](float) { ++calls; }, "count");
-    Director::getInstance()->stopAnimation();
+    Director::getInstance()->stopLoop();
     frames(30);
     EXPECT_EQ(calls, 0);
-    Director::getInstance()->startAnimation();
+    Director::getInstance()->startLoop();
     frames(3);
     EXPECT_EQ(calls, 3);
 }

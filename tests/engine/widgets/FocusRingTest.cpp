@@ -62,12 +62,12 @@ class FocusRingTest : public UiFixture {
             RadioButton* b = RadioButton::create("radio_bg.png", "radio_on.png");
             b->setPosition(100.0f + 200 * i, 300);
             screen->addChild(b);
-            group->addRadioButton(b);
+            group->addButton(b);
             radios.push_back(b);
         }
         KeyListener* keys = KeyListener::create();
         keys->onKeyReleased = [this](KeyCode code, Event*) { heard.push_back(code); };
-        input()->addEventListenerWithSceneGraphPriority(keys, screen);
+        input()->addListener(keys, screen);
         frame();
     }
     void TearDown() override {
@@ -103,7 +103,7 @@ TEST_F(FocusRingTest, TabVisitsTheEnabledStopsInReadingOrderAndShiftTabGoesBack)
     EXPECT_TRUE(heard.empty());  // the ring's keys reach no listener
 
     // The dump names the focused item, and the ring is drawn around it.
-    std::string dump = SceneDump::dumpRunningScene({});
+    std::string dump = SceneDump::dumpCurrentScene({});
     size_t at = dump.find("\"focused\": true");
     ASSERT_NE(at, std::string::npos);
     EXPECT_EQ(dump.find("\"focused\": true", at + 1), std::string::npos);
@@ -168,9 +168,9 @@ TEST_F(FocusRingTest, ADialogInFrontKeepsTheKeysAsItKeepsTheTouches) {
     ASSERT_EQ(focused(), items[0]);
     Node* dialog = Node::create();
     TouchListener* swallow = TouchListener::create();
-    swallow->setSwallowTouches(true);
+    swallow->setBlockBelow(true);
     swallow->onTouchBegan = [](Touch*, Event*) { return true; };
-    input()->addEventListenerWithSceneGraphPriority(swallow, dialog);
+    input()->addListener(swallow, dialog);
     scene->addChild(dialog, 900);
     frame();
     // An empty dialog: no stop, and the screen behind is out of reach.

@@ -28,8 +28,8 @@ class MenuTest : public UiFixture {
 
     SpriteMenuItem* addItem(float x, float y, int* taps) {
         auto* item = SpriteMenuItem::create(
-            Sprite::createWithFrameName("btn.png"), Sprite::createWithFrameName("btn_down.png"),
-            Sprite::createWithFrameName("btn_off.png"), [taps](Ref*) { ++*taps; });
+            Sprite::fromFrameName("btn.png"), Sprite::fromFrameName("btn_down.png"),
+            Sprite::fromFrameName("btn_off.png"), [taps](Ref*) { ++*taps; });
         item->setPosition(x, y);
         menu->addChild(item);
         return item;
@@ -93,7 +93,7 @@ TEST_F(MenuTest, ThePressedImageShowsWhileTheFingerIsOnTheItem) {
 }
 
 TEST_F(MenuTest, ABackdropAddedBelowStaysUnderTheImages) {
-    auto* backdrop = Sprite::createWithFrameName("btn.png");
+    auto* backdrop = Sprite::fromFrameName("btn.png");
     a->addChild(backdrop, -1);
     auto* label = Node::create();
     a->addChild(label);
@@ -117,7 +117,7 @@ TEST_F(MenuTest, DisabledItemsIgnoreTapsAndLetTheTouchThrough) {
         ++below;
         return true;
     };
-    input()->addEventListenerWithSceneGraphPriority(listener, under);
+    input()->addListener(listener, under);
 
     tap(200, 200);
     EXPECT_EQ(tapsA, 0);
@@ -149,9 +149,8 @@ TEST_F(MenuTest, AToggleHasMovedOnBeforeItsCallbackRuns) {
     std::vector<unsigned> seen;
     ToggleMenuItem* toggle = nullptr;
     toggle = ToggleMenuItem::create(
-        SpriteMenuItem::create(Sprite::createWithFrameName("btn.png"), nullptr),
-        SpriteMenuItem::create(Sprite::createWithFrameName("btn_off.png"), nullptr),
-        [&](Ref* sender) {
+        SpriteMenuItem::create(Sprite::fromFrameName("btn.png"), nullptr),
+        SpriteMenuItem::create(Sprite::fromFrameName("btn_off.png"), nullptr), [&](Ref* sender) {
             EXPECT_EQ(sender, toggle);
             seen.push_back(toggle->getSelectedIndex());
         });
@@ -176,18 +175,18 @@ TEST_F(MenuTest, AToggleHasMovedOnBeforeItsCallbackRuns) {
 }
 
 TEST_F(MenuTest, ItemsLineUpAroundTheMenuOrigin) {
-    auto* label = LabelMenuItem::create(Sprite::createWithFrameName("btn.png"));
+    auto* label = LabelMenuItem::create(Sprite::fromFrameName("btn.png"));
     label->setScale(2);  // 200 x 100 on screen
     menu->addChild(label);
 
-    menu->alignItemsHorizontallyWithPadding(10);  // widths 100 + 100 + 200, two gaps
+    menu->arrangeInRow(10);  // widths 100 + 100 + 200, two gaps
     EXPECT_FLOAT_EQ(a->getPositionX(), -210 + 50);
     EXPECT_FLOAT_EQ(b->getPositionX(), -100 + 50);
     EXPECT_FLOAT_EQ(label->getPositionX(), 10 + 100);
     for (Node* item : {static_cast<Node*>(a), static_cast<Node*>(b), static_cast<Node*>(label)})
         EXPECT_FLOAT_EQ(item->getPositionY(), 0);
 
-    menu->alignItemsVerticallyWithPadding(4);  // heights 50 + 50 + 100, two gaps
+    menu->arrangeInColumn(4);  // heights 50 + 50 + 100, two gaps
     EXPECT_FLOAT_EQ(a->getPositionY(), 104 - 25);
     EXPECT_FLOAT_EQ(b->getPositionY(), 104 - 50 - 4 - 25);
     EXPECT_FLOAT_EQ(label->getPositionY(), -104 + 50);
@@ -196,17 +195,17 @@ TEST_F(MenuTest, ItemsLineUpAroundTheMenuOrigin) {
 
 TEST_F(MenuTest, AnItemRemovedByItsOwnCallbackIsSafe) {
     int taps = 0;
-    auto* closing = SpriteMenuItem::create(Sprite::createWithFrameName("btn.png"), nullptr,
-                                           [&taps](Ref* sender) {
-                                               ++taps;
-                                               static_cast<Node*>(sender)->removeFromParent();
-                                           });
+    auto* closing =
+        SpriteMenuItem::create(Sprite::fromFrameName("btn.png"), nullptr, [&taps](Ref* sender) {
+            ++taps;
+            static_cast<Node*>(sender)->removeFromParent();
+        });
     closing->setPosition(200, 600);
     menu->addChild(closing);
     tap(200, 600);
     frame();
     EXPECT_EQ(taps, 1);
-    EXPECT_EQ(menu->getChildrenCount(), 2u);
+    EXPECT_EQ(menu->getChildCount(), 2u);
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ class PageViewTest : public UiFixture {
             page->setContentSize(Size(300, 200));
             view->addPage(page);
         }
-        view->addEventListener([this](Ref* sender, PageView::EventType) {
+        view->setCallback([this](Ref* sender, PageView::EventType) {
             EXPECT_EQ(sender, view);
-            events.push_back(view->getCurrentPageIndex());
+            events.push_back(view->getCurrentPage());
         });
         scene->addChild(view);
     }
@@ -51,10 +51,10 @@ TEST_F(PageViewTest, ASwipeTurnsThePageOnlyPastTheThreshold) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        view->setCurrentPageIndex(c.startPage);
+        view->setCurrentPage(c.startPage);
         events.clear();
         swipe(250, 250 + c.dx);
-        EXPECT_EQ(view->getCurrentPageIndex(), c.endPage);
+        EXPECT_EQ(view->getCurrentPage(), c.endPage);
         EXPECT_EQ(events.size(), c.endPage != c.startPage ? 1u : 0u);
         frames(30);
         EXPECT_FALSE(view->isScrolling());
@@ -62,11 +62,11 @@ TEST_F(PageViewTest, ASwipeTurnsThePageOnlyPastTheThreshold) {
     }
 
     view->setSwipeThreshold(100);
-    view->setCurrentPageIndex(0);
+    view->setCurrentPage(0);
     swipe(250, 170);
-    EXPECT_EQ(view->getCurrentPageIndex(), 0);
+    EXPECT_EQ(view->getCurrentPage(), 0);
     swipe(250, 140);
-    EXPECT_EQ(view->getCurrentPageIndex(), 1);
+    EXPECT_EQ(view->getCurrentPage(), 1);
 }
 
 TEST_F(PageViewTest, TheStripFollowsTheFingerAndOnlyTheViewTakesTouches) {
@@ -83,14 +83,14 @@ TEST_F(PageViewTest, TheStripFollowsTheFingerAndOnlyTheViewTakesTouches) {
 
     // A swipe that starts outside the view is not the view's.
     swipe(50, -100);
-    EXPECT_EQ(view->getCurrentPageIndex(), 0);
+    EXPECT_EQ(view->getCurrentPage(), 0);
     EXPECT_TRUE(events.empty());
 }
 
 TEST_F(PageViewTest, ScrollToPageSlidesInAShortAnimation) {
     view->scrollToPage(2);
     // The index and its event come at once; the strip follows over 0.3 s.
-    EXPECT_EQ(view->getCurrentPageIndex(), 2);
+    EXPECT_EQ(view->getCurrentPage(), 2);
     EXPECT_EQ(events, (std::vector<long>{2}));
     EXPECT_TRUE(view->isScrolling());
     frames(9);
@@ -109,7 +109,7 @@ TEST_F(PageViewTest, ScrollToPageSlidesInAShortAnimation) {
     view->scrollToPage(-1);
     view->scrollToPage(2);  // already there
     EXPECT_EQ(events.size(), 1u);
-    view->setCurrentPageIndex(0);
+    view->setCurrentPage(0);
     EXPECT_EQ(events, (std::vector<long>{2, 0}));
     EXPECT_FLOAT_EQ(view->getScrollOffset(), 0);
 }
@@ -124,7 +124,7 @@ TEST_F(PageViewTest, AFingerCatchesASlidingStrip) {
     up(250, 200);
     frames(30);
     EXPECT_FLOAT_EQ(view->getScrollOffset(), -300);
-    EXPECT_EQ(view->getCurrentPageIndex(), 1);
+    EXPECT_EQ(view->getCurrentPage(), 1);
 }
 
 }  // namespace

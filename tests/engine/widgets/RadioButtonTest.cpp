@@ -36,11 +36,11 @@ class RadioButtonTest : public UiFixture {
             caption->setAnchorPoint(Vec2(0, 0.5f));
             caption->setPosition(50, 20);
             b->addChild(caption);
-            b->addEventListener([this](RadioButton* button, RadioButton::EventType type) {
+            b->setCallback([this](RadioButton* button, RadioButton::EventType type) {
                 events.emplace_back(button->getTag(), type);
             });
             scene->addChild(b);
-            group->addRadioButton(b);
+            group->addButton(b);
             buttons.push_back(b);
         }
     }
@@ -68,9 +68,9 @@ TEST_F(RadioButtonTest, TheGroupKeepsExactlyOneSelection) {
     // None of that was a tap.
     EXPECT_TRUE(events.empty());
 
-    group->removeRadioButton(buttons[1]);
+    group->removeButton(buttons[1]);
     EXPECT_EQ(group->getSelectedButton(), buttons[0]);
-    EXPECT_EQ(group->getNumberOfRadioButtons(), 2u);
+    EXPECT_EQ(group->getButtonCount(), 2u);
 }
 
 TEST_F(RadioButtonTest, TapsSendEventsOnlyForAChange) {
@@ -100,14 +100,14 @@ TEST_F(RadioButtonTest, TapsSendEventsOnlyForAChange) {
 }
 
 TEST_F(RadioButtonTest, AnEmptySelectionOnlyWhenAllowed) {
-    group->setAllowedNoSelection(true);
+    group->setAllowNone(true);
     addButtons(2);
     EXPECT_EQ(group->getSelectedButtonIndex(), -1);
     tapButton(1);
     EXPECT_EQ(events, (std::vector<Event>{{1, kOn}}));
     group->setSelectedButton(nullptr);
     EXPECT_FALSE(buttons[1]->isSelected());
-    group->setAllowedNoSelection(false);
+    group->setAllowNone(false);
     EXPECT_EQ(group->getSelectedButtonIndex(), 0);
 }
 
@@ -116,7 +116,7 @@ TEST_F(RadioButtonTest, AButtonWithoutAGroupSelectsOnceAndStays) {
     ASSERT_NE(b, nullptr);
     b->setPosition(100, 300);
     int on = 0;
-    b->addEventListener([&on](RadioButton*, RadioButton::EventType type) { on += type == kOn; });
+    b->setCallback([&on](RadioButton*, RadioButton::EventType type) { on += type == kOn; });
     scene->addChild(b);
     tap(100, 300);
     tap(100, 300);

@@ -24,7 +24,7 @@ namespace {
 // and it notes a request to quit.
 class WindowApp : public engine::Application {
   public:
-    bool applicationDidFinishLaunching() override { return true; }
+    bool onLaunch() override { return true; }
 };
 
 // Counts the advertisement state's notifications, as the game screen would see them.

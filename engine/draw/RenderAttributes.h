@@ -3,7 +3,7 @@
 
 namespace engine {
 
-struct RenderContextAttributes {
+struct RenderAttributes {
     int redBits = 8;
     int greenBits = 8;
     int blueBits = 8;

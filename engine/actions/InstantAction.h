@@ -5,14 +5,14 @@
 
 namespace engine {
 
-class ActionInstant : public Action {
+class InstantAction : public Action {
   public:
-    void startWithTarget(Node* target) override;
+    void startOn(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return _done; }
 
   protected:
-    ActionInstant() = default;
+    InstantAction() = default;
 
     bool _done = false;
 };

@@ -5,15 +5,15 @@
 
 namespace engine {
 
-class ActionInterval : public Action {
+class TimedAction : public Action {
   public:
-    void startWithTarget(Node* target) override;
+    void startOn(Node* target) override;
     void step(float dt) override;
     bool isDone() const override;
     double getElapsed() const { return _elapsed; }
 
   protected:
-    explicit ActionInterval(float duration);
+    explicit TimedAction(float duration);
 
     double _elapsed = 0;
 };

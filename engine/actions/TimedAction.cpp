@@ -1,5 +1,5 @@
 // Timed action: accumulates time in double precision so long runs end on the right frame.
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/TimedAction.h"
 
 #include <algorithm>
 
@@ -10,23 +10,23 @@ namespace {
 constexpr double kEndTolerance = 1e-6;
 }  // namespace
 
-ActionInterval::ActionInterval(float duration) {
+TimedAction::TimedAction(float duration) {
     _duration = std::max(0.0f, duration);
 }
 
-void ActionInterval::startWithTarget(Node* target) {
-    Action::startWithTarget(target);
+void TimedAction::startOn(Node* target) {
+    Action::startOn(target);
     _elapsed = 0;
 }
 
-void ActionInterval::step(float dt) {
+void TimedAction::step(float dt) {
     _elapsed += dt;
     double t = _duration > 0 ? _elapsed / _duration : 1.0;
     if (t + kEndTolerance >= 1.0) t = 1.0;
     update(static_cast<float>(std::max(0.0, t)));
 }
 
-bool ActionInterval::isDone() const {
+bool TimedAction::isDone() const {
     return _elapsed + kEndTolerance >= _duration;
 }
 
