@@ -55,11 +55,8 @@ GameOverPanel::~GameOverPanel() {
 
 bool GameOverPanel::init() {
     if (!BasePanel::init()) return false;
-    Size visible = Director::getInstance()->getVisibleSize();
-    Sprite* body = ZonSpriteUtils::createFrameSprite("result_bg.png");
-    body->setPosition(0.5f * visible.width, 0.6f * visible.height);
-    addChild(body);
-    _contentNode = body;
+    Sprite* body = setBody(ZonSpriteUtils::createFrameSprite("result_bg.png"), 0.6f);
+    if (!body) return false;
     const float bw = body->getContentSize().width, bh = body->getContentSize().height;
 
     _resultLabel = ZonLabelUtils::createLabelWithSizeColorAndOutline(
