@@ -23,6 +23,8 @@ const char* const kAtlasFrames = "res/game_over.plist";
 const char* const kAtlasImage = "res/game_over.png";
 // A fixed design size, not relative to the body.
 constexpr float kResultFontSize = 126;
+// The part of the body's width inside the wooden board's frame.
+constexpr float kResultTextWidth = 0.85f;
 const ColorRGBA kResultColor(255, 224, 25, 255);
 const ColorRGBA kResultOutline(132, 15, 0, 255);
 
@@ -63,6 +65,7 @@ bool GameOverPanel::init() {
         "", kResultFontSize, kResultColor, 4, kResultOutline, "");
     _resultLabel->setPosition(0.5f * bw, 0.26f * bh);
     body->addChild(_resultLabel);
+    _resultScale = _resultLabel->getScale();
     // Drawn over the label.
     Sprite* foreground = ZonSpriteUtils::createFrameSprite("result_fg.png");
     foreground->setPosition(0.5f * bw, 0.5f * bh);
@@ -86,6 +89,11 @@ bool GameOverPanel::init() {
 
 void GameOverPanel::setGameOverStr(std::string key) {
     _resultLabel->setString(ZonTextManager::getInstance()->getStringByName(key));
+    // The font size is fixed, so a long text ("Vince il bianco") is scaled down to stay on
+    // the wooden board instead of running over its frame.
+    const float room = kResultTextWidth * _contentNode->getContentSize().width;
+    const float width = _resultLabel->getContentSize().width * _resultScale;
+    _resultLabel->setScale(width > room ? _resultScale * room / width : _resultScale);
 }
 
 void GameOverPanel::onRestart(Ref*) {
