@@ -168,6 +168,24 @@ SpriteMenuItem* GameLayer::createTopBtn(const std::string& frame) {
     return button;
 }
 
+namespace {
+
+// Keeps a caption between left and right (its parent's coordinates): a long one (Russian
+// "Отменить", Italian "Ricomincia") is moved off the icon and, when it still does not fit,
+// scaled down, rather than running over the icon and the button's rounded end.
+void fitCaption(Label* label, float left, float right) {
+    const float room = right - left;
+    const float width = label->getContentSize().width;
+    if (room <= 0 || width <= 0) return;
+    const float scale = std::min(1.0f, room / width);
+    label->setScale(scale);
+    const float half = 0.5f * width * scale;
+    const float x = std::clamp(label->getPosition().x, left + half, right - half);
+    label->setPosition(x, label->getPosition().y);
+}
+
+}  // namespace
+
 SpriteMenuItem* GameLayer::createIconBtnWithLabel(const std::string& icon,
                                                   const std::string& labelKey,
                                                   const std::string& normal,
@@ -191,6 +209,8 @@ SpriteMenuItem* GameLayer::createIconBtnWithLabel(const std::string& icon,
         Label* label =
             ZonLabelUtils::createLabelWithFontSizeAndColor(caption, 0.3f * h, kWhite, "");
         label->setPosition(0.64f * w, 0.5f * h);
+        fitCaption(label, 0.28f * w + 0.5f * picture->getBoundingBox().size.width + 0.03f * w,
+                   0.93f * w);
         image->addChild(label);
     }
     return SpriteMenuItem::create(normalImage, pressedImage, disabledImage);
