@@ -49,7 +49,15 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) FileUtils::instance().setWritableDir(options.dataDir);
     // Installed, the resources sit in ../share/tessel beside bin/, wherever the prefix is.
     FileUtils::instance().addSearchPath(FileUtils::executableDir() + "/../share/tessel");
-    RenderView::setDefaultWindowSize(options.windowSize);
+    // The window comes back as it was left, unless --window asks for a size; headless runs
+    // keep their fixed size so that scripts see the same screen every time.
+    RenderView::setDefaultWindowSize(options.hasWindowSize || options.headless
+                                         ? options.windowSize
+                                         : Application::storedWindowSize(options.windowSize));
+    int windowX = 0, windowY = 0;
+    if (!options.headless && Application::storedWindowPosition(windowX, windowY))
+        RenderView::setDefaultWindowPosition(windowX, windowY);
+
 #ifdef TESSEL_WEB
     // The page's frames outlive main(), and so must the application.
     prepareWebPage();

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "bench/MenuSettings.h"
 #include "engine/draw/RenderView.h"
 #include "engine/headless/ScriptRunner.h"
 #include "engine/input/EventDispatcher.h"
@@ -39,12 +40,7 @@ class MatchBenchApp : public engine::Application {
     // Settings as the menu would leave them, then a new game screen (replacing any other).
     static GameLayer* openGame(int type, int level, int color, int order,
                                const std::string& record) {
-        GameData* data = GameData::getInstance();
-        data->setGameType(type);
-        data->setDifficulty(level);
-        data->setChessColor(color);
-        data->setFirstOrder(order);
-        data->setLevelData(record, type);
+        applyMenuSettings(type, level, color, order, record);
         // The common atlases, which the menu scene would have loaded for the rest of the run.
         static bool commonLoaded = false;
         if (!commonLoaded) {

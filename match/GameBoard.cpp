@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <new>
 
 #include "engine/actions/Delay.h"
@@ -18,14 +19,17 @@
 #include "engine/input/Touch.h"
 #include "engine/input/TouchListener.h"
 #include "engine/io/Log.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/widgets/FocusRing.h"
 #include "kit/ZonLabelUtils.h"
 #include "kit/ZonNodeUtils.h"
 #include "kit/ZonSoundEngine.h"
 #include "kit/ZonSpriteUtils.h"
 #include "kit/ZonTextManager.h"
 #include "match/GameData.h"
+#include "match/GameHistory.h"
 #include "match/LevelDataRecord.h"
 #include "panels/GameOverPanel.h"
 #include "panels/RandomColorPanel.h"
@@ -69,6 +73,8 @@ bool GameBoard::init() {
     _floatChess->setPosition(0, 0);
     _floatChess->setVisible(false);
     _gridSprite->addChild(_floatChess, 2);
+    buildCursor();
+    buildCoordinates();
     _gameState = GameState::Wait;
     return true;
 }
@@ -121,6 +127,7 @@ void GameBoard::playEffect(const char* name) {
 
 void GameBoard::boardLoop(float dt) {
     _stateTime += dt;
+    refreshCursor();
     switch (_gameState) {
         case GameState::FiveInARow:
             if (_stateTime > kFiveInARowShowSeconds) setGameState(GameState::GameOver);
@@ -210,6 +217,7 @@ void GameBoard::beginGame() {
 }
 
 void GameBoard::startRecordAndPlayers() {
+    _recorded = false;
     _game.start(kBoardSize);
     _currentPlayerIndex = 0;
     for (auto& player : _players) player->start(kBoardSize);
@@ -221,6 +229,9 @@ void GameBoard::initBoardData() {
 
 void GameBoard::setGameState(GameState state) {
     if (state == _gameState) return;
+    // A game counts as finished the moment its end is known: a five (before its 3.5 s show,
+    // which the player may leave), a full board or a resignation.
+    if (state == GameState::FiveInARow || state == GameState::GameOver) recordFinishedGame();
     _gameState = state;
     _stateTime = 0;
     if (state == GameState::FiveInARow) {
@@ -527,7 +538,12 @@ void GameBoard::onTouchEndedHandle(engine::Touch* touch, engine::Event*) {
     // The game may have moved on while the finger was down (a result panel, say).
     if (_gameState != GameState::Playing || isAITurn()) return;
     std::pair<float, float> grid = getGridXY(_gridSprite->touchToLocal(touch));
-    if (addAChessOnBoard(static_cast<int>(grid.first), static_cast<int>(grid.second))) {
+    placeByPlayer(static_cast<int>(grid.first), static_cast<int>(grid.second));
+}
+
+void GameBoard::placeByPlayer(int x, int y) {
+    if (_gameState != GameState::Playing || isAITurn()) return;
+    if (addAChessOnBoard(x, y)) {
         playEffect("sound/effect_put.wav");
         playerPlayEndHandle();
     } else {
@@ -552,4 +568,203 @@ void GameBoard::dumpExtraFields(engine::JsonWriter& writer) const {
     writer.value(isAITurn());
     writer.key("record");
     writer.value(LevelDataRecord::write(_game));
+    writer.key("cursor");
+    writer.beginInlineArray();
+    writer.value(_cursorX);
+    writer.value(_cursorY);
+    writer.endArray();
+    writer.key("cursorShown");
+    writer.value(isCursorShown());
+    writer.key("coordinates");
+    writer.value(_coordinatesVisible);
+}
+
+// ---- Keyboard play ----
+
+namespace {
+// The cursor's look: a translucent cell with a bright edge, drawn over the stones.
+const engine::ColorRGBA kCursorEdge{40, 220, 255, 255};
+const engine::ColorRGBA kCursorFill{40, 220, 255, 90};
+const engine::ColorRGBA kCoordinateColor{92, 52, 18, 255};
+}  // namespace
+
+void GameBoard::buildCursor() {
+    const float s = pitch();
+    const float t = std::max(3.0f, 0.12f * s);
+    engine::Node* cursor = engine::Node::create();
+    cursor->setContentSize(engine::Size(s, s));
+    cursor->setAnchorPoint(Vec2(0.5f, 0.5f));
+    cursor->setName("board cursor");
+    struct Bar {
+        float x, y, w, h;
+        const engine::ColorRGBA& colour;
+    };
+    const Bar bars[] = {
+        {0, 0, s, s, kCursorFill}, {0, 0, s, t, kCursorEdge},     {0, s - t, s, t, kCursorEdge},
+        {0, 0, t, s, kCursorEdge}, {s - t, 0, t, s, kCursorEdge},
+    };
+    for (const Bar& b : bars) {
+        engine::ColorLayer* bar = engine::ColorLayer::create(b.colour, b.w, b.h);
+        if (!bar) continue;
+        bar->setPosition(b.x, b.y);
+        cursor->addChild(bar);
+    }
+    cursor->setVisible(false);
+    _gridSprite->addChild(cursor, 3);
+    _cursor = cursor;
+    setCursor(6, 6);
+}
+
+void GameBoard::buildCoordinates() {
+    // The grid's own formula places them: half a pitch and a bit beyond the outer lines.
+    const float s = pitch();
+    _coordinates = engine::Node::create();
+    _coordinates->setName("coordinates");
+    _gridSprite->addChild(_coordinates, 1);
+    for (int i = 0; i < kBoardSize; ++i) {
+        Vec2 column = getPosOnGameBoard(i, kBoardSize - 1);
+        std::string letter(1, static_cast<char>('a' + i));
+        engine::Label* under =
+            ZonLabelUtils::createLabelWithFontSizeAndColor(letter, 0.46f * s, kCoordinateColor, "");
+        under->setPosition(column.x, column.y - 0.62f * s);
+        under->setName("coordinate " + letter);
+        _coordinates->addChild(under);
+
+        Vec2 row = getPosOnGameBoard(0, i);
+        std::string number = std::to_string(kBoardSize - i);
+        engine::Label* beside =
+            ZonLabelUtils::createLabelWithFontSizeAndColor(number, 0.46f * s, kCoordinateColor, "");
+        beside->setPosition(row.x - 0.62f * s, row.y);
+        beside->setName("coordinate " + number);
+        _coordinates->addChild(beside);
+    }
+    _coordinates->setVisible(_coordinatesVisible);
+}
+
+void GameBoard::setCoordinatesVisible(bool visible) {
+    _coordinatesVisible = visible;
+    if (_coordinates) _coordinates->setVisible(visible);
+}
+
+bool GameBoard::isFocusable() const {
+    if (!isRunning()) return false;
+    for (const engine::Node* n = this; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+engine::Rect GameBoard::getFocusBox() const {
+    return _gridSprite ? _gridSprite->getWorldBoundingBox() : getWorldBoundingBox();
+}
+
+bool GameBoard::isCursorShown() const {
+    return _cursor && _cursor->isVisible();
+}
+
+void GameBoard::setCursor(int x, int y) {
+    _cursorX = std::min(std::max(x, 0), kBoardSize - 1);
+    _cursorY = std::min(std::max(y, 0), kBoardSize - 1);
+    if (_cursor) _cursor->setPosition(getPosOnGameBoard(_cursorX, _cursorY));
+    engine::Node::markVisualChange();
+}
+
+void GameBoard::refreshCursor() {
+    if (!_cursor) return;
+    // After every move and undo the cursor stands on the last stone (the centre on an empty
+    // board), where the next move is usually looked for.
+    if (_game.moveCount != _cursorMoves) {
+        _cursorMoves = _game.moveCount;
+        int x = 6, y = 6;
+        if (_game.moveCount > 0) _game.getMoveByIndex(_game.moveCount - 1, x, y);
+        setCursor(x, y);
+    }
+    bool shown =
+        _gameState == GameState::Playing && engine::FocusRing::instance().getFocused() == this;
+    if (_cursor->isVisible() != shown) {
+        _cursor->setVisible(shown);
+        engine::Node::markVisualChange();
+    }
+}
+
+bool GameBoard::onFocusKey(engine::KeyCode code, int modifiers) {
+    if (modifiers != 0) return false;
+    switch (code) {
+        case engine::KeyCode::Left:
+            setCursor(_cursorX - 1, _cursorY);
+            break;
+        case engine::KeyCode::Right:
+            setCursor(_cursorX + 1, _cursorY);
+            break;
+        case engine::KeyCode::Up:
+            setCursor(_cursorX, _cursorY - 1);
+            break;
+        case engine::KeyCode::Down:
+            setCursor(_cursorX, _cursorY + 1);
+            break;
+        case engine::KeyCode::Enter:
+        case engine::KeyCode::Space:
+            placeByPlayer(_cursorX, _cursorY);
+            break;
+        default:
+            return false;
+    }
+    // The first key may come before the board had the ring.
+    engine::FocusRing::instance().setFocused(this);
+    refreshCursor();
+    return true;
+}
+
+// ---- The game history ----
+
+std::string GameBoard::getMovesNotation() {
+    GameMoves moves;
+    for (int i = 0; i < _game.moveCount && i < GameMoves::MAX; ++i) {
+        int x = 0, y = 0;
+        _game.getMoveByIndex(i, x, y);
+        moves.add(x, y);
+    }
+    std::string text;
+    MoveNotation::formatMoves(moves, text);
+    return text;
+}
+
+HistoryLine GameBoard::makeHistoryLine(HistoryLine::Result result) {
+    HistoryLine line;
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    line.year = local.tm_year + 1900;
+    line.month = local.tm_mon + 1;
+    line.day = local.tm_mday;
+    line.hour = local.tm_hour;
+    line.minute = local.tm_min;
+    line.second = std::min(local.tm_sec, 59);  // a leap second is no field value
+    GameData* data = GameData::getInstance();
+    line.gameType = data->getGameType();
+    line.level = data->getDifficulty();
+    line.firstColour = getFirstPlayerChessColor();
+    line.result = result;
+    for (int i = 0; i < _game.moveCount && i < GameMoves::MAX; ++i) {
+        int x = 0, y = 0;
+        _game.getMoveByIndex(i, x, y);
+        line.moves.add(x, y);
+    }
+    return line;
+}
+
+void GameBoard::recordFinishedGame() {
+    if (_recorded || _gameState != GameState::Playing) return;
+    HistoryLine::Result result = HistoryLine::DRAW;
+    if (_game.finished && _game.winner != 2) {
+        // The side that made five.
+        Player* winner = getPlayer(_game.winner);
+        result = winner && winner->getChessColor() == 1 ? HistoryLine::WHITE_FIVE
+                                                        : HistoryLine::BLACK_FIVE;
+    } else if (!_game.finished) {
+        // No five and no full board: the side to move gave the game up.
+        result = currentPlayer()->getChessColor() == 1 ? HistoryLine::WHITE_RESIGNED
+                                                       : HistoryLine::BLACK_RESIGNED;
+    }
+    _recorded = true;
+    GameHistory::append(makeHistoryLine(result));
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/Node.h"
 #include "match/Chess.h"
 #include "match/FloatChess.h"
+#include "rules/HistoryLine.h"
 #include "rules/OXGame.h"
 #include "rules/Player.h"
 
@@ -87,6 +88,31 @@ class GameBoard : public engine::Node {
     // True while one side's search runs on its worker thread.
     bool isSearchRunning() const;
 
+    // Keyboard play. The board is a stop of the focus ring and takes its first arrow or
+    // Enter; while it has the ring, the arrows move the cursor (a highlight on a cell) and
+    // Enter or Space place a stone there as a lifted finger would.
+    bool isFocusable() const override;
+    bool takesFirstFocus() const override { return true; }
+    bool onFocusKey(engine::KeyCode code, int modifiers) override;
+    // The board picture's box (the node's own box starts at its centre).
+    engine::Rect getFocusBox() const override;
+    // A stone for the person to move, by finger or key: refused (silently) outside play or
+    // on the AI's turn, refused with the wrong-move sound on a taken cell.
+    void placeByPlayer(int x, int y);
+    void setCursor(int x, int y);
+    int getCursorX() const { return _cursorX; }
+    int getCursorY() const { return _cursorY; }
+    bool isCursorShown() const;
+
+    // Letters a-m under the board and numbers 1-13 beside it, 1 at the bottom.
+    void setCoordinatesVisible(bool visible);
+    bool isCoordinatesVisible() const { return _coordinatesVisible; }
+
+    // The game so far in the players' notation ("g7 h8 ...").
+    std::string getMovesNotation();
+    // The history line of the game on the board, ended with the given result.
+    HistoryLine makeHistoryLine(HistoryLine::Result result);
+
     void dumpExtraFields(engine::JsonWriter& writer) const override;
 
   protected:
@@ -107,6 +133,12 @@ class GameBoard : public engine::Node {
     void beginGame();
     void discardLevelData(const std::string& why);
     void playEffect(const char* name);
+    void buildCursor();
+    void buildCoordinates();
+    // Shows the cursor where it is while the board has the ring and the game is on.
+    void refreshCursor();
+    // Writes the finished game to the history once.
+    void recordFinishedGame();
 
     GameState _gameState = GameState::Wait;
     int _currentPlayerIndex = 0;
@@ -119,4 +151,11 @@ class GameBoard : public engine::Node {
     FloatChess* _floatChess = nullptr;  // a child of the grid sprite
     float _stateTime = 0;
     int _result = 0;
+    engine::Node* _cursor = nullptr;       // a child of the grid sprite
+    engine::Node* _coordinates = nullptr;  // a child of the grid sprite
+    int _cursorX = 6;
+    int _cursorY = 6;
+    int _cursorMoves = 0;  // the move count the cursor last followed
+    bool _coordinatesVisible = false;
+    bool _recorded = false;  // the finished game is in the history
 };

@@ -8,7 +8,12 @@
 
 #include "engine/draw/Texture.h"
 #include "engine/draw/TextureCache.h"
+#include "engine/input/Event.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/KeyListener.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/FocusRing.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/ToggleMenuItem.h"
 #include "kit/PlatformHandler.h"
@@ -17,6 +22,7 @@
 #include "kit/ZonLabelUtils.h"
 #include "kit/ZonNodeUtils.h"
 #include "kit/ZonSceneRouter.h"
+#include "kit/ZonSettings.h"
 #include "kit/ZonSoundEngine.h"
 #include "kit/ZonSpriteUtils.h"
 #include "kit/ZonTextManager.h"
@@ -97,6 +103,7 @@ bool GameLayer::init() {
     _board->setPosition(W / 2, boardY);
     addChild(_board);
     const float boardH = _board->getContentSize().height;
+    _board->setCoordinatesVisible(ZonSettings::store().getBool(kCoordinatesKey, false));
 
     SpriteMenuItem* back = createTopBtn("btn_back.png");
     back->setCallback([this](engine::Ref* sender) { onBack(sender); });
@@ -161,6 +168,24 @@ SpriteMenuItem* GameLayer::createTopBtn(const std::string& frame) {
     return button;
 }
 
+namespace {
+
+// Keeps a caption between left and right (its parent's coordinates): a long one (Russian
+// "Отменить", Italian "Ricomincia") is moved off the icon and, when it still does not fit,
+// scaled down, rather than running over the icon and the button's rounded end.
+void fitCaption(Label* label, float left, float right) {
+    const float room = right - left;
+    const float width = label->getContentSize().width;
+    if (room <= 0 || width <= 0) return;
+    const float scale = std::min(1.0f, room / width);
+    label->setScale(scale);
+    const float half = 0.5f * width * scale;
+    const float x = std::clamp(label->getPosition().x, left + half, right - half);
+    label->setPosition(x, label->getPosition().y);
+}
+
+}  // namespace
+
 SpriteMenuItem* GameLayer::createIconBtnWithLabel(const std::string& icon,
                                                   const std::string& labelKey,
                                                   const std::string& normal,
@@ -184,6 +209,8 @@ SpriteMenuItem* GameLayer::createIconBtnWithLabel(const std::string& icon,
         Label* label =
             ZonLabelUtils::createLabelWithFontSizeAndColor(caption, 0.3f * h, kWhite, "");
         label->setPosition(0.64f * w, 0.5f * h);
+        fitCaption(label, 0.28f * w + 0.5f * picture->getBoundingBox().size.width + 0.03f * w,
+                   0.93f * w);
         image->addChild(label);
     }
     return SpriteMenuItem::create(normalImage, pressedImage, disabledImage);
@@ -245,6 +272,46 @@ void GameLayer::onEnter() {
     GameData::getInstance()->addAListener(this);
     ZonAdManager::getInstance()->addAListener(this);
     schedule(&GameLayer::gameLoop, 0.1f);
+    engine::KeyListener* keys = engine::KeyListener::create();
+    keys->onKeyPressed = [this](engine::KeyCode code, engine::Event* event) {
+        if (onKeyPressedHandle(code, event->getKeyModifiers())) event->stopPropagation();
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addListener(keys, this);
+}
+
+bool GameLayer::onKeyPressedHandle(engine::KeyCode code, int modifiers) {
+    using engine::KeyCode;
+    using engine::letterKey;
+    if (code == letterKey('c') && modifiers == engine::kModCtrl) {
+        // Also under the result dialog: the game just finished is the one worth keeping.
+        if (_board) engine::Application::setClipboardText(_board->getMovesNotation());
+        return true;
+    }
+    if (code == letterKey('q') && modifiers == engine::kModCtrl) {
+        storeGame();
+        return false;  // the application quits after this
+    }
+    // The other keys are the screen's, so a dialog in front keeps them, as it keeps taps.
+    if (!engine::FocusRing::isInFrontLayer(this)) return false;
+    auto press = [](SpriteMenuItem* button) {
+        // Exactly a tap: nothing while the button or its menu is disabled or hidden.
+        if (button && button->isFocusable()) button->onFocusActivate();
+    };
+    if (code == letterKey('z') && modifiers == engine::kModCtrl) {
+        press(_undoBtn);
+        return true;
+    }
+    if (code == letterKey('n') && modifiers == engine::kModCtrl) {
+        press(_restartBtn);
+        return true;
+    }
+    if (code == letterKey('c') && modifiers == engine::kModNone && _board) {
+        bool show = !_board->isCoordinatesVisible();
+        _board->setCoordinatesVisible(show);
+        ZonSettings::store().setBool(kCoordinatesKey, show);
+        return true;
+    }
+    return false;
 }
 
 void GameLayer::onExit() {
@@ -342,10 +409,13 @@ void GameLayer::onBack(engine::Ref*) {
     playEffect(kButtonSound);
     ZonSceneRouter::openMenuScene();
     // The scene changes at the end of the frame, so the board is still here to be stored.
-    if (_board) {
-        GameData* data = GameData::getInstance();
-        data->setLevelData(_board->getLevelData(), data->getGameType());
-    }
+    storeGame();
+}
+
+void GameLayer::storeGame() {
+    if (!_board) return;
+    GameData* data = GameData::getInstance();
+    data->setLevelData(_board->getLevelData(), data->getGameType());
 }
 
 void GameLayer::onSound(engine::Ref* sender) {

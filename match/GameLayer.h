@@ -52,6 +52,13 @@ class GameLayer : public BaseLayer, public ZonDataChangeListener {
                                                    const std::string& disabled);
     void initBottomButtons(float y);
 
+    // The desktop's keys on this screen: Ctrl+Z the undo button and Ctrl+N the restart
+    // button (only when a tap on them would work), C the board coordinates, Ctrl+C the game
+    // in notation to the clipboard, Ctrl+Q keeps the unfinished game before the program ends.
+    bool onKeyPressedHandle(engine::KeyCode code, int modifiers);
+    // The settings-store key of the coordinates switch.
+    static constexpr const char* kCoordinatesKey = "desktop_boardCoordinates";
+
     // For tests and tools.
     GameBoard* getBoard() const { return _board; }
     engine::Label* getClock() const { return _clock; }
@@ -70,6 +77,8 @@ class GameLayer : public BaseLayer, public ZonDataChangeListener {
     ~GameLayer() override = default;
 
   private:
+    // Stores the game on the board as leaving the screen does.
+    void storeGame();
     engine::Sprite* createPlayerPanel(int color, float x, float y);
 
     // Children of the layer (or of its children), which keep them alive.

@@ -4,6 +4,7 @@
 #include "engine/actions/CallFunction.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/draw/Sprite.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/TouchListener.h"
 #include "engine/scene/ColorLayer.h"
@@ -21,6 +22,15 @@ bool BasePanel::init() {
     addChild(dim);
     setTag(kPanelTag);
     return true;
+}
+
+Sprite* BasePanel::setBody(Sprite* body, float heightFraction) {
+    if (!body) return nullptr;
+    Size visible = Director::getInstance()->getVisibleSize();
+    body->setPosition(0.5f * visible.width, heightFraction * visible.height);
+    addChild(body);
+    _contentNode = body;
+    return body;
 }
 
 void BasePanel::onEnter() {

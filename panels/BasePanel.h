@@ -17,6 +17,10 @@ constexpr float kPanelAnimTime = 0.15f;
 constexpr float kPanelClosedScale = 0.1f;
 constexpr float kPanelOpenScale = 1.0f;
 
+namespace engine {
+class Sprite;
+}
+
 class BasePanel : public engine::Node, public ZonKeyBackListener {
   public:
     // The dimming layer and the tag; subclasses build their body after this.
@@ -42,6 +46,11 @@ class BasePanel : public engine::Node, public ZonKeyBackListener {
   protected:
     BasePanel() = default;
     ~BasePanel() override = default;
+
+    // Makes body the panel's body: centred across the visible area at heightFraction of its
+    // height, added to the panel and stored as the content node. Returns body (null stays
+    // null, and the caller's creation step fails).
+    engine::Sprite* setBody(engine::Sprite* body, float heightFraction = 0.5f);
 
     // The body, a child of the panel; the open and close animations scale it.
     engine::Node* _contentNode = nullptr;

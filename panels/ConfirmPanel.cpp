@@ -36,13 +36,8 @@ ConfirmPanel* ConfirmPanel::create(std::string confirmKey, std::string cancelKey
 
 bool ConfirmPanel::initPanel(std::string confirmKey, std::string cancelKey) {
     if (!BasePanel::init()) return false;
-    Size visible = Director::getInstance()->getVisibleSize();
-    const float w = visible.width, h = visible.height;
-
-    Sprite* body = ZonSpriteUtils::createFrameSprite("prompt_bg.png");
-    body->setPosition(0.5f * w, 0.5f * h);
-    addChild(body);
-    _contentNode = body;
+    Sprite* body = setBody(ZonSpriteUtils::createFrameSprite("prompt_bg.png"));
+    if (!body) return false;
     const float bw = body->getContentSize().width, bh = body->getContentSize().height;
 
     // Long messages wrap inside 0.8 of the body, breaking inside words if they must, and the

@@ -23,6 +23,8 @@ const char* const kAtlasFrames = "res/game_over.plist";
 const char* const kAtlasImage = "res/game_over.png";
 // A fixed design size, not relative to the body.
 constexpr float kResultFontSize = 126;
+// The part of the body's width inside the wooden board's frame.
+constexpr float kResultTextWidth = 0.85f;
 const ColorRGBA kResultColor(255, 224, 25, 255);
 const ColorRGBA kResultOutline(132, 15, 0, 255);
 
@@ -55,17 +57,15 @@ GameOverPanel::~GameOverPanel() {
 
 bool GameOverPanel::init() {
     if (!BasePanel::init()) return false;
-    Size visible = Director::getInstance()->getVisibleSize();
-    Sprite* body = ZonSpriteUtils::createFrameSprite("result_bg.png");
-    body->setPosition(0.5f * visible.width, 0.6f * visible.height);
-    addChild(body);
-    _contentNode = body;
+    Sprite* body = setBody(ZonSpriteUtils::createFrameSprite("result_bg.png"), 0.6f);
+    if (!body) return false;
     const float bw = body->getContentSize().width, bh = body->getContentSize().height;
 
     _resultLabel = ZonLabelUtils::createLabelWithSizeColorAndOutline(
         "", kResultFontSize, kResultColor, 4, kResultOutline, "");
     _resultLabel->setPosition(0.5f * bw, 0.26f * bh);
     body->addChild(_resultLabel);
+    _resultScale = _resultLabel->getScale();
     // Drawn over the label.
     Sprite* foreground = ZonSpriteUtils::createFrameSprite("result_fg.png");
     foreground->setPosition(0.5f * bw, 0.5f * bh);
@@ -89,6 +89,11 @@ bool GameOverPanel::init() {
 
 void GameOverPanel::setGameOverStr(std::string key) {
     _resultLabel->setString(ZonTextManager::getInstance()->getStringByName(key));
+    // The font size is fixed, so a long text ("Vince il bianco") is scaled down to stay on
+    // the wooden board instead of running over its frame.
+    const float room = kResultTextWidth * _contentNode->getContentSize().width;
+    const float width = _resultLabel->getContentSize().width * _resultScale;
+    _resultLabel->setScale(width > room ? _resultScale * room / width : _resultScale);
 }
 
 void GameOverPanel::onRestart(Ref*) {

@@ -39,6 +39,7 @@ class GameOverPanel : public BasePanel {
   private:
     std::function<void()> _restartCallback;
     engine::Label* _resultLabel = nullptr;  // children of the body
+    float _resultScale = 1;  // the label factory's scale, before a long text is fitted
     engine::SpriteMenuItem* _homeButton = nullptr;
     engine::SpriteMenuItem* _restartButton = nullptr;
 };

@@ -45,11 +45,8 @@ RandomColorPanel::~RandomColorPanel() {
 
 bool RandomColorPanel::init() {
     if (!BasePanel::init()) return false;
-    Size visible = Director::getInstance()->getVisibleSize();
-    Sprite* body = ZonSpriteUtils::createFrameSprite("random_color_bg.png");
-    body->setPosition(0.5f * visible.width, 0.5f * visible.height);
-    addChild(body);
-    _contentNode = body;
+    Sprite* body = setBody(ZonSpriteUtils::createFrameSprite("random_color_bg.png"));
+    if (!body) return false;
     const Size bodySize = body->getContentSize();
     const Vec2 centre(kDialCentre.x * bodySize.width, kDialCentre.y * bodySize.height);
 

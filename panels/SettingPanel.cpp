@@ -68,12 +68,8 @@ SettingPanel::~SettingPanel() {
 
 bool SettingPanel::init() {
     if (!BasePanel::init()) return false;
-    const Size visible = Director::getInstance()->getVisibleSize();
-    Sprite* body = Sprite::create(kBodyImage);
+    Sprite* body = setBody(Sprite::create(kBodyImage));
     if (!body) return false;
-    body->setPosition(0.5f * visible.width, 0.5f * visible.height);
-    addChild(body);
-    _contentNode = body;
     const float bw = body->getContentSize().width, bh = body->getContentSize().height;
 
     Menu* menu = Menu::create();

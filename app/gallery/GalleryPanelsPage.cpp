@@ -5,11 +5,11 @@
 #include <new>
 #include <vector>
 
+#include "app/gallery/GalleryButtonGrid.h"
 #include "engine/draw/Label.h"
 #include "engine/headless/EventRecorder.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Menu.h"
-#include "kit/ZonButtonUtils.h"
 #include "kit/ZonLabelUtils.h"
 #include "kit/ZonNodeUtils.h"
 #include "kit/ZonTextManager.h"
@@ -25,9 +25,6 @@ namespace {
 
 // The confirm dialog's frames and the sandglass live in the screens' atlases.
 const char* const kAtlases[] = {"res/common", "res/common_btns", "res/tessel"};
-
-const ColorRGBA kWhite(255, 255, 255, 255);
-const ColorRGBA kDarkGreen(20, 80, 30, 255);
 
 }  // namespace
 
@@ -55,12 +52,7 @@ bool GalleryPanelsPage::init() {
     const float w = vs.width, h = vs.height;
     setContentSize(vs);
 
-    struct Entry {
-        const char* caption;
-        const char* name;
-        std::function<void()> open;
-    };
-    const std::vector<Entry> entries = {
+    const std::vector<GalleryButton> entries = {
         {"Confirm", "panel confirm", [this] { showConfirm(); }},
         {"Lottery", "panel lottery", [this] { showLottery(); }},
         {"Black wins", "panel black wins", [this] { showResult("str_black_win"); }},
@@ -68,19 +60,8 @@ bool GalleryPanelsPage::init() {
         {"Tie", "panel tie", [this] { showResult("str_tie"); }},
         {"Waiting", "panel waiting", [this] { toggleWaiting(); }},
     };
-    Menu* menu = Menu::create();
-    menu->setPosition(0, 0);
-    for (size_t i = 0; i < entries.size(); ++i) {
-        SpriteMenuItem* button = ZonButtonUtils::createFlashBtnWithLabel(
-            "green_btn_bg.png", "green_btn_glow.png", entries[i].caption, 36, kWhite, 2, kDarkGreen,
-            Vec2(0.5f, 0.5f));
-        if (!button) return false;
-        std::function<void()> open = entries[i].open;
-        button->setCallback([open](Ref*) { open(); });
-        button->setName(entries[i].name);
-        button->setPosition((i % 2 == 0 ? 0.3f : 0.7f) * w, (0.82f - 0.11f * (i / 2)) * h);
-        menu->addItem(button);
-    }
+    Menu* menu = GalleryButtonGrid::create(entries, w, h);
+    if (!menu) return false;
     addChild(menu, 2, "panel buttons");
 
     _status = ZonLabelUtils::createLabelWithFontSizeAndColor("Open a dialog", 30,

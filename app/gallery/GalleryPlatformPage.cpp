@@ -6,22 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "app/gallery/GalleryButtonGrid.h"
 #include "engine/draw/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Menu.h"
 #include "kit/PlatformHandler.h"
 #include "kit/ZonAdManager.h"
-#include "kit/ZonButtonUtils.h"
 #include "kit/ZonLabelUtils.h"
 #include "kit/ZonNodeUtils.h"
 #include "kit/ZonTextureManager.h"
 
 using namespace engine;
-
-namespace {
-const ColorRGBA kWhite(255, 255, 255, 255);
-const ColorRGBA kDarkGreen(20, 80, 30, 255);
-}  // namespace
 
 GalleryPlatformPage* GalleryPlatformPage::create() {
     return ZonNodeUtils::finishCreate(new (std::nothrow) GalleryPlatformPage());
@@ -43,12 +38,7 @@ bool GalleryPlatformPage::init() {
     const float w = vs.width, h = vs.height;
     setContentSize(vs);
 
-    struct Entry {
-        const char* caption;
-        const char* name;
-        std::function<void()> open;
-    };
-    const std::vector<Entry> entries = {
+    const std::vector<GalleryButton> entries = {
         {"About", "platform about", [] { PlatformHandler::showAbout(); }},
         {"Exit view", "platform exit", [] { PlatformHandler::showExitView(); }},
         {"Reward video", "platform reward",
@@ -61,19 +51,8 @@ bool GalleryPlatformPage::init() {
         {"Rate", "platform rate", [] { PlatformHandler::rateGame(); }},
         {"More games", "platform more", [] { PlatformHandler::showMoreGame(); }},
     };
-    Menu* menu = Menu::create();
-    menu->setPosition(0, 0);
-    for (size_t i = 0; i < entries.size(); ++i) {
-        SpriteMenuItem* button = ZonButtonUtils::createFlashBtnWithLabel(
-            "green_btn_bg.png", "green_btn_glow.png", entries[i].caption, 36, kWhite, 2, kDarkGreen,
-            Vec2(0.5f, 0.5f));
-        if (!button) return false;
-        std::function<void()> open = entries[i].open;
-        button->setCallback([open](Ref*) { open(); });
-        button->setName(entries[i].name);
-        button->setPosition((i % 2 == 0 ? 0.3f : 0.7f) * w, (0.82f - 0.11f * (i / 2)) * h);
-        menu->addItem(button);
-    }
+    Menu* menu = GalleryButtonGrid::create(entries, w, h);
+    if (!menu) return false;
     addChild(menu, 2, "platform buttons");
 
     _status =

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/draw/RenderView.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Texture.h"
 #include "engine/draw/TextureCache.h"
@@ -12,6 +13,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/Language.h"
 #include "engine/io/Log.h"
+#include "engine/scene/Director.h"
 #include "engine/text/TextRenderer.h"
 
 namespace engine {
@@ -190,24 +192,38 @@ void Label::layoutCharMap() {
     setContentSize(_imageSize);
 }
 
+namespace {
+// Pixels per design unit of the text's picture: where the screen has more pixels than design
+// units (a large or high-density display), text is rasterised at that density rather than
+// drawn from a smaller picture scaled up. Quarter steps, at most 4; headless runs draw at 1.
+float rasterScale() {
+    if (RenderView::isHeadlessMode() || !Director::hasInstance()) return 1;
+    RenderView* view = Director::getInstance()->getRenderView();
+    if (!view || view->isHeadless() || view->getScale() <= 1) return 1;
+    return std::min(4.0f, std::ceil(view->getScale() * 4) / 4);
+}
+}  // namespace
+
 void Label::renderText() {
+    const float k = rasterScale();
     TextStyle style;
     style.fontPath = _kind == Kind::TTF ? _fontPath : std::string();
     style.language = _language;
-    style.pointSize = _fontSize;
+    style.pointSize = _fontSize * k;
     style.color = toSdl(_textColor);
-    style.outlineWidth = _outlineWidth;
+    style.outlineWidth = static_cast<int>(std::lround(_outlineWidth * k));
     style.outlineColor = toSdl(_outlineColor);
     // A box wider than the largest texture (a window of an odd shape makes the visible area
     // enormous) wraps at the widest picture we can make instead, said once per label.
-    float widest = static_cast<float>(TextImage::kMaxSide - 2 * std::min(_outlineWidth, 64));
+    float widest =
+        static_cast<float>(TextImage::kMaxSide - 2 * std::min(style.outlineWidth, 64)) / k;
     float limit = std::min(_dimensions.width, widest);
     if (limit < _dimensions.width && !_clampLogged) {
         _clampLogged = true;
         log("label: a width of %.0f is wider than the largest picture; wrapping at %.0f",
             static_cast<double>(_dimensions.width), static_cast<double>(limit));
     }
-    style.widthLimit = static_cast<int>(std::lround(limit));
+    style.widthLimit = static_cast<int>(std::lround(limit * k));
     style.align = _hAlign == HAlign::Center  ? TextAlign::Center
                   : _hAlign == HAlign::Right ? TextAlign::Right
                                              : TextAlign::Left;
@@ -219,7 +235,8 @@ void Label::renderText() {
     if (!image.empty()) {
         _texture = Texture::fromSurface(image.createSurface());
         if (_texture)
-            _imageSize = Size(static_cast<float>(image.width), static_cast<float>(image.height));
+            _imageSize =
+                Size(static_cast<float>(image.width) / k, static_cast<float>(image.height) / k);
     }
     float width = _imageSize.width;
     if (_dimensions.width > 0) width = limit + 2.0f * static_cast<float>(_outlineWidth);

@@ -15,6 +15,9 @@ namespace engine {
 namespace {
 RenderAttributes g_attributes;
 Size g_defaultWindowSize{450, 800};
+bool g_hasPosition = false;
+int g_positionX = 0;
+int g_positionY = 0;
 bool g_headless = false;
 }  // namespace
 
@@ -28,6 +31,12 @@ const RenderAttributes& RenderView::getRenderAttributes() {
 
 void RenderView::setDefaultWindowSize(const Size& size) {
     g_defaultWindowSize = size;
+}
+
+void RenderView::setDefaultWindowPosition(int x, int y) {
+    g_hasPosition = true;
+    g_positionX = x;
+    g_positionY = y;
 }
 
 Size RenderView::getDefaultWindowSize() {
@@ -86,9 +95,29 @@ RenderView* RenderView::createWithSize(const std::string& name, const Size& wind
                 static_cast<double>(size.height));
         }
     }
-    SDL_Window* window = SDL_CreateWindow(
-        name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
-        static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (g_hasPosition) {
+        // Only where a display still is: a screen unplugged since must not hide the window.
+        SDL_Rect placed{g_positionX, g_positionY, static_cast<int>(size.width),
+                        static_cast<int>(size.height)};
+        bool shown = false;
+        for (int i = 0; i < SDL_GetNumVideoDisplays() && !shown; ++i) {
+            SDL_Rect bounds, overlap;
+            shown = SDL_GetDisplayUsableBounds(i, &bounds) == 0 &&
+                    SDL_IntersectRect(&placed, &bounds, &overlap) && overlap.w >= 64 &&
+                    overlap.h >= 64;
+        }
+        if (shown) {
+            x = g_positionX;
+            y = g_positionY;
+        } else {
+            log("view: the window's place %d,%d is off every display; it opens centred",
+                g_positionX, g_positionY);
+        }
+    }
+    SDL_Window* window = SDL_CreateWindow(name.c_str(), x, y, static_cast<int>(size.width),
+                                          static_cast<int>(size.height),
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         log("view: cannot open a window: %s", SDL_GetError());
         return nullptr;

@@ -30,6 +30,9 @@ class RenderView : public Ref {
     static const RenderAttributes& getRenderAttributes();
     // The window size create() uses (the headless runner may change it).
     static void setDefaultWindowSize(const Size& size);
+    // Where create() opens the window (its top-left corner, in screen points); it opens
+    // centred when none is set or the place is off every display.
+    static void setDefaultWindowPosition(int x, int y);
     static Size getDefaultWindowSize();
     // Headless mode: create() makes views without a window.
     static void setHeadlessMode(bool headless);

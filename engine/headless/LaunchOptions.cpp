@@ -108,6 +108,7 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, std::string& err
                 return false;
             }
             windowSize = Size(static_cast<float>(w), static_cast<float>(h));
+            hasWindowSize = true;
         } else if (a == "--platform") {
             std::string v;
             if (!next(v)) return false;

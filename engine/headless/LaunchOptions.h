@@ -32,6 +32,7 @@ class LaunchOptions {
     bool hasSeed = false;
     uint32_t seed = 0;
     Size windowSize{450, 800};
+    bool hasWindowSize = false;  // --window given: it wins over the remembered window
     std::map<std::string, std::string> platform;
 
     // The --platform answer for key, or fallback when not given.

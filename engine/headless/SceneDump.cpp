@@ -5,6 +5,7 @@
 #include "engine/headless/JsonWriter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/FocusRing.h"
 
 namespace engine {
 
@@ -62,6 +63,10 @@ void SceneDump::writeNode(JsonWriter& w, Node* node) {
     w.key("rotation");
     w.value(static_cast<double>(node->getRotation()));
     node->dumpExtraFields(w);
+    if (node == FocusRing::instance().getFocused()) {
+        w.key("focused");
+        w.value(true);
+    }
     w.key("children");
     w.beginArray();
     for (Node* child : node->getSortedChildren()) writeNode(w, child);

@@ -80,8 +80,7 @@ bool ScriptLine::parse(const std::string& body, ScriptLine& out, std::string& er
             error = "key needs a NAME";
             return false;
         }
-        out.key = keyCodeFromName(words[1]);
-        if (out.key == KeyCode::Unknown) {
+        if (!parseKeyChord(words[1], out.key, out.modifiers)) {
             error = "unknown key " + quoted(words[1]);
             return false;
         }

@@ -16,6 +16,7 @@ struct ScriptLine {
     double x = 0.5;
     double y = 0.5;
     KeyCode key = KeyCode::Unknown;
+    int modifiers = 0;     // KeyModifier bits: "key ctrl+z", "key shift+tab"
     double seconds = 0;    // wait: from 0 to kMaxWait
     std::string argument;  // shot and dump: the file (empty: dump to standard output);
                            // press: the selector

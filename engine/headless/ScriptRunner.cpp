@@ -181,8 +181,14 @@ bool ScriptRunner::execute(const std::string& body) {
             return true;
         }
         case ScriptLine::Command::Key:
-            dispatcher->keyPressed(line.key);
-            dispatcher->keyReleased(line.key);
+            // As the window delivers keys: its own shortcuts first, then the game's listeners.
+            if (Application* app = Application::getInstance()) {
+                app->pressKey(line.key, line.modifiers);
+                app->releaseKey(line.key, line.modifiers);
+            } else {
+                dispatcher->keyPressed(line.key, line.modifiers);
+                dispatcher->keyReleased(line.key, line.modifiers);
+            }
             frame();
             return true;
         case ScriptLine::Command::Wait: {

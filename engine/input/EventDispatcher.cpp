@@ -184,15 +184,29 @@ void EventDispatcher::finishTouch(int id, const Vec2* location, Phase phase) {
     if (_dispatching == 0) compact();
 }
 
-void EventDispatcher::keyPressed(KeyCode code) {
-    dispatchKey(code, &KeyListener::onKeyPressed);
+void EventDispatcher::keyPressed(KeyCode code, int modifiers) {
+    if (_keyFilter && _keyFilter(code, modifiers, true)) return;
+    dispatchKey(code, modifiers, &KeyListener::onKeyPressed);
 }
 
-void EventDispatcher::keyReleased(KeyCode code) {
-    dispatchKey(code, &KeyListener::onKeyReleased);
+void EventDispatcher::keyReleased(KeyCode code, int modifiers) {
+    if (_keyFilter && _keyFilter(code, modifiers, false)) return;
+    dispatchKey(code, modifiers, &KeyListener::onKeyReleased);
 }
 
-void EventDispatcher::dispatchKey(KeyCode code, KeyHandler KeyListener::*handler) {
+bool EventDispatcher::takesTouchesWithin(const Node* subtree) const {
+    for (const EventListener* l : _listeners) {
+        if (!l->_registered || !l->isEnabled() ||
+            l->getType() != EventListener::Type::TouchOneByOne)
+            continue;
+        if (!l->_node || !l->_node->isRunning()) continue;
+        for (const Node* n = l->_node; n; n = n->getParent())
+            if (n == subtree) return true;
+    }
+    return false;
+}
+
+void EventDispatcher::dispatchKey(KeyCode code, int modifiers, KeyHandler KeyListener::*handler) {
     ++_dispatching;
     std::vector<EventListener*> listeners = orderedListeners();
     for (EventListener* l : listeners) {
@@ -200,6 +214,7 @@ void EventDispatcher::dispatchKey(KeyCode code, KeyHandler KeyListener::*handler
             continue;
         auto* k = static_cast<KeyListener*>(l);
         Event event(Event::Type::Keyboard);
+        event.setKeyModifiers(modifiers);
         if (k->*handler) (k->*handler)(code, &event);
         if (event.isStopped()) break;
     }

@@ -37,8 +37,14 @@ class EventDispatcher {
     void touchEnded(int id, const Vec2& location);
     void touchCancelled(int id);
     void cancelAllTouches();
-    void keyPressed(KeyCode code);
-    void keyReleased(KeyCode code);
+    // Keys with the modifier keys held (KeyModifier bits), which handlers read from the event.
+    void keyPressed(KeyCode code, int modifiers = 0);
+    void keyReleased(KeyCode code, int modifiers = 0);
+    // Asked before any key listener (the keyboard focus ring): true keeps the key from them.
+    using KeyFilter = std::function<bool(KeyCode code, int modifiers, bool pressed)>;
+    void setKeyFilter(KeyFilter filter) { _keyFilter = std::move(filter); }
+    // True when a registered, enabled touch listener of a running node lies in the subtree.
+    bool takesTouchesWithin(const Node* subtree) const;
 
   private:
     enum class Phase { Moved, Ended, Cancelled };
@@ -46,10 +52,11 @@ class EventDispatcher {
     void finishTouch(int id, const Vec2* location, Phase phase);
     // Key presses and releases differ only in the handler they call.
     using KeyHandler = std::function<void(KeyCode, Event*)>;
-    void dispatchKey(KeyCode code, KeyHandler KeyListener::*handler);
+    void dispatchKey(KeyCode code, int modifiers, KeyHandler KeyListener::*handler);
     void compact();
 
     std::vector<EventListener*> _listeners;
+    KeyFilter _keyFilter;
     std::map<int, Touch*> _touches;
     int _dispatching = 0;
     bool _needsCompact = false;

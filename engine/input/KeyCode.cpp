@@ -14,7 +14,7 @@ const Named kNames[] = {
     {"back", KeyCode::Back},   {"escape", KeyCode::Back}, {"menu", KeyCode::Menu},
     {"enter", KeyCode::Enter}, {"space", KeyCode::Space}, {"tab", KeyCode::Tab},
     {"up", KeyCode::Up},       {"down", KeyCode::Down},   {"left", KeyCode::Left},
-    {"right", KeyCode::Right},
+    {"right", KeyCode::Right}, {"f11", KeyCode::F11},
 };
 }  // namespace
 
@@ -28,6 +28,27 @@ KeyCode keyCodeFromName(const std::string& raw) {
     if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Digit0) + (name[0] - '0'));
     return KeyCode::Unknown;
+}
+
+bool parseKeyChord(const std::string& raw, KeyCode& code, int& modifiers) {
+    code = KeyCode::Unknown;
+    modifiers = kModNone;
+    std::string text;
+    for (char c : raw) text += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    size_t start = 0;
+    for (size_t plus; (plus = text.find('+', start)) != std::string::npos; start = plus + 1) {
+        std::string mod = text.substr(start, plus - start);
+        if (mod == "ctrl" || mod == "control")
+            modifiers |= kModCtrl;
+        else if (mod == "alt")
+            modifiers |= kModAlt;
+        else if (mod == "shift")
+            modifiers |= kModShift;
+        else
+            return false;
+    }
+    code = keyCodeFromName(text.substr(start));
+    return code != KeyCode::Unknown;
 }
 
 std::string keyCodeName(KeyCode code) {

@@ -3,19 +3,27 @@
 
 #include <SDL_image.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/actions/AnimationCache.h"
 #include "engine/core/Clock.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/RenderView.h"
 #include "engine/draw/SpriteFrameCache.h"
 #include "engine/draw/TextureCache.h"
+#include "engine/headless/EventRecorder.h"
+#include "engine/headless/LaunchOptions.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/KeyCode.h"
 #include "engine/io/Log.h"
+#include "engine/io/Settings.h"
 #include "engine/scene/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/scene/StopSignal.h"
+#include "engine/widgets/FocusRing.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,6 +39,23 @@ namespace engine {
 
 namespace {
 Application* g_application = nullptr;
+
+int modifiersFromSdl(Uint16 mod) {
+    int m = kModNone;
+    if (mod & KMOD_CTRL) m |= kModCtrl;
+    if (mod & KMOD_ALT) m |= kModAlt;
+    if (mod & KMOD_SHIFT) m |= kModShift;
+    return m;
+}
+
+bool isFullscreenKey(KeyCode code, int modifiers) {
+    return (code == KeyCode::F11 && modifiers == kModNone) ||
+           (code == KeyCode::Enter && modifiers == kModAlt);
+}
+
+bool isQuitKey(KeyCode code, int modifiers) {
+    return code == letterKey('q') && modifiers == kModCtrl;
+}
 
 KeyCode keyFromSdl(SDL_Keycode key) {
     switch (key) {
@@ -55,6 +80,8 @@ KeyCode keyFromSdl(SDL_Keycode key) {
             return KeyCode::Left;
         case SDLK_RIGHT:
             return KeyCode::Right;
+        case SDLK_F11:
+            return KeyCode::F11;
         default:
             break;
     }
@@ -132,11 +159,116 @@ bool Application::launch(bool headless) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     RenderView::setHeadlessMode(headless);
     chooseRenderAttributes();
+    // Tab, the arrows and Enter move and press the focus ring before the game's listeners.
+    FocusRing::instance().attach(Director::getInstance()->getEventDispatcher());
     if (!onLaunch()) {
         log("application: the game did not start");
         return false;
     }
+    restoreWindow();
     return true;
+}
+
+Size Application::storedWindowSize(const Size& fallback) {
+    Settings& store = Settings::instance();
+    if (!store.has(kWindowWidthKey) || !store.has(kWindowHeightKey)) return fallback;
+    int w = store.getInteger(kWindowWidthKey), h = store.getInteger(kWindowHeightKey);
+    const int lo = static_cast<int>(LaunchOptions::kMinWindowSide);
+    const int hi = static_cast<int>(LaunchOptions::kMaxWindowSide);
+    if (w < lo || h < lo || w > hi || h > hi) {
+        log("application: the remembered window size %dx%d is no window; using %.0fx%.0f", w, h,
+            static_cast<double>(fallback.width), static_cast<double>(fallback.height));
+        return fallback;
+    }
+    return Size(static_cast<float>(w), static_cast<float>(h));
+}
+
+bool Application::storedWindowPosition(int& x, int& y) {
+    Settings& store = Settings::instance();
+    if (!store.has(kWindowXKey) || !store.has(kWindowYKey)) return false;
+    x = store.getInteger(kWindowXKey);
+    y = store.getInteger(kWindowYKey);
+    return true;
+}
+
+void Application::restoreWindow() {
+    if (Settings::instance().getBool(kFullscreenKey, false)) setFullscreen(true);
+}
+
+void Application::rememberWindow() {
+    RenderView* view = Director::getInstance()->getRenderView();
+    SDL_Window* window = view ? view->getWindow() : nullptr;
+    if (!window || _fullscreen) return;
+    if (SDL_GetWindowFlags(window) &
+        (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
+        return;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &w, &h);
+    // The window manager places a new window's frame where asked, so the frame's corner is
+    // kept, not the drawing area's: else the window would creep by its title bar every run.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
+        x -= left;
+        y -= top;
+    }
+    Settings& store = Settings::instance();
+    if (w > 0 && h > 0) {
+        store.setInteger(kWindowWidthKey, w);
+        store.setInteger(kWindowHeightKey, h);
+    }
+    store.setInteger(kWindowXKey, x);
+    store.setInteger(kWindowYKey, y);
+}
+
+void Application::setFullscreen(bool fullscreen) {
+    RenderView* view = Director::getInstance()->getRenderView();
+    SDL_Window* window = view ? view->getWindow() : nullptr;
+    if (window) {
+        if (fullscreen) rememberWindow();  // the window to come back to
+        if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            log("application: cannot %s fullscreen: %s", fullscreen ? "go" : "leave",
+                SDL_GetError());
+            return;
+        }
+        view->refreshFrameSize();
+    }
+    _fullscreen = fullscreen;
+    Settings::instance().setBool(kFullscreenKey, fullscreen);
+    EventRecorder::instance().record("window", "setFullscreen", {fullscreen ? "true" : "false"});
+    Node::markVisualChange();
+}
+
+bool Application::setClipboardText(const std::string& text) {
+    EventRecorder::instance().record("clipboard", "setText", {text});
+    Application* app = getInstance();
+    if (!app || app->_headless) return true;
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        log("application: cannot set the clipboard: %s", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void Application::pressKey(KeyCode code, int modifiers) {
+    if (isFullscreenKey(code, modifiers)) {
+        setFullscreen(!_fullscreen);
+        return;
+    }
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    dispatcher->keyPressed(code, modifiers);
+    if (isQuitKey(code, modifiers)) {
+        // As the exit view's yes does: what changed is written, then the loop ends.
+        EventRecorder::instance().record("window", "quit");
+        if (!Settings::instance().flush())
+            log("application: the settings could not be written before quitting");
+        quit();
+    }
+}
+
+void Application::releaseKey(KeyCode code, int modifiers) {
+    if (isFullscreenKey(code, modifiers)) return;
+    Director::getInstance()->getEventDispatcher()->keyReleased(code, modifiers);
 }
 
 #ifdef TESSEL_WEB
@@ -227,6 +359,19 @@ int Application::run() {
 #endif
 
 void Application::shutdown() {
+    FocusRing::instance().clear();
+    if (Director::hasInstance()) {
+        // An AI search still running posts its answer to the scheduler when it ends (quitting
+        // mid-search by Ctrl+Q or a script's end): let it, so it never writes into freed memory.
+        Scheduler* scheduler = Director::getInstance()->getScheduler();
+        auto start = std::chrono::steady_clock::now();
+        if (scheduler->runningWorkers() > 0) log("application: waiting for a search to end");
+        while (scheduler->runningWorkers() > 0 &&
+               std::chrono::steady_clock::now() - start < std::chrono::seconds(30))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // What it posted hands back what it held (the player it searched for).
+        scheduler->runQueuedFunctions();
+    }
     Director::destroyInstance();
     AnimationCache::instance().removeAllAnimations();
     AudioEngine::end();
@@ -284,6 +429,10 @@ void Application::handleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
                     if (view) view->refreshFrameSize();
+                    rememberWindow();
+                    break;
+                case SDL_WINDOWEVENT_MOVED:
+                    rememberWindow();
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
                     Node::markVisualChange();
@@ -337,10 +486,11 @@ void Application::handleEvent(const SDL_Event& event) {
             break;
         }
         case SDL_KEYDOWN:
-            if (!event.key.repeat) dispatcher->keyPressed(keyFromSdl(event.key.keysym.sym));
+            if (!event.key.repeat)
+                pressKey(keyFromSdl(event.key.keysym.sym), modifiersFromSdl(event.key.keysym.mod));
             break;
         case SDL_KEYUP:
-            dispatcher->keyReleased(keyFromSdl(event.key.keysym.sym));
+            releaseKey(keyFromSdl(event.key.keysym.sym), modifiersFromSdl(event.key.keysym.mod));
             break;
         default:
             break;

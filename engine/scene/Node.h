@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Size.h"
 #include "engine/core/Vec2.h"
+#include "engine/input/KeyCode.h"
 
 namespace engine {
 
@@ -166,6 +167,17 @@ class Node : public Ref {
                        uint8_t parentOpacity, const ColorRGB& parentColor);
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t opacity,
                       const ColorRGB& color);
+
+    // Keyboard focus (the focus ring in widgets/FocusRing): a focusable node is a stop of the
+    // ring; Enter on it runs onFocusActivate, which does what a tap does. A node that takes
+    // keys of its own while focused (a board's cursor) answers them in onFocusKey, and one
+    // that takes the first focus gets the first arrow or Enter pressed on its screen.
+    virtual bool isFocusable() const { return false; }
+    virtual bool takesFirstFocus() const { return false; }
+    virtual void onFocusActivate() {}
+    virtual bool onFocusKey(KeyCode /*code*/, int /*modifiers*/) { return false; }
+    // Where the ring is drawn and arrows measure from: the world box of what the node shows.
+    virtual Rect getFocusBox() const { return getWorldBoundingBox(); }
 
     // For the headless dump and the `press` selector. Labels fill text, sprites frame/image.
     virtual std::string describedText() const { return std::string(); }

@@ -3,6 +3,7 @@
 
 #include "engine/core/RefPtr.h"
 #include "engine/headless/JsonWriter.h"
+#include "engine/widgets/Menu.h"
 
 namespace engine {
 
@@ -49,6 +50,22 @@ bool MenuItem::containsWorldPoint(const Vec2& worldPoint) {
     Vec2 p = toLocal(worldPoint);
     const Size& size = getContentSize();
     return p.x >= 0 && p.y >= 0 && p.x <= size.width && p.y <= size.height;
+}
+
+bool MenuItem::isFocusable() const {
+    auto* menu = dynamic_cast<const Menu*>(getParent());
+    if (!_enabled || !menu || !menu->isEnabled() || !isRunning()) return false;
+    for (const Node* n = this; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+void MenuItem::onFocusActivate() {
+    if (!isFocusable()) return;
+    RefPtr<MenuItem> keep(this);
+    selected();
+    unselected();
+    activate();
 }
 
 void MenuItem::dumpExtraFields(JsonWriter& writer) const {

@@ -28,6 +28,11 @@ class MenuItem : public Node {
     // True when the world point falls on the item's content box.
     virtual bool containsWorldPoint(const Vec2& worldPoint);
 
+    // A stop of the focus ring while enabled, shown and in a menu that takes taps; Enter
+    // presses and lifts it as a finger would.
+    bool isFocusable() const override;
+    void onFocusActivate() override;
+
     void dumpExtraFields(JsonWriter& writer) const override;
 
   protected:

@@ -1,6 +1,8 @@
 // Radio button: the check mark is a child sprite shown while selected.
 #include "engine/widgets/RadioButton.h"
 
+#include <algorithm>
+
 #include "engine/core/RefPtr.h"
 #include "engine/draw/Sprite.h"
 #include "engine/headless/JsonWriter.h"
@@ -92,18 +94,49 @@ void RadioButton::onEnter() {
     listener->onTouchEnded = [this](Touch* touch, Event*) {
         if (touch->getId() != _touchId) return;
         _touchId = -1;
-        if (!_enabled || _selected || !hit(touch->getLocation())) return;
-        if (_group) {
-            _group->onButtonTapped(this);
-            return;
-        }
-        applyState(true);
-        sendEvent(EventType::Selected);
+        if (!hit(touch->getLocation())) return;
+        tapped();
     };
     listener->onTouchCancelled = [this](Touch* touch, Event*) {
         if (touch->getId() == _touchId) _touchId = -1;
     };
     Director::getInstance()->getEventDispatcher()->addListener(listener, this);
+}
+
+void RadioButton::tapped() {
+    if (!_enabled || _selected) return;
+    if (_group) {
+        _group->onButtonTapped(this);
+        return;
+    }
+    applyState(true);
+    sendEvent(EventType::Selected);
+}
+
+bool RadioButton::isFocusable() const {
+    if (!_enabled || !isRunning()) return false;
+    for (const Node* n = this; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+Rect RadioButton::getFocusBox() const {
+    Rect box = getWorldBoundingBox();
+    float x0 = box.origin.x, y0 = box.origin.y;
+    float x1 = x0 + box.size.width, y1 = y0 + box.size.height;
+    for (Node* child : getChildren()) {
+        if (child == _background || child == _check || !child->isVisible()) continue;
+        Rect c = child->getWorldBoundingBox();
+        x0 = std::min(x0, c.origin.x);
+        y0 = std::min(y0, c.origin.y);
+        x1 = std::max(x1, c.origin.x + c.size.width);
+        y1 = std::max(y1, c.origin.y + c.size.height);
+    }
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+void RadioButton::onFocusActivate() {
+    if (isFocusable()) tapped();
 }
 
 void RadioButton::dumpExtraFields(JsonWriter& writer) const {

@@ -32,6 +32,11 @@ class RadioButton : public Node {
     RadioButtonGroup* getGroup() const { return _group; }
 
     void onEnter() override;
+    // A stop of the focus ring while enabled and shown; Enter selects it as a tap does.
+    bool isFocusable() const override;
+    void onFocusActivate() override;
+    // The circle and its caption: what a finger may tap.
+    Rect getFocusBox() const override;
     void dumpExtraFields(JsonWriter& writer) const override;
 
   protected:
@@ -42,6 +47,7 @@ class RadioButton : public Node {
     bool hit(const Vec2& worldPoint) const;
     void applyState(bool selected);
     void sendEvent(EventType type);
+    void tapped();
 
     Sprite* _background = nullptr;  // children
     Sprite* _check = nullptr;

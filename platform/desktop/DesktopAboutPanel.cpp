@@ -125,12 +125,8 @@ DesktopAboutPanel::~DesktopAboutPanel() {
 
 bool DesktopAboutPanel::initPanel(const std::vector<DesktopLicence>& licences) {
     if (!BasePanel::init()) return false;
-    Size visible = Director::getInstance()->getVisibleSize();
-    Sprite* body = Sprite::create(kBoard);
+    Sprite* body = setBody(Sprite::create(kBoard));
     if (!body) return false;
-    body->setPosition(0.5f * visible.width, 0.5f * visible.height);
-    addChild(body);
-    _contentNode = body;
     const float bw = body->getContentSize().width, bh = body->getContentSize().height;
     ZonTextManager* texts = ZonTextManager::getInstance();
 

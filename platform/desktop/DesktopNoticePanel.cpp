@@ -47,12 +47,8 @@ DesktopNoticePanel::~DesktopNoticePanel() {
 
 bool DesktopNoticePanel::initPanel(const std::string& message) {
     if (!BasePanel::init()) return false;
-    Size visible = Director::getInstance()->getVisibleSize();
-
-    Sprite* body = ZonSpriteUtils::createFrameSprite("prompt_bg.png");
-    body->setPosition(0.5f * visible.width, 0.5f * visible.height);
-    addChild(body);
-    _contentNode = body;
+    Sprite* body = setBody(ZonSpriteUtils::createFrameSprite("prompt_bg.png"));
+    if (!body) return false;
     const float bw = body->getContentSize().width, bh = body->getContentSize().height;
 
     // The confirm dialog's message style, a little higher: one button leaves more room.

@@ -6,24 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "bench/MenuSettings.h"
 #include "engine/core/Clock.h"
 #include "engine/draw/Label.h"
 #include "engine/headless/EventRecorder.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/io/FileUtils.h"
-#include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
-#include "kit/ZonSettings.h"
 #include "kit/ZonSoundEngine.h"
 #include "kit/ZonTextManager.h"
 #include "kit/ZonTextureManager.h"
@@ -31,18 +27,13 @@
 #include "match/GameData.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/engine/io/TempDir.h"
+#include "tests/kit/GameFiles.h"
 
 class BoardFixture : public EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::FileUtils& files = engine::FileUtils::instance();
-        _oldPaths = files.searchPaths();
-        files.setSearchPaths({TESSEL_RESOURCE_DIR});
-        files.setWritableDir(dir.file("data"));
-        std::filesystem::create_directories(dir.file("data"));
-        _store = std::make_unique<engine::Settings>(dir.file("data/settings.plist"));
-        ZonSettings::setStore(_store.get());
+        _files.open(dir, "data/settings.plist");
         GameData::releaseInstance();
         ZonSoundEngine::releaseInstance();
         ZonTextManager::releaseInstance();
@@ -68,24 +59,14 @@ class BoardFixture : public EngineFixture {
         ZonTextManager::releaseInstance();
         // Fonts and fontconfig's answers go with the shared text renderer.
         engine::Label::releaseTextRenderer();
-        ZonSettings::setStore(nullptr);
-        _store.reset();
-        engine::FileUtils& files = engine::FileUtils::instance();
-        files.setSearchPaths(_oldPaths);
-        files.setWritableDir("");
+        _files.close();
         EngineFixture::TearDown();
     }
 
-    // Settings as the menu leaves them before a game: type, level, the person's colour, who
-    // moves first, and the stored record of that type.
+    // Settings as the menu leaves them before a game (applyMenuSettings).
     static void settings(int type, int level, int color, int order,
                          const std::string& record = "") {
-        GameData* data = GameData::getInstance();
-        data->setGameType(type);
-        data->setDifficulty(level);
-        data->setChessColor(color);
-        data->setFirstOrder(order);
-        data->setLevelData(record, type);
+        applyMenuSettings(type, level, color, order, record);
     }
 
     // A new board on a new scene, its loop scheduled every 0.1 s (then afterTick, when set);
@@ -206,6 +187,5 @@ class BoardFixture : public EngineFixture {
     engine::RefPtr<GameBoard> board;
 
   private:
-    std::vector<std::string> _oldPaths;
-    std::unique_ptr<engine::Settings> _store;
+    GameFiles _files;
 };

@@ -261,3 +261,25 @@ TEST_F(Waiting, TheSandglassTurnsBesideTheCentredTextAndKeepsTurningWhileHidden)
 }
 
 }  // namespace
+
+// Every language's result text stays on the wooden board: "Fekete nyert" and "Vince il
+// nero" at the full font size ran over its frame on both sides.
+TEST_F(ResultPanel, EveryResultTextFitsOnTheBoard) {
+    for (const char* lang : {"en", "hu", "it", "uk", "be", "ro", "ar", "de"}) {
+        engine::setLanguageOverride(lang);
+        ZonTextManager::releaseInstance();
+        GameOverPanel* panel = GameOverPanel::create();
+        ASSERT_NE(panel, nullptr);
+        const float bw = panel->getContentNode()->getContentSize().width;
+        const float freshScale = panel->getResultLabel()->getScale();
+        for (const char* key : {"str_black_win", "str_white_win", "str_tie"}) {
+            panel->setGameOverStr(key);
+            const engine::Label* label = panel->getResultLabel();
+            EXPECT_LE(label->getContentSize().width * label->getScale(), 0.85f * bw)
+                << lang << " " << key << ": " << label->getString();
+        }
+        // The fit starts afresh for each text: an empty one after a long one is not shrunk.
+        panel->setGameOverStr("no_such_key");
+        EXPECT_FLOAT_EQ(panel->getResultLabel()->getScale(), freshScale) << lang;
+    }
+}

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,14 +13,11 @@
 #include "engine/headless/EventRecorder.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/TouchListener.h"
-#include "engine/io/FileUtils.h"
 #include "engine/io/Language.h"
-#include "engine/io/Settings.h"
 #include "engine/scene/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "kit/ZonAnimationManager.h"
-#include "kit/ZonSettings.h"
 #include "kit/ZonSoundEngine.h"
 #include "kit/ZonTextManager.h"
 #include "kit/ZonTextureManager.h"
@@ -29,6 +25,7 @@
 #include "panels/BasePanel.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/engine/io/TempDir.h"
+#include "tests/kit/GameFiles.h"
 
 // A screen layer that listens for the back key and counts what reaches it: its own back
 // action and the touches that get through to it.
@@ -62,12 +59,7 @@ class PanelFixture : public EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::FileUtils& files = engine::FileUtils::instance();
-        _oldPaths = files.searchPaths();
-        files.setSearchPaths({TESSEL_RESOURCE_DIR});
-        files.setWritableDir(dir.file("data"));
-        _store = std::make_unique<engine::Settings>(dir.file("settings.plist"));
-        ZonSettings::setStore(_store.get());
+        _files.open(dir, "settings.plist");
         engine::setLanguageOverride("en");
         ZonTextManager::releaseInstance();
         engine::EventRecorder::instance().setEnabled(true);
@@ -90,11 +82,8 @@ class PanelFixture : public EngineFixture {
         engine::Label::releaseTextRenderer();
         engine::EventRecorder::instance().take();
         engine::EventRecorder::instance().setEnabled(false);
-        ZonSettings::setStore(nullptr);
+        _files.close();
         engine::setLanguageOverride("");
-        engine::FileUtils& files = engine::FileUtils::instance();
-        files.setSearchPaths(_oldPaths);
-        files.setWritableDir("");
         EngineFixture::TearDown();
     }
 
@@ -151,6 +140,5 @@ class PanelFixture : public EngineFixture {
     CountingLayer* layer = nullptr;
 
   private:
-    std::unique_ptr<engine::Settings> _store;
-    std::vector<std::string> _oldPaths;
+    GameFiles _files;
 };

@@ -271,3 +271,27 @@ TEST_F(GameScreenScenarioTest, LeavingAGameOfOneMoveClearsTheStoredRecord) {
 }
 
 }  // namespace
+
+// Long captions (Russian, Ukrainian, Belarusian, Romanian, Italian) stay between the icon
+// and the button's rounded right end instead of running over both.
+TEST_F(GameScreenScenarioTest, EveryBottomButtonCaptionFitsBesideItsIcon) {
+    for (const char* lang : {"en", "ru", "uk", "be", "ro", "it", "de", "fr"}) {
+        std::string err;
+        ASSERT_EQ(runGame("game_open.txt", "double", err, std::string("--lang ") + lang), 0) << err;
+        Json open = dump("open.json");
+        for (const char* name : {"restart button", "lose button", "undo button"}) {
+            const Json* button = named(open, name);
+            ASSERT_NE(button, nullptr) << name;
+            // The normal image, its icon and its caption.
+            const Json& image = (*button)["children"].items.at(0);
+            const Json& icon = image["children"].items.at(0);
+            const Json& caption = image["children"].items.at(1);
+            const double imageLeft = image["box"][0].number, imageW = image["box"][2].number;
+            const double iconRight = icon["box"][0].number + icon["box"][2].number;
+            const double left = caption["box"][0].number;
+            const double right = left + caption["box"][2].number;
+            EXPECT_GE(left, iconRight + 0.02 * imageW) << lang << ": " << caption["text"].text;
+            EXPECT_LE(right, imageLeft + 0.95 * imageW) << lang << ": " << caption["text"].text;
+        }
+    }
+}
