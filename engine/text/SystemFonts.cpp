@@ -99,18 +99,6 @@ SystemFonts::~SystemFonts() {
     if (config_ != nullptr) FcConfigDestroy(config_);
 }
 
-std::string SystemFonts::fontconfigLanguage(const std::string& code) {
-    std::string lang;
-    for (char c : code) {
-        lang.push_back(c == '_' ? '-'
-                                : static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    }
-    if (lang == "zh" || lang == "zh-hans" || lang == "zh-sg") return "zh-cn";
-    if (lang == "zh-hant" || lang == "zh-mo") return "zh-tw";
-    if (lang.empty()) return "en";
-    return lang;
-}
-
 FontFace SystemFonts::faceForLanguage(const std::string& language) {
     std::string lang = fontconfigLanguage(language);
     auto found = languageFaces_.find(lang);
