@@ -131,6 +131,8 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, std::string& err
             return false;
         }
     }
+    // Help and the version answer at once, whatever else the line asks for.
+    if (help || version) return true;
     if (gallery && !game.empty()) {
         error = "--gallery and --game exclude each other";
         return false;

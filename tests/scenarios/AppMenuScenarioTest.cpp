@@ -334,6 +334,9 @@ TEST_F(AppMenuScenarioTest, HelpAndVersionAnswerOnStandardOutputAndAnUnknownOpti
     for (const Case& c : {Case{"--help", 0, "usage: tessel [options]", ""},
                           Case{"-h", 0, "usage: tessel [options]", ""},
                           Case{"--version", 0, "tessel " TESSEL_VERSION "\n", ""},
+                          // Asking for help is never a mistake, whatever else the line says.
+                          Case{"--headless --help", 0, "usage: tessel [options]", ""},
+                          Case{"--script x.txt --version", 0, "tessel " TESSEL_VERSION "\n", ""},
                           Case{"--lang en --bogus", 2, "", "unknown option --bogus\nusage: tessel"},
                           Case{"gallery", 2, "", "unknown option gallery"}}) {
         SCOPED_TRACE(c.args);
