@@ -29,6 +29,29 @@
 #include "tests/engine/io/TempDir.h"
 #include "tests/kit/GameFiles.h"
 
+// Black takes the cells where ((x + 2y) / 2) is even, white the others: 85 against 84 and no
+// five anywhere, so the 169th stone fills the board for a draw.
+inline std::vector<std::pair<int, int>> fullBoardOrder() {
+    std::vector<std::pair<int, int>> black, white, order;
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 13; ++x) ((x + 2 * y) / 2 % 2 == 0 ? black : white).push_back({x, y});
+    for (size_t i = 0; i < black.size(); ++i) {
+        order.push_back(black[i]);
+        if (i < white.size()) order.push_back(white[i]);
+    }
+    return order;
+}
+
+// The saved-game text of the first count moves.
+inline std::string recordOf(const std::vector<std::pair<int, int>>& moves, size_t count) {
+    std::string text;
+    for (size_t i = 0; i < count; ++i) {
+        if (i) text += "#";
+        text += std::to_string(moves[i].first) + "|" + std::to_string(moves[i].second);
+    }
+    return text;
+}
+
 class BoardFixture : public EngineFixture {
   protected:
     void SetUp() override {

@@ -274,28 +274,6 @@ TEST_F(GameBoardTest, TheBannerRestsOnTheTopmostStoneOfAColumn) {
     EXPECT_NEAR(fir->getAnchorPoint().y, 0.0f, 1e-6);
 }
 
-// Black takes the cells where ((x + 2y) / 2) is even, white the others: 85 against 84 and no
-// five anywhere. The first 168 moves are stored; black's last stone fills the board.
-std::vector<std::pair<int, int>> fullBoardOrder() {
-    std::vector<std::pair<int, int>> black, white, order;
-    for (int y = 0; y < 13; ++y)
-        for (int x = 0; x < 13; ++x) ((x + 2 * y) / 2 % 2 == 0 ? black : white).push_back({x, y});
-    for (size_t i = 0; i < black.size(); ++i) {
-        order.push_back(black[i]);
-        if (i < white.size()) order.push_back(white[i]);
-    }
-    return order;
-}
-
-std::string recordOf(const std::vector<std::pair<int, int>>& moves, size_t count) {
-    std::string text;
-    for (size_t i = 0; i < count; ++i) {
-        if (i) text += "#";
-        text += std::to_string(moves[i].first) + "|" + std::to_string(moves[i].second);
-    }
-    return text;
-}
-
 TEST_F(GameBoardTest, AFullBoardWithoutFiveIsADrawWithoutTheWinningLine) {
     std::vector<std::pair<int, int>> order = fullBoardOrder();
     ASSERT_EQ(order.size(), 169u);

@@ -27,20 +27,11 @@ class GameHistoryTest : public BoardFixture {
     }
 };
 
-// Cells where ((x + 2y) / 2) is even go to black, the rest to white: no five anywhere, so
-// the 169th stone fills the board for a draw.
+// The first count moves of the board-filling order (no five anywhere), and the cell of the
+// next one.
 std::string fullBoardRecord(int count, int& lastX, int& lastY) {
-    std::vector<std::pair<int, int>> black, white, order;
-    for (int y = 0; y < 13; ++y)
-        for (int x = 0; x < 13; ++x) ((x + 2 * y) / 2 % 2 == 0 ? black : white).push_back({x, y});
-    for (size_t i = 0; i < black.size(); ++i) {
-        order.push_back(black[i]);
-        if (i < white.size()) order.push_back(white[i]);
-    }
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text +=
-            (i ? "#" : "") + std::to_string(order[i].first) + "|" + std::to_string(order[i].second);
+    std::vector<std::pair<int, int>> order = fullBoardOrder();
+    std::string text = recordOf(order, count);
     lastX = order[count].first;
     lastY = order[count].second;
     return text;
