@@ -1,12 +1,14 @@
 // A game to watch in the terminal: the strong AI (level 1 by default) against the simple one,
 // with the board after every move. X is the side that moves first, O the other; the last
-// stone is shown in brackets.
+// stone is shown in brackets. Moves and the board's edges use the players' notation
+// (columns a-m from the left, rows 1-13 from the bottom), as the game and replay do.
 #include "app/ai/DemoCommand.h"
 
 #include <cstdio>
 
 #include "app/ai/Args.h"
 #include "app/ai/LevelAI.h"
+#include "rules/MoveNotation.h"
 #include "rules/OXGame.h"
 #include "rules/Random.h"
 
@@ -14,10 +16,10 @@ namespace {
 
 void printBoard(const OXGame& g, int lastX, int lastY) {
     std::printf("    ");
-    for (int x = 0; x < g.size; ++x) std::printf("%2d ", x);
+    for (int x = 0; x < g.size; ++x) std::printf(" %c ", 'a' + x);
     std::printf("\n");
     for (int y = 0; y < g.size; ++y) {
-        std::printf("%2d  ", y);
+        std::printf("%2d  ", g.size - y);
         for (int x = 0; x < g.size; ++x) {
             const char c = g.cell[x][y] == PIECE_FIRST    ? 'X'
                            : g.cell[x][y] == PIECE_SECOND ? 'O'
@@ -51,14 +53,15 @@ int DemoCommand::run(int argc, char** argv) {
         const int s = game.who;
         int x = -1, y = -1;
         ai[s].choose(x, y);
-        if (game.at(x, y) != PIECE_EMPTY) {
+        char name[4];
+        if (!MoveNotation::cellName(x, y, name) || game.at(x, y) != PIECE_EMPTY) {
             std::printf("%c chose the illegal cell %d,%d\n", s == 0 ? 'X' : 'O', x, y);
             return 1;
         }
         game.move(x, y);
         ai[0].move(x, y);
         ai[1].move(x, y);
-        std::printf("\nmove %d: %c at %d,%d\n", game.moveCount, s == 0 ? 'X' : 'O', x, y);
+        std::printf("\nmove %d: %c at %s\n", game.moveCount, s == 0 ? 'X' : 'O', name);
         printBoard(game, x, y);
         std::fflush(stdout);
     }

@@ -34,6 +34,8 @@ CASES = [
     (["match", "--a", "1", "--help"], "", 0, "usage: tessel-ai match", ""),
     (["tables", "--help"], "", 0, "tables status4", ""),
     (["summary", "-h"], "", 0, "summary", ""),
+    # the demo names its moves in the players' notation, as replay does
+    (["demo", "--seed", "3"], "", 0, "move 1: X at g7", ""),
     # mistakes: a line on stderr naming it, the usage, status 2
     ([], "", 2, "", "usage: tessel-ai"),
     (["frob"], "", 2, "", "unknown command 'frob'"),

@@ -6,8 +6,6 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=tools/web/env.sh
-source "$here/env.sh"
 jobs=${TESSEL_WEB_JOBS:-$(nproc)}
 ((jobs > 8)) && jobs=8
 
@@ -39,13 +37,21 @@ EOF
     need_update=1
 fi
 if ((${#missing[@]})) || ((need_update)); then
+    if [ "$(id -u)" != 0 ]; then
+        say "missing Debian packages (${missing[*]}) and not root: install them and run again"
+        exit 1
+    fi
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
+    # Only the cache folder goes to standard output; apt's messages go to standard error.
+    apt-get update -qq >&2
     if ((${#missing[@]})); then
         say "installing ${missing[*]}"
-        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
     fi
 fi
+# emcc's environment needs emscripten installed (its cache is copied from the package).
+# shellcheck source=tools/web/env.sh
+source "$here/env.sh"
 
 sources=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype harfbuzz pugixml)
 # What the build depends on: this recipe, the toolchain's version and the exact source
@@ -62,6 +68,18 @@ key=$({
 } | sha256sum | cut -c1-16)
 root="${TESSEL_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tessel-web}"
 out="$root/$key"
+if [ -f "$out/done" ]; then
+    echo "$out"
+    exit 0
+fi
+# One builder per recipe: a second run (another checkout, a parallel CI job) waits for the
+# first and then uses its folder instead of building over it.
+mkdir -p "$root"
+exec 9>"$root/$key.lock"
+if ! flock -n 9; then
+    say "another build of recipe $key is running; waiting for it"
+    flock 9
+fi
 if [ -f "$out/done" ]; then
     echo "$out"
     exit 0

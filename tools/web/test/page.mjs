@@ -23,48 +23,55 @@ export function findChromium() {
   throw new Error('no chromium on PATH (set CHROMIUM)');
 }
 
+// Starts a server process and waits for the line that names its address; resolves to
+// { url, stop }. The process is ended on every path: a time-out, a failed start, and stop().
+function startUntilAddress(name, command, args, pattern, env) {
+  const child = spawn(command, args, {
+    // Unbuffered, or python's start line sits in its buffer while we wait for it.
+    env: { ...process.env, PYTHONUNBUFFERED: '1', ...env },
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
+  const stop = () => {
+    if (child.exitCode === null && child.signalCode === null) child.kill('SIGTERM');
+  };
+  // A test that dies before calling stop() must not leave a server behind.
+  process.once('exit', stop);
+  return new Promise((resolve, reject) => {
+    let out = '';
+    const fail = (why) => {
+      clearTimeout(timer);
+      stop();
+      reject(new Error(`${name} ${why}`));
+    };
+    const timer = setTimeout(() => fail('did not start within 10 s'), 10000);
+    child.stdout.on('data', (chunk) => {
+      out += chunk;
+      const m = out.match(pattern);
+      if (m) {
+        clearTimeout(timer);
+        resolve({ url: m[1], stop });
+      }
+    });
+    child.on('error', (err) => fail(`could not start: ${err.message}`));
+    child.on('exit', (code, signal) => fail(`ended (${code ?? signal})`));
+  });
+}
+
 // tessel-web-serve on a free port of 127.0.0.1; resolves to { url, stop }.
 export function startServer(appDir) {
   if (!existsSync(path.join(appDir, 'tessel.html'))) {
     throw new Error(`no tessel.html in ${appDir}: build it with bash tools/web/build.sh`);
   }
   const serve = path.join(repo, 'tools', 'web', 'tessel-web-serve');
-  const child = spawn('python3', [serve, appDir, '--port', '0'], {
-    env: { ...process.env, TESSEL_WEB_SERVE_QUIET: '1' },
-    stdio: ['ignore', 'pipe', 'inherit'],
-  });
-  return new Promise((resolve, reject) => {
-    let out = '';
-    const timer = setTimeout(() => reject(new Error('tessel-web-serve did not start')), 10000);
-    child.stdout.on('data', (chunk) => {
-      out += chunk;
-      const m = out.match(/(http:\/\/127\.0\.0\.1:\d+)\//);
-      if (m) {
-        clearTimeout(timer);
-        resolve({ url: m[1], stop: () => child.kill('SIGTERM') });
-      }
-    });
-    child.on('exit', (code) => reject(new Error(`tessel-web-serve ended (${code})`)));
-  });
+  return startUntilAddress('tessel-web-serve', 'python3', [serve, appDir, '--port', '0'],
+    /(http:\/\/127\.0\.0\.1:\d+)\//, { TESSEL_WEB_SERVE_QUIET: '1' });
 }
 
 // A plain static server without the isolation headers, for the page's refusal.
 export function startPlainServer(appDir) {
-  const child = spawn('python3', ['-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', appDir], {
-    stdio: ['ignore', 'pipe', 'ignore'],
-  });
-  return new Promise((resolve, reject) => {
-    let out = '';
-    const timer = setTimeout(() => reject(new Error('http.server did not start')), 10000);
-    child.stdout.on('data', (chunk) => {
-      out += chunk;
-      const m = out.match(/port (\d+)/);
-      if (m) {
-        clearTimeout(timer);
-        resolve({ url: `http://127.0.0.1:${m[1]}`, stop: () => child.kill('SIGTERM') });
-      }
-    });
-  });
+  return startUntilAddress('http.server', 'python3',
+    ['-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', appDir],
+    /port (\d+)/, {}).then(({ url, stop }) => ({ url: `http://127.0.0.1:${url}`, stop }));
 }
 
 export async function launchBrowser() {
