@@ -72,13 +72,15 @@ class GameLayer : public BaseLayer, public ZonDataChangeListener {
     engine::Label* getBadgeLabel() const { return _badgeLabel; }
     WaitingPanel* getWaitingPanel() const { return _waitingPanel; }
 
+    // Stores the game on the board as leaving the screen does (also when the program may
+    // end without warning: a browser tab hidden or closed).
+    void storeGame();
+
   protected:
     GameLayer();
     ~GameLayer() override = default;
 
   private:
-    // Stores the game on the board as leaving the screen does.
-    void storeGame();
     engine::Sprite* createPlayerPanel(int color, float x, float y);
 
     // Children of the layer (or of its children), which keep them alive.

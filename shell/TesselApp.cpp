@@ -11,6 +11,7 @@
 #include "kit/ZonSceneRouter.h"
 #include "kit/ZonTextureManager.h"
 #include "match/GameData.h"
+#include "match/GameLayer.h"
 #include "rules/Random.h"
 #include "shell/GameScene.h"
 #include "shell/MenuScene.h"
@@ -92,4 +93,13 @@ void TesselApp::onBackground() {
 
 void TesselApp::onForeground() {
     Director::getInstance()->startLoop();
+}
+
+void TesselApp::onKeep() {
+    // The game screen's unfinished game, stored as its back action stores it.
+    Scene* scene = Director::getInstance()->getCurrentScene();
+    if (!scene) return;
+    for (Node* child : scene->getChildren()) {
+        if (auto* game = dynamic_cast<GameLayer*>(child)) game->storeGame();
+    }
 }

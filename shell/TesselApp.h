@@ -21,6 +21,7 @@ class TesselApp : public engine::Application {
     bool onLaunch() override;
     void onBackground() override;
     void onForeground() override;
+    void onKeep() override;
     void chooseRenderAttributes() override;
 
     // Makes the first scene instead of the splash or the menu (the engine gallery, a game

@@ -11,6 +11,10 @@
 
 #include "engine/io/Log.h"
 
+#ifdef TESSEL_WEB
+#include <emscripten.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -84,6 +88,13 @@ bool LineFile::append(const std::string& path, const std::string& line) {
         return false;
     }
     if (!existed) syncFolderOf(path);
+#ifdef TESSEL_WEB
+    // In a browser the folder lives in memory until the page copies it to its storage: ask
+    // for that copy now, so a finished game's line is kept even if the tab closes next.
+    MAIN_THREAD_ASYNC_EM_ASM({
+        if (Module.tesselPersist) Module.tesselPersist();
+    });
+#endif
     return true;
 }
 

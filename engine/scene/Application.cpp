@@ -266,6 +266,11 @@ void Application::pressKey(KeyCode code, int modifiers) {
     }
 }
 
+bool Application::keep() {
+    onKeep();
+    return Settings::instance().flush();
+}
+
 void Application::releaseKey(KeyCode code, int modifiers) {
     if (isFullscreenKey(code, modifiers)) return;
     Director::getInstance()->getEventDispatcher()->keyReleased(code, modifiers);

@@ -22,6 +22,9 @@ class Application {
     virtual bool onLaunch() = 0;
     virtual void onBackground() {}
     virtual void onForeground() {}
+    // The program may end with no further warning (a browser tab hidden, reloaded or
+    // closed): the game keeps what the player has, as leaving its screen would.
+    virtual void onKeep() {}
     // Called before the view is made; the game sets its render-context attributes here.
     virtual void chooseRenderAttributes() {}
 
@@ -45,6 +48,8 @@ class Application {
     // screen can keep what it holds), then the settings are written and the game quits.
     void pressKey(KeyCode code, int modifiers);
     void releaseKey(KeyCode code, int modifiers);
+    // The game's onKeep, then the settings written; false when they could not be.
+    bool keep();
 
     // Fullscreen on the desktop's own resolution, or back to the window; remembered. Headless
     // runs keep and record the state without a window.

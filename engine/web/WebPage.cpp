@@ -12,6 +12,7 @@
 #include "engine/draw/RenderView.h"
 #include "engine/headless/EventRecorder.h"
 #include "engine/headless/SceneDump.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -30,8 +31,9 @@ WebFrameStats& webFrameStats() {
 }
 
 void prepareWebPage() {
-    int w = EM_ASM_INT({ return window.innerWidth || 390; });
-    int h = EM_ASM_INT({ return window.innerHeight || 844; });
+    // The canvas's own box: the page keeps it clear of a notch's safe-area insets.
+    int w = EM_ASM_INT({ return Module.canvas.clientWidth || window.innerWidth || 390; });
+    int h = EM_ASM_INT({ return Module.canvas.clientHeight || window.innerHeight || 844; });
     RenderView::setDefaultWindowSize(Size(static_cast<float>(w), static_cast<float>(h)));
 }
 
@@ -69,6 +71,13 @@ EMSCRIPTEN_KEEPALIVE void tessel_web_resize(int width, int height) {
     if (view == nullptr || view->getWindow() == nullptr || width <= 0 || height <= 0) return;
     SDL_SetWindowSize(view->getWindow(), width, height);
     view->refreshFrameSize();
+}
+
+// The tab is being hidden, reloaded or closed: the unfinished game and the settings are
+// written to the data folder now, before the page copies it to its storage. 1 when written.
+EMSCRIPTEN_KEEPALIVE int tessel_web_keep() {
+    engine::Application* app = engine::Application::getInstance();
+    return app != nullptr && app->keep() ? 1 : 0;
 }
 
 // Frame costs since the last reset: 0 frames, 1 frames that drew, 2 mean ms of those,
