@@ -41,12 +41,53 @@ function(tessel_web_page target)
         -sDEFAULT_PTHREAD_STACK_SIZE=4194304
         -sTOTAL_STACK=4194304
         -sMAX_WEBGL_VERSION=2
-        -sEXPORTED_FUNCTIONS=_main,_tessel_web_dump,_tessel_web_back,_tessel_web_resize,_tessel_web_frame_stats,_free
+        -sEXPORTED_FUNCTIONS=_main,_tessel_web_dump,_tessel_web_back,_tessel_web_resize,_tessel_web_frame_stats,_tessel_web_keep,_free
         -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS
         # SDL's audio needs these runtime helpers; a file keeps their '$' from the shell.
         -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${TESSEL_WEB_DIR}/library-funcs.json)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
         ${TESSEL_WEB_DIR}/shell.html ${TESSEL_WEB_DIR}/pre.js)
+    tessel_web_page_files(${target})
+endfunction()
+
+# What the page ships beside the game: its service worker, the app manifest with the icons
+# (drawn from the game's icon; the maskable one keeps the icon inside the circle a launcher
+# may cut out of it) and the loading screen's titles (drawn from the menu's).
+function(tessel_web_page_files target)
+    find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+    set(out ${CMAKE_CURRENT_BINARY_DIR})
+    set(icon ${PROJECT_SOURCE_DIR}/assets/desktop/tessel.svg)
+    file(READ ${icon} svg)
+    string(REGEX REPLACE "^.*<svg[^>]*>" "" inner "${svg}")
+    string(REGEX REPLACE "</svg>.*$" "" inner "${inner}")
+    set(maskable ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/web-icon-maskable.svg)
+    file(WRITE ${maskable}.new "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n<rect width=\"256\" height=\"256\" fill=\"#6FA844\"/>\n<g transform=\"translate(48.64 48.64) scale(0.62)\">${inner}</g>\n</svg>\n")
+    configure_file(${maskable}.new ${maskable} COPYONLY)
+    set(outputs ${out}/sw.js ${out}/manifest.webmanifest)
+    set(commands
+        COMMAND ${CMAKE_COMMAND} -E copy ${TESSEL_WEB_DIR}/sw.js ${out}/sw.js
+        COMMAND ${CMAKE_COMMAND} -E copy ${TESSEL_WEB_DIR}/manifest.webmanifest
+            ${out}/manifest.webmanifest
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/icons ${out}/loading)
+    foreach(size 180 192 512)
+        list(APPEND commands COMMAND ${RSVG_CONVERT} -w ${size} -h ${size}
+            -o ${out}/icons/icon-${size}.png ${icon})
+        list(APPEND outputs ${out}/icons/icon-${size}.png)
+    endforeach()
+    list(APPEND commands COMMAND ${RSVG_CONVERT} -w 512 -h 512
+        -o ${out}/icons/icon-maskable-512.png ${maskable})
+    list(APPEND outputs ${out}/icons/icon-maskable-512.png)
+    set(titles ${PROJECT_SOURCE_DIR}/assets/art/atlas/menu)
+    list(APPEND commands
+        COMMAND ${RSVG_CONVERT} -w 400 -o ${out}/loading/title_en.png ${titles}/menu_title_en.svg
+        COMMAND ${RSVG_CONVERT} -w 400 -o ${out}/loading/title_zh.png ${titles}/menu_title.svg)
+    list(APPEND outputs ${out}/loading/title_en.png ${out}/loading/title_zh.png)
+    add_custom_command(OUTPUT ${outputs} ${commands}
+        DEPENDS ${TESSEL_WEB_DIR}/sw.js ${TESSEL_WEB_DIR}/manifest.webmanifest ${icon} ${maskable}
+            ${titles}/menu_title_en.svg ${titles}/menu_title.svg
+        VERBATIM)
+    add_custom_target(${target}_page_files DEPENDS ${outputs})
+    add_dependencies(${target} ${target}_page_files)
 endfunction()
 
 # A command-line program for node: the host's files through NODERAWFS.

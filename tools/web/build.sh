@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Builds the browser version: build-web/app/tessel.html + .js + .wasm + .worker.js + .data,
+# its service worker, manifest, icons and files.json,
 # and build-web/app/tessel-ai.js for node. The libraries come from tools/web/deps.sh's cache,
 # the cooked resources from a desktop build of the resource cook (build-web-host/).
 set -euo pipefail
@@ -26,3 +27,9 @@ cmake -S . -B build-web -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/web/toolchai
 cmake --build build-web --target tessel tessel-ai -j"$jobs"
 ls -l build-web/app/tessel.html build-web/app/tessel.js build-web/app/tessel.wasm \
     build-web/app/tessel.data
+# The file list and the versioned URLs, then (when present) the precompressed copies of
+# what the list holds.
+python3 tools/web/stamp.py build-web/app
+if [ -f tools/web/compress.py ]; then
+    python3 tools/web/compress.py build-web/app
+fi

@@ -1,49 +1,144 @@
 // Runs before the game in the page: mounts the player's persistent folder (/data, kept in
-// IndexedDB) and waits for its stored files before main starts; copies it back after
-// every write, one copy at a time, and counts a write as saved only when its copy is done.
+// IndexedDB) and waits for its stored files before main starts; copies what changed back
+// after every write, and counts a write as saved only once its IndexedDB transaction has
+// completed. The page (shell.html) decides whether this tab may write at all: one tab at a
+// time holds the data lock, and a tab that lost it writes nothing more.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   FS.mkdir('/data');
+  if (Module.tesselNoStorage) return;  // the player chose to play without saving
   FS.mount(IDBFS, {}, '/data');
   addRunDependency('tessel-data');
   FS.syncfs(true, function (err) {
     if (err) console.warn('tessel: stored data could not be read: ' + err);
+    Module.tesselStorage.rememberStored();
     removeRunDependency('tessel-data');
   });
 });
 
 (function () {
-  var storage = { requested: 0, saved: 0, failed: 0, busy: false };
+  var DATA = '/data';
+  var STORE = 'FILE_DATA';  // IDBFS's object store: one record per path
+  var storage = { requested: 0, saved: 0, failed: 0, busy: 0, scheduled: false };
+  // The modification time in IndexedDB of every path there, as far as this tab knows.
+  var stored = {};
   Module.tesselStorage = storage;
-  function copy() {
-    if (storage.busy) return;
-    if (storage.saved >= storage.requested) {
+
+  function mayWrite() {
+    return !Module.tesselNoStorage && Module.tesselWriter !== false;
+  }
+  function localEntries() {
+    var entries = null;
+    IDBFS.getLocalSet({ mountpoint: DATA }, function (err, set) {
+      if (err) console.warn('tessel: the data folder could not be listed: ' + err);
+      else entries = set.entries;
+    });
+    return entries;
+  }
+  storage.rememberStored = function () {
+    var entries = localEntries() || {};
+    stored = {};
+    for (var p in entries) stored[p] = entries[p].timestamp.getTime();
+  };
+
+  // One IndexedDB transaction with every file changed since the last copy (all of them
+  // when all is true), committed at once: started while the tab closes, it still reaches
+  // the database, which a copy of several round trips (IDBFS's own syncfs) would not.
+  function copy(all) {
+    storage.scheduled = false;
+    if (!mayWrite()) return;
+    var upTo = storage.requested;
+    var entries = localEntries();
+    var db = IDBFS.dbs[DATA];
+    if (!entries || !db) {
+      storage.failed++;
       return;
     }
-    storage.busy = true;
-    var upTo = storage.requested;
-    FS.syncfs(false, function (err) {
-      storage.busy = false;
-      if (err) {
-        storage.failed++;
-        console.warn('tessel: saving failed: ' + err);
-      } else {
-        storage.saved = upTo;
-        console.log('tessel: saved');
-      }
-      // Writes made during the copy go out in the next one.
-      if (storage.saved < storage.requested && !err) copy();
-    });
+    var changed = [];
+    var removed = [];
+    var stamps = {};
+    for (var p in entries) {
+      stamps[p] = entries[p].timestamp.getTime();
+      if (all || stored[p] !== stamps[p]) changed.push(p);
+    }
+    for (var q in stored) {
+      if (!(q in entries)) removed.push(q);
+    }
+    if (!changed.length && !removed.length) {
+      if (!storage.busy && upTo > storage.saved) storage.saved = upTo;
+      return;
+    }
+    var tx;
+    try {
+      tx = db.transaction([STORE], 'readwrite');
+      var files = tx.objectStore(STORE);
+      // Folders before the files in them; files removed before their folders.
+      changed.sort().forEach(function (path) {
+        IDBFS.loadLocalEntry(path, function (err, entry) {
+          if (err) throw err;
+          files.put(entry, path);
+        });
+      });
+      removed.sort().reverse().forEach(function (path) {
+        files.delete(path);
+      });
+    } catch (e) {
+      storage.failed++;
+      console.warn('tessel: saving failed: ' + e);
+      if (tx) tx.abort();
+      return;
+    }
+    storage.busy++;
+    tx.oncomplete = function () {
+      storage.busy--;
+      changed.forEach(function (path) { stored[path] = stamps[path]; });
+      removed.forEach(function (path) { delete stored[path]; });
+      if (upTo > storage.saved) storage.saved = upTo;
+      console.log('tessel: saved');
+    };
+    tx.onabort = function () {
+      storage.busy--;
+      storage.failed++;
+      console.warn('tessel: saving failed: ' + (tx.error || 'aborted'));
+      // What was not written stays changed and goes out with the next copy.
+    };
+    if (tx.commit) tx.commit();
   }
-  // Called by the game after each completed file write (engine/io/FileUtils.cpp).
+
+  // Called by the game after each completed file write (engine/io/FileUtils.cpp) and each
+  // appended history line (engine/io/LineFile.cpp).
   Module.tesselPersist = function () {
     storage.requested++;
-    setTimeout(copy, 0);
+    if (storage.scheduled) return;
+    storage.scheduled = true;
+    setTimeout(function () { copy(false); }, 0);
   };
   // True once every write so far has reached the persistent storage.
   Module.tesselAllSaved = function () {
-    return !storage.busy && storage.saved >= storage.requested;
+    return storage.busy === 0 && !storage.scheduled && storage.saved >= storage.requested;
   };
+
+  // The tab is being hidden, reloaded or closed: the game stores its unfinished game as
+  // leaving its screen does and writes the settings, and the copy starts before the page
+  // can be gone. visibilitychange comes first on a phone (switching apps, then the system
+  // may end the tab unasked); pagehide on a reload or a closed tab.
+  function keepNow() {
+    if (!Module.calledRun || !mayWrite()) return;
+    try {
+      Module._tessel_web_keep();
+    } catch (e) {
+      console.warn('tessel: the game could not be kept: ' + e);
+    }
+    // Every file: a write in the same millisecond as the last copy has an unchanged time.
+    copy(true);
+  }
+  // (This file runs in the game's worker threads too, which have no page to watch.)
+  if (typeof document === 'object') {
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState === 'hidden') keepNow();
+    });
+    window.addEventListener('pagehide', keepNow);
+  }
 })();
 
 // When the runtime was up (wasm compiled, data unpacked), for the load-time numbers.

@@ -84,10 +84,11 @@ export async function launchBrowser() {
 }
 
 // A phone-sized page: 390 x 844 CSS pixels, touch.
-export async function openPhonePage(browser, { scale = 1, locale = 'en-US' } = {}) {
+// More options of the browser context (serviceWorkers: 'block', ...) pass through.
+export async function openPhonePage(browser, { scale = 1, locale = 'en-US', ...more } = {}) {
   const context = await browser.newContext({
     viewport: { width: 390, height: 844 }, deviceScaleFactor: scale, hasTouch: true,
-    isMobile: true, locale,
+    isMobile: true, locale, ...more,
   });
   const page = await context.newPage();
   const log = [];
@@ -97,11 +98,15 @@ export async function openPhonePage(browser, { scale = 1, locale = 'en-US' } = {
 }
 
 // The scene dump once the game runs, else null.
+// (null too while the page navigates: a reload of its own destroys the context asked.)
 export async function dump(page) {
   return page.evaluate(() => {
     const m = window.Module;
     if (!m || !m.calledRun || !m.tesselDump) return null;
     return m.tesselDump();
+  }).catch((err) => {
+    if (/context was destroyed|navigat/i.test(err.message)) return null;
+    throw err;
   });
 }
 

@@ -1,8 +1,13 @@
-// The browser build end to end, in Debian's headless chromium: the page loads and shows the
-// menu; two players place three stones with real touches, and the scene dump and a
-// screenshot both show them on their cells; the game is left by the browser's back gesture,
-// stored, and offered again after a reload.
+// The browser build end to end, in Debian's headless chromium: the page loads with a
+// loading bar that fills to 100 % and shows the menu; a second visit starts from the service
+// worker's cache, and so does a reload with no network, where two players place three stones
+// with real touches (the scene dump and a screenshot both show them on their cells); the
+// game is left by the browser's back gesture, stored, and offered again after a reload; a
+// reload without leaving keeps its latest position; a second tab does not erase it; a
+// finished game's history line survives an immediate reload; the page runs from a server
+// without isolation headers after one reload of its own; the manifest names real icons.
 // usage: node web-test.mjs [APP_DIR]   (default build-web/app); prints "N passed, N failed".
+import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import {
   repo, startServer, startPlainServer, launchBrowser, openPhonePage, waitFor, waitSettled, findNode, findAll, tapNode,
@@ -44,17 +49,87 @@ async function placeStones(page) {
   return doc;
 }
 
+// The stored-game offer on the menu: its continue button, or the other one (a new game).
+async function answerOffer(page, keep) {
+  const offer = (d) => {
+    const p = findNode(d.scene, (n) => n.type === 'ConfirmPanel');
+    const items = p ? findAll(p, (n) => n.type && /MenuItem/.test(n.type)) : [];
+    const cont = items.find((item) => findNode(item, (n) => n.text === 'Continue'));
+    return keep ? cont || null : items.find((item) => item !== cont) || null;
+  };
+  const doc = await waitSettled(page, 'the offer to continue', offer);
+  await tapNode(page, doc, offer(doc));
+}
+
+// Opens the two-player game from the menu, answering an offer to continue when one comes.
+async function openDouble(page, keep) {
+  let doc = await waitSettled(page, 'the menu', menuButton);
+  await tapNode(page, doc, menuButton(doc));
+  doc = await waitFor(page, 'the board or the offer', (d) => (
+    (board(d) && board(d).state === 2) || findNode(d.scene, (n) => n.type === 'ConfirmPanel') ? d : null), 10000);
+  if (findNode(doc.scene, (n) => n.type === 'ConfirmPanel')) await answerOffer(page, keep);
+}
+
+async function tapCells(page, cells, from) {
+  let doc = await waitSettled(page, 'the board', grid);
+  for (let i = 0; i < cells.length; i++) {
+    const c = cellCentre(grid(doc), cells[i][0], cells[i][1]);
+    await tapDesign(page, doc, c.x, c.y);
+    const want = from + i + 1;
+    doc = await waitFor(page, `stone ${want}`, (d) => (board(d) && board(d).moves === want ? d : null), 10000);
+  }
+  return doc;
+}
+
+const messageKind = (page) => page.evaluate(() => {
+  const m = document.getElementById('message');
+  return m && !m.hidden ? m.dataset.kind : null;
+});
+const waitMessage = (page, kind, timeout = 15000) => page.waitForFunction((k) => {
+  const m = document.getElementById('message');
+  return m && !m.hidden && m.dataset.kind === k;
+}, kind, { timeout }).then(() => true, () => false);
+const started = (page) => page.evaluate(() => !!(window.Module && window.Module.calledRun));
+
+// Width and height of a PNG from its header.
+function pngSize(bytes) {
+  const sig = bytes.subarray(0, 8).toString('hex') === '89504e470d0a1a0a';
+  return sig ? [bytes.readUInt32BE(16), bytes.readUInt32BE(20)] : null;
+}
+
 async function run() {
+  const files = JSON.parse(readFileSync(path.join(appDir, 'files.json'), 'utf8')).files;
+  const startFiles = ['tessel.js', 'tessel.worker.js', 'tessel.wasm', 'tessel.data'];
+  const startBytes = startFiles.reduce((sum, n) => sum + (files[n] ? files[n].size : 0), 0);
   const server = await startServer(appDir);
   const browser = await launchBrowser();
-  const { context, page, log } = await openPhonePage(browser);
+  let { context, page, log } = await openPhonePage(browser);
+  // The loading bar's every value, from the first the page shows.
+  await context.addInitScript(() => {
+    window.tesselBar = [];
+    document.addEventListener('DOMContentLoaded', () => {
+      const bar = document.getElementById('bar');
+      const note = () => window.tesselBar.push([+bar.dataset.received, +bar.dataset.total]);
+      note();
+      new MutationObserver(note).observe(bar, { attributes: true, attributeFilter: ['data-received'] });
+    });
+  });
   try {
-    const started = Date.now();
+    const t0 = Date.now();
     await page.goto(`${server.url}/tessel.html?lang=en`);
     let doc = await waitFor(page, 'the menu', (d) => (menuButton(d) ? d : null), 60000);
     check('the menu shows', true, '');
-    console.log(`     (menu after ${Date.now() - started} ms)`);
+    console.log(`     (menu after ${Date.now() - t0} ms)`);
     check('the page is cross-origin isolated', await page.evaluate(() => self.crossOriginIsolated));
+    const bar = await page.evaluate(() => window.tesselBar);
+    const last = bar[bar.length - 1] || [0, 0];
+    const rising = bar.every((v, i) => i === 0 || v[0] >= bar[i - 1][0]);
+    check('the loading bar counts the start files\' bytes from 0 to 100 %', bar.length > 2 && bar[0][0] === 0 &&
+      last[0] === startBytes && last[1] === startBytes && rising && bar.some((v) => v[0] > 0 && v[0] < v[1]),
+      `${bar.length} values, first ${JSON.stringify(bar[0])}, last ${JSON.stringify(last)}, expected ${startBytes}`);
+    check('the loading screen leaves once the menu shows', await page.waitForFunction(
+      () => document.getElementById('loading').classList.contains('gone'), null, { timeout: 5000 })
+      .then(() => true, () => false));
 
     // The canvas follows the viewport, turned to landscape and back; the game keeps its
     // portrait area, centred, and taps still land where they are aimed (below).
@@ -69,19 +144,36 @@ async function run() {
       tall[1] === 844, `landscape ${wide}, portrait ${tall}`);
     doc = await waitFor(page, 'the menu', (d) => (menuButton(d) ? d : null));
 
-    // A setting: the sound switch, tapped off (kept across the reload below).
+    // A setting: the sound switch, tapped off (kept across the reloads below).
     const sound = (d) => findNode(d.scene, (n) => n.name === 'menu sound');
     const soundBefore = sound(doc).selectedIndex;
     await tapNode(page, doc, sound(doc));
     doc = await waitFor(page, 'the sound switch', (d) => (sound(d) && sound(d).selectedIndex !== soundBefore ? d : null), 5000);
+    await page.waitForFunction(() => Module.tesselAllSaved(), null, { timeout: 10000 });
 
-    // Two players: the game screen opens on an empty board.
-    doc = await waitSettled(page, 'the menu', menuButton);
-    await tapNode(page, doc, menuButton(doc));
+    // The second visit: the page and every start file come from the service worker's cache.
+    const answered = [];
+    const onResponse = (r) => answered.push({ url: r.url(), sw: r.fromServiceWorker() });
+    page.on('response', onResponse);
+    await page.reload();
+    await waitFor(page, 'the menu on the second visit', (d) => (menuButton(d) ? d : null), 60000);
+    page.off('response', onResponse);
+    const name = (u) => new URL(u).pathname.split('/').pop();
+    const wanted = ['tessel.html', ...startFiles.filter((n) => files[n])];
+    const fromNet = wanted.filter((n) => !answered.some((a) => name(a.url) === n && a.sw));
+    check('the second visit starts from the cache', fromNet.length === 0,
+      `not from the service worker: ${fromNet.join(', ')}; seen ${answered.map((a) => name(a.url) + (a.sw ? '(sw)' : '')).join(' ')}`);
+
+    // No network at all: the page still starts, and two players place their stones.
+    await context.setOffline(true);
+    await page.reload();
+    await waitFor(page, 'the menu offline', (d) => (menuButton(d) ? d : null), 60000);
+    check('offline, the page starts from the cache', true);
+    await openDouble(page, false);
     doc = await placeStones(page);
     const b = board(doc);
     const record = MOVES.map(([x, y]) => `${x}|${y}`).join('#');
-    check('the dump holds the three stones on their cells', b.record === record,
+    check('offline, the dump holds the three stones on their cells', b.record === record,
       `record "${b.record}", expected "${record}"`);
 
     // The screenshot: black, white, black on the cells, the board's own colour elsewhere.
@@ -109,6 +201,7 @@ async function run() {
     const saved = await page.waitForFunction(() => Module.tesselStorage.requested > 0 && Module.tesselAllSaved(),
       null, { timeout: 10000 }).then(() => true, () => false);
     check('leaving the game stores it in the persistent storage', saved);
+    await context.setOffline(false);
 
     // After a reload the stored game is offered again, and continuing replays it.
     await page.reload();
@@ -116,50 +209,126 @@ async function run() {
     doc = await waitSettled(page, 'the menu after the reload', menuButton);
     check('the sound setting survives the reload', sound(doc).selectedIndex !== soundBefore,
       `selectedIndex ${sound(doc).selectedIndex}`);
-    await tapNode(page, doc, menuButton(doc));
-    await waitFor(page, 'the offer to continue',
-      (d) => (findNode(d.scene, (n) => n.type === 'ConfirmPanel') ? d : null), 10000);
-    const continueButton = (d) => {
-      const p = findNode(d.scene, (n) => n.type === 'ConfirmPanel');
-      const items = p ? findAll(p, (n) => n.type && /MenuItem/.test(n.type)) : [];
-      return items.find((item) => findNode(item, (n) => n.text === 'Continue')) || items[0] || null;
-    };
-    doc = await waitSettled(page, 'the offer to continue', continueButton);
-    const panel = findNode(doc.scene, (n) => n.type === 'ConfirmPanel');
-    check('the stored game is offered again after a reload', !!panel);
-    const texts = findAll(panel, (n) => typeof n.text === 'string').map((n) => n.text);
-    const cont = continueButton(doc);
-    if (cont) {
-      await tapNode(page, doc, cont);
-      doc = await waitFor(page, 'the continued game',
-        (d) => (board(d) && board(d).moves === MOVES.length ? d : null), 15000).catch(() => null);
-      check('continuing replays the stored stones', doc && board(doc).record === record,
-        doc ? `record "${board(doc).record}"` : `panel texts ${JSON.stringify(texts)}`);
-    } else {
-      check('the offer has a continue button', false, JSON.stringify(texts));
-    }
+    await openDouble(page, true);
+    doc = await waitFor(page, 'the continued game',
+      (d) => (board(d) && board(d).moves === MOVES.length ? d : null), 15000).catch(() => null);
+    check('continuing replays the stored stones', doc && board(doc).record === record,
+      doc ? `record "${board(doc).record}"` : 'no continued game');
+
+    // One more stone, then a reload without leaving the game: the latest position returns.
+    const later = [...MOVES, [7, 7]];
+    await tapCells(page, [[7, 7]], MOVES.length);
+    await page.reload();
+    await waitFor(page, 'the menu after a reload in the game', (d) => (menuButton(d) ? d : null), 60000);
+    await openDouble(page, true);
+    const laterRecord = later.map(([x, y]) => `${x}|${y}`).join('#');
+    doc = await waitFor(page, 'the game after a reload in it',
+      (d) => (board(d) && board(d).moves > 0 ? d : null), 15000).catch(() => null);
+    check('a reload without leaving keeps the game and its latest position',
+      doc && board(doc).record === laterRecord, doc ? `record "${board(doc).record}"` : 'no game offered');
+
+    // A second tab: it says the game is open elsewhere and writes nothing; taking over
+    // finds the first tab's game, and the first tab stops.
+    const second = await context.newPage();
+    second.on('pageerror', (err) => log.push('pageerror (tab 2): ' + err.message));
+    await second.goto(`${server.url}/tessel.html?lang=en`);
+    const told = await waitMessage(second, 'elsewhere');
+    check('a second tab says the game is open elsewhere and does not start', told && !(await started(second)),
+      `message ${await messageKind(second)}`);
+    await second.click('#buttons button');
+    await waitFor(second, 'the menu in the second tab', (d) => (menuButton(d) ? d : null), 60000);
+    check('the first tab stops once the second takes over', await waitMessage(page, 'lost', 5000) &&
+      (await page.evaluate(() => Module.tesselWriter)) === false, `message ${await messageKind(page)}`);
+    await openDouble(second, true);
+    doc = await waitFor(second, 'the first tab\'s game in the second tab',
+      (d) => (board(d) && board(d).moves > 0 ? d : null), 15000).catch(() => null);
+    check('a second tab does not erase the first tab\'s game', doc && board(doc).record === laterRecord,
+      doc ? `record "${board(doc).record}"` : 'no game offered');
+    await page.close();
+    page = second;
+
+    // A finished game, then a reload at once: its history line is in the storage.
+    await page.goBack();
+    await waitFor(page, 'the menu before the five', (d) => (menuButton(d) ? d : null), 15000);
+    await openDouble(page, false);
+    const five = [[0, 0], [0, 2], [1, 0], [1, 2], [2, 0], [2, 2], [3, 0], [3, 2], [4, 0]];
+    await waitFor(page, 'an empty board', (d) => (board(d) && board(d).state === 2 && board(d).moves === 0 ? d : null), 15000);
+    await tapCells(page, five, 0);
+    await waitFor(page, 'five in a row', (d) => (board(d) && board(d).state >= 3 ? d : null), 10000);
+    await page.reload();
+    await waitFor(page, 'the menu after the five', (d) => (menuButton(d) ? d : null), 60000);
+    const history = await page.evaluate(() => {
+      try {
+        return new TextDecoder().decode(Module.FS.readFile('/data/history.txt'));
+      } catch (e) {
+        return '';
+      }
+    });
+    check('a finished game\'s history line survives an immediate reload',
+      / type=double .*moves=9 a13 a11 b13 b11 c13 c11 d13 d11 e13 /.test(history), JSON.stringify(history.slice(-200)));
+
     const errors = log.filter((l) => /pageerror|Aborted|exception/i.test(l));
     check('the page logged no errors', errors.length === 0, errors.join(' | '));
 
-    // Served without cross-origin isolation, the page says so instead of hanging.
-    const plain = await startPlainServer(appDir);
+    // The manifest parses and names icons that exist at their stated sizes.
+    const manifestText = await (await fetch(`${server.url}/manifest.webmanifest`)).text();
+    let manifest = null;
     try {
-      await page.goto(`${plain.url}/tessel.html`);
-      const text = await page.waitForFunction(() => {
-        const s = document.getElementById('status');
-        return s && /cross-origin isolated/.test(s.textContent) ? s.textContent : null;
-      }, null, { timeout: 10000 }).then((h) => h.jsonValue(), () => null);
-      const started = await page.evaluate(() => !!(window.Module && window.Module.calledRun));
-      check('without isolation the page says so and does not start', !!text && !started, text || 'no message');
-    } finally {
-      plain.stop();
+      manifest = JSON.parse(manifestText);
+    } catch (e) {
+      // reported below
     }
+    const icons = manifest && Array.isArray(manifest.icons) ? manifest.icons : [];
+    const iconFaults = [];
+    for (const icon of icons) {
+      const r = await fetch(new URL(icon.src, `${server.url}/`));
+      const size = r.ok ? pngSize(Buffer.from(await r.arrayBuffer())) : null;
+      if (!size || `${size[0]}x${size[1]}` !== icon.sizes) iconFaults.push(`${icon.src}: ${r.status} ${size}`);
+    }
+    const sizes = icons.map((i) => i.sizes);
+    check('the manifest parses and names existing icons (192, 512 and a maskable one)',
+      manifest && manifest.name && manifest.short_name && manifest.display === 'standalone' &&
+      manifest.orientation === 'portrait' && sizes.includes('192x192') && sizes.includes('512x512') &&
+      icons.some((i) => /maskable/.test(i.purpose || '')) && iconFaults.length === 0,
+      manifest ? iconFaults.join('; ') : manifestText.slice(0, 200));
   } catch (err) {
     check('the browser run', false, err.message);
     console.log(log.slice(-30).join('\n'));
   } finally {
     await context.close();
+  }
+
+  // A static server that sends no isolation headers: the first visit installs the service
+  // worker and loads the page once more through it, then the game runs.
+  const plain = await startPlainServer(appDir);
+  try {
+    ({ context, page, log } = await openPhonePage(browser));
+    let loads = 0;
+    page.on('load', () => loads++);
+    await page.goto(`${plain.url}/tessel.html?lang=en`);
+    await waitFor(page, 'the menu from a plain server', (d) => (menuButton(d) ? d : null), 60000);
+    check('from a server without isolation headers the page runs after one reload of its own',
+      (await page.evaluate(() => self.crossOriginIsolated)) && loads === 2, `loads ${loads}`);
+    await openDouble(page, false);
+    await tapCells(page, MOVES.slice(0, 2), 0);
+    check('there, two players place stones', true);
+    await context.close();
+
+    // With no service worker allowed there is no way to isolate the page: it says, in
+    // plain words, how to open it, and does not start.
+    ({ context, page, log } = await openPhonePage(browser, { serviceWorkers: 'block' }));
+    await page.goto(`${plain.url}/tessel.html`);
+    const told = await waitMessage(page, 'isolation', 10000);
+    const text = await page.evaluate(() => document.getElementById('message').textContent);
+    check('without isolation or a service worker the page says how to open it and does not start',
+      told && !(await started(page)) && /own web address/.test(text), text);
+  } catch (err) {
+    check('the plain server run', false, err.message);
+    console.log(log.slice(-30).join('\n'));
+  } finally {
+    await context.close();
     await browser.close();
+    plain.stop();
     server.stop();
   }
   console.log(`${passed} passed, ${failed} failed`);
