@@ -91,6 +91,21 @@ const waitMessage = (page, kind, timeout = 15000) => page.waitForFunction((k) =>
 }, kind, { timeout }).then(() => true, () => false);
 const started = (page) => page.evaluate(() => !!(window.Module && window.Module.calledRun));
 
+// The history file as IndexedDB holds it (not the page's copy in memory).
+const storedHistory = (page) => page.evaluate(() => new Promise((resolve) => {
+  const open = indexedDB.open('/data');
+  open.onerror = () => resolve('');
+  open.onsuccess = () => {
+    const db = open.result;
+    const get = db.transaction(['FILE_DATA']).objectStore('FILE_DATA').get('/data/history.txt');
+    get.onsuccess = () => {
+      db.close();
+      resolve(get.result && get.result.contents ? new TextDecoder().decode(get.result.contents) : '');
+    };
+    get.onerror = () => resolve('');
+  };
+}));
+
 // Width and height of a PNG from its header.
 function pngSize(bytes) {
   const sig = bytes.subarray(0, 8).toString('hex') === '89504e470d0a1a0a';
@@ -255,6 +270,12 @@ async function run() {
     await waitFor(page, 'an empty board', (d) => (board(d) && board(d).state === 2 && board(d).moves === 0 ? d : null), 15000);
     await tapCells(page, five, 0);
     await waitFor(page, 'five in a row', (d) => (board(d) && board(d).state >= 3 ? d : null), 10000);
+    // During the five's 3.5 s show nothing else writes: the line goes out by itself.
+    await page.waitForFunction(() => Module.tesselAllSaved(), null, { timeout: 3000 }).catch(() => {});
+    const fiveLine = / type=double .*moves=9 a13 a11 b13 b11 c13 c11 d13 d11 e13 /;
+    const inStorage = await storedHistory(page);
+    check('a finished game\'s history line reaches the storage when the game ends', fiveLine.test(inStorage),
+      JSON.stringify(inStorage.slice(-200)));
     await page.reload();
     await waitFor(page, 'the menu after the five', (d) => (menuButton(d) ? d : null), 60000);
     const history = await page.evaluate(() => {
@@ -265,7 +286,7 @@ async function run() {
       }
     });
     check('a finished game\'s history line survives an immediate reload',
-      / type=double .*moves=9 a13 a11 b13 b11 c13 c11 d13 d11 e13 /.test(history), JSON.stringify(history.slice(-200)));
+      fiveLine.test(history), JSON.stringify(history.slice(-200)));
 
     const errors = log.filter((l) => /pageerror|Aborted|exception/i.test(l));
     check('the page logged no errors', errors.length === 0, errors.join(' | '));
