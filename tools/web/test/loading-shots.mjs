@@ -1,11 +1,14 @@
 // Pictures of the page as a phone shows it (390 x 844 CSS pixels, 3x): the loading screen
 // half-way through its download (the line throttled so it can be caught there), and the app
 // as installed from the manifest (display-mode standalone: no browser bars), on its menu;
-// a second tab's message that the game is open elsewhere.
+// a second tab's message that the game is open elsewhere; the message of a page that cannot
+// be isolated.
 // usage: node loading-shots.mjs OUT_DIR [APP_DIR] [LANG...]   (languages default to en zh)
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
-import { repo, startServer, launchBrowser, openPhonePage, waitFor, findNode } from './page.mjs';
+import {
+  repo, startServer, startPlainServer, launchBrowser, openPhonePage, waitFor, findNode,
+} from './page.mjs';
 
 const out = path.resolve(process.argv[2] || '/tmp/tessel-web-shots');
 const appDir = path.resolve(process.argv[3] || path.join(repo, 'build-web', 'app'));
@@ -55,6 +58,17 @@ async function main() {
       await second.screenshot({ path: tab });
       console.log(`${tab}`);
       await context.close();
+      // A host without the isolation headers, and no service worker to add them.
+      const plain = await startPlainServer(appDir);
+      const blocked = await openPhonePage(browser, { scale: 3, serviceWorkers: 'block' });
+      await blocked.page.goto(`${plain.url}/tessel.html?lang=${lang}`);
+      await blocked.page.waitForFunction(() => document.getElementById('message').dataset.kind === 'isolation',
+        null, { timeout: 30000 });
+      const refused = path.join(out, `not-isolated-${lang}.png`);
+      await blocked.page.screenshot({ path: refused });
+      console.log(refused);
+      await blocked.context.close();
+      plain.stop();
     }
   } finally {
     await browser.close();
