@@ -284,6 +284,13 @@ Texture* Label::pictureFor(float k) {
 }
 
 void Label::dumpExtraFields(JsonWriter& writer) const {
+    if (_kind != Kind::CharMap) {
+        // With the box's height over the label's own, the size the text shows at.
+        writer.key("fontSize");
+        writer.value(static_cast<double>(_fontSize));
+        writer.key("height");
+        writer.value(static_cast<double>(getContentSize().height));
+    }
     if (_missing.empty()) return;
     writer.key("missing");
     writer.value(_missing);
