@@ -265,7 +265,13 @@ void Label::renderText() {
 }
 
 Texture* Label::pictureFor(float k) {
-    if (std::fabs(k - 1) < 0.5f / kSizeStep) return _texture.get();
+    if (std::fabs(k - 1) < 0.5f / kSizeStep) {
+        // Shown at its design size again: the other picture is not needed any more.
+        _shownTexture.reset();
+        _shownK = 0;
+        _seenK = 0;
+        return _texture.get();
+    }
     if (k == _shownK && _shownTexture) return _shownTexture.get();
     if (k != _seenK) {
         // A size seen once may be a frame of an animation: wait for a second look, and ask

@@ -77,6 +77,9 @@ class Label : public Node {
     int getLineCount() const { return _lineCount; }
     // Renders so far (a test and the benchmark check that unchanged text costs nothing).
     int getRenderCount() const { return _renders; }
+    // Pixels per design unit of the picture drawn for the size the label is shown at; 0 while
+    // it is drawn from its design-size picture.
+    float getShownScale() const { return _shownK; }
 
     // A label was drawn at a size it has no picture for yet: one more frame makes it. The
     // flag is cleared by asking.
