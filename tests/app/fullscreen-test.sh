@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# F11 in a real window: tessel opens as a 450 x 800 window on a 1920 x 1080 virtual screen
-# with a window manager, F11 makes it fill the screen, and the photograph taken from outside
-# shows the wide layout, as the headless runner draws it at 1920 x 1080 (the board on the
-# left under a bar across the width), not the portrait screen letterboxed.
+# A real window resized and made fullscreen: tessel opens as a 450 x 800 window on a
+# 1920 x 1080 virtual screen with a window manager; dragged to 1280 x 800 and then filled by
+# F11, the photographs taken from outside show the wide layout as the headless runner draws
+# it at those sizes (the board on the left under a bar across the width), not the portrait
+# screen letterboxed.
 # Usage: fullscreen-test.sh TESSEL_BINARY. Exit 77 (skipped) when the X tools are missing.
 set -euo pipefail
 tessel="$1"
@@ -13,7 +14,7 @@ work="$(mktemp -d /tmp/tessel-fullscreen-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 
 # What the screen should look like: the same game headless at the screen's size.
-printf 'wait 1\nshot expected.png\ndump expected.json\n' > "$work/expected.txt"
+printf 'wait 1\nshot expected.png\nwindow 1280 800\nshot resized.png\n' > "$work/expected.txt"
 (cd "$work" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$tessel" --headless --lang en \
     --game double --window 1920x1080 --data-dir "$work/expected-data" --script "$work/expected.txt")
 
@@ -30,6 +31,9 @@ wid="$(timeout 20 xdotool search --sync --name '^Tessel$' | head -1)"
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 echo "before $WIDTH $HEIGHT" > "$work/geometry"
+xdotool windowsize --sync "$wid" 1280 800
+sleep 1
+import -window "$wid" "$work/window.png"
 xdotool windowactivate --sync "$wid" key F11
 sleep 2
 eval "$(xdotool getwindowgeometry --shell "$wid")"
@@ -49,15 +53,20 @@ if [[ "$aw" != 1920 || "$ah" != 1080 || "$ax" != 0 || "$ay" != 0 ]]; then
     echo "fullscreen test: F11 did not fill the screen"
     fail=1
 fi
-# The photograph against the headless picture: the mean difference of grey levels, 0 to 1
+# A photograph against the headless picture: the mean difference of grey levels, 0 to 1
 # (the window's renderer smooths edges where the software one does not, and the clock runs).
-diff="$(convert "$work/shot.png" "$work/expected.png" -compose difference -composite \
-    -colorspace Gray -format '%[fx:mean]' info:)"
-echo "fullscreen test: mean difference from the headless picture $diff"
-if ! awk -v d="$diff" 'BEGIN { exit !(d < 0.04) }'; then
-    echo "fullscreen test: the screen does not show the wide layout"
-    fail=1
-fi
+compare_shots() {  # what, photograph, headless picture
+    local diff
+    diff="$(convert "$2" "$3" -compose difference -composite -colorspace Gray \
+        -format '%[fx:mean]' info: 2>&1)" || diff=1
+    echo "fullscreen test: $1: mean difference from the headless picture $diff"
+    if ! awk -v d="$diff" 'BEGIN { exit !(d < 0.04) }'; then
+        echo "fullscreen test: $1 does not show the wide layout"
+        fail=1
+    fi
+}
+compare_shots "the window resized to 1280 x 800" "$work/window.png" "$work/resized.png"
+compare_shots "the screen after F11" "$work/shot.png" "$work/expected.png"
 if [[ -n "${TESSEL_FULLSCREEN_SHOT:-}" ]]; then cp "$work/shot.png" "$TESSEL_FULLSCREEN_SHOT"; fi
 if ((fail)); then
     cp "$work/shot.png" /tmp/tessel-fullscreen-failure.png
