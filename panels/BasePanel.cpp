@@ -94,9 +94,10 @@ void BasePanel::layoutPanel() {
         const Rect covered = coveredArea(_contentNode);
         if (Director::getInstance()->isLandscape() && covered.size.width > 0 &&
             covered.size.height > 0) {
-            // The dialog as the phone shows it, as large as the height allows, centred.
-            scale = std::min(kFitHeight * visible.height / covered.size.height,
-                             kFitHeight * visible.width / covered.size.width);
+            // The dialog as the phone shows it, centred: a tall one as large as the height
+            // allows, a small one (a question) no larger than its design size.
+            scale = std::min({kFitHeight * visible.height / covered.size.height,
+                              kFitHeight * visible.width / covered.size.width, 1.0f});
             // The middle of what the body covers when open, in the frame's coordinates.
             const Size body = _contentNode->getContentSize();
             const Vec2 anchor = _contentNode->getAnchorPoint();
