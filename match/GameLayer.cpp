@@ -146,8 +146,7 @@ void GameLayer::layout(const Size& win) {
     _clockIcon->setScaleX(1 / stretch);
 
     const Size boardSize = _board->getContentSize();
-    float boardH = boardSize.height;
-    float panelY = 0;
+    const float boardH = boardSize.height;
     if (!wide) {
         // The phone's layout.
         const float boardY = _banner ? 0.536f * H : 0.5f * H;
@@ -155,7 +154,7 @@ void GameLayer::layout(const Size& win) {
         _board->setPosition(W / 2, boardY);
         _clockIcon->setPosition(0.5f * bw, 0.6f * bh);
         // Halfway between the lower edge of the bar and the top of the board.
-        panelY = ((H - 0.9f * bh) + (boardY + 0.5f * boardH)) / 2;
+        const float panelY = ((H - 0.9f * bh) + (boardY + 0.5f * boardH)) / 2;
         _slots[0] = Vec2(W * 0.25f, panelY);
         _slots[1] = Vec2(W * 0.75f, panelY);
         _bottomMenu->setPosition(W / 2,
@@ -173,7 +172,6 @@ void GameLayer::layout(const Size& win) {
         if (boardSize.width > 0)
             scale = std::min(scale, (W - 3 * margin - lightW) / boardSize.width);
         const float side = boardH * scale;
-        boardH = side;
         const float column = std::min(W - side - 3 * margin, 1.6f * lightW);
         const float left = (W - (side + margin + column)) / 2;
         const float boardX = left + side / 2, boardY = barBottom / 2;
