@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/draw/RenderView.h"
 #include "engine/headless/EventRecorder.h"
 #include "engine/headless/SceneDump.h"
 #include "engine/headless/ScriptLine.h"
@@ -194,6 +195,17 @@ bool ScriptRunner::execute(const std::string& body) {
         case ScriptLine::Command::Wait: {
             long frames = std::lround(line.seconds / director->getFrameInterval());
             for (long i = 0; i < frames && !stopSignal(); ++i) frame();
+            return true;
+        }
+        case ScriptLine::Command::Window: {
+            RenderView* view = director->getRenderView();
+            if (!view || !view->isHeadless()) return fail("window: no headless view to resize");
+            view->setFrameSize(Size(static_cast<float>(line.x), static_cast<float>(line.y)));
+            EventRecorder::instance().record("window", "resize",
+                                             {std::to_string(static_cast<int>(line.x)),
+                                              std::to_string(static_cast<int>(line.y))});
+            director->updateLayout();
+            frame();
             return true;
         }
         case ScriptLine::Command::Sync: {
