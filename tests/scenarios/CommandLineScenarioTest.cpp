@@ -65,7 +65,8 @@ TEST_F(CommandLineTest, WhatCannotRunIsRefusedWithAMessageAndAStatus) {
 }
 
 TEST_F(CommandLineTest, AHugeBadLineIsQuotedCutShort) {
-    write("long.txt", "wait 0\ntap 1 " + std::string(10 * 1000 * 1000, 'x') + "\n");
+    // Just under the longest line a script may hold (longer ones are refused unread).
+    write("long.txt", "wait 0\ntap 1 " + std::string(60 * 1000, 'x') + "\n");
     std::string err;
     EXPECT_EQ(runTessel("--headless --gallery --script long.txt", err), 2);
     EXPECT_EQ(err.rfind("long.txt:2: bad number in 'tap 1 xxx", 0), 0u) << err.substr(0, 200);
