@@ -10,8 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -22,6 +20,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/KeyCode.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/LineReader.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -93,34 +92,40 @@ Node* ScriptRunner::findNode(const std::string& selector) {
 }
 
 int ScriptRunner::runFile(const std::string& path) {
-    if (FileUtils::instance().isDirectory(path)) {
-        _error = path + ": is a folder, not a script";
+    LineReader reader(kMaxLine, kMaxScript);
+    std::string why;
+    if (!reader.open(path, why)) {
+        _error = path + (why == "is a folder" ? ": is a folder, not a script"
+                                              : ": cannot read the script: " + why);
         std::fprintf(stderr, "%s\n", _error.c_str());
         return 2;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        _error = path + ": cannot read the script";
-        std::fprintf(stderr, "%s\n", _error.c_str());
-        return 2;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        _error = path + ": cannot read the script";
-        std::fprintf(stderr, "%s\n", _error.c_str());
-        return 2;
-    }
-    return runText(text.str(), path);
+    // Line by line as the game runs: a script from a pipe plays as it arrives, and what is
+    // held is one line, never the whole of an endless input.
+    return run(reader, path);
 }
 
 int ScriptRunner::runText(const std::string& text, const std::string& sourceName) {
+    LineReader reader(kMaxLine, kMaxScript);
+    reader.openText(text);
+    return run(reader, sourceName);
+}
+
+int ScriptRunner::run(LineReader& reader, const std::string& sourceName) {
     EventRecorder::instance().setEnabled(true);
-    std::istringstream in(text);
-    std::string line;
+    std::string line, why;
     int number = 0;
-    while (std::getline(in, line)) {
+    for (;;) {
+        LineReader::Result result = reader.next(line, why);
+        if (result == LineReader::Result::End) break;
         ++number;
+        if (result == LineReader::Result::Stopped || stopSignal())
+            return stopped(sourceName, number);
+        if (result != LineReader::Result::Line) {
+            _error = sourceName + ":" + std::to_string(number) + ": " + why;
+            std::fprintf(stderr, "%s\n", _error.c_str());
+            return 2;
+        }
         std::string body = ScriptLine::body(line);
         if (body.empty()) continue;
         if (!execute(body)) {
