@@ -37,9 +37,11 @@ class ListAI : public OXPlayer {
     void undo() override { --_moves; }
     void yourTurn(int& x, int& y, int, int) override {
         while (_gate && !*_gate) std::this_thread::yield();
+        // It looks at its board, as a real AI does.
+        _movesSeen = _moves;
         const size_t i = static_cast<size_t>(_asked->fetch_add(1));
         const auto& cell = _answers[std::min(i, _answers.size() - 1)];
-        x = cell.first + 0 * _moves;
+        x = cell.first;
         y = cell.second;
     }
     const char* name() const override { return "list"; }
@@ -49,6 +51,7 @@ class ListAI : public OXPlayer {
     std::atomic<bool>* _gate;
     std::atomic<int>* _asked;
     int _moves = 0;
+    int _movesSeen = 0;
 };
 
 class GameBoardTest : public BoardFixture {
