@@ -441,6 +441,11 @@ TEST_F(GameBoardTest, WhileTheAISearchesResignIsRefusedAndRestartDropsTheSearch)
     settings(0, 2, 0, 0);
     startBoard();
     std::atomic<bool> gate{false};
+    // Whatever fails below, the gated search must end before the fixture waits for it.
+    struct OpenAtEnd {
+        std::atomic<bool>& gate;
+        ~OpenAtEnd() { gate = true; }
+    } openAtEnd{gate};
     std::atomic<int> asked{0};
     board->setPlayer(
         1, Player::createWithAI(2, std::unique_ptr<OXPlayer>(new ListAI({{7, 7}}, &gate, &asked))));
@@ -466,7 +471,14 @@ TEST_F(GameBoardTest, WhileTheAISearchesResignIsRefusedAndRestartDropsTheSearch)
     for (int path = 0; path < 2; ++path) {
         SCOPED_TRACE(path == 0 ? "restart button" : "result panel's restart");
         // The first time the gated search runs; the second time the new game's own.
-        if (path == 1) tapCell(5, 5);
+        if (path == 1) {
+            // A cell the senior AI's answer (which depends on its clock) did not take.
+            for (int x : {5, 4, 8, 3})
+                if (board->getChessAt(x, x) == nullptr) {
+                    tapCell(x, x);
+                    break;
+                }
+        }
         ASSERT_TRUE(board->isSearchRunning());
         Player* before = board->getPlayer(1);
         if (path == 0) {
