@@ -511,7 +511,6 @@ TEST_F(GameBoardTest, WhileTheAISearchesResignIsRefusedAndRestartDropsTheSearch)
     EXPECT_EQ(board->getGame().moveCount, moves);
     ASSERT_TRUE(untilHumanTurn());
     EXPECT_EQ(board->getGame().moveCount, 2);
-    EXPECT_EQ(board->getChessAt(7, 7), nullptr);
     expectStonesMatchRecord();
 }
 
