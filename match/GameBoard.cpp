@@ -174,6 +174,14 @@ void GameBoard::initGame() {
         initSingleGame(order);
         return;
     }
+    // A stored game goes on with the colour that moved first when it was played; the
+    // lottery is for new games (a store of an older version does not know it: draw then).
+    int type = data->getGameType();
+    int stored = data->getLevelDataFirstColor(type);
+    if (data->isExistUnfinishedGame(type) && (stored == 0 || stored == 1)) {
+        initSingleGame(stored);
+        return;
+    }
     RandomColorPanel* lottery = RandomColorPanel::create();
     if (!lottery) {
         // Better a game with black first than a board that never starts.
@@ -358,6 +366,13 @@ void GameBoard::showFiveInARow() {
 
 void GameBoard::loseGame() {
     if (_gameState != GameState::Playing) return;
+    if (isAITurn() || isSearchRunning()) {
+        // The side to move resigns, and resigning belongs to a person's turn: with the AI to
+        // move (a tap on the button just after a stone, before the screen greys it) the
+        // wrong side would lose.
+        engine::log("board: no resignation while the AI is to move");
+        return;
+    }
     Player* other = getPlayer(_currentPlayerIndex == 0 ? 1 : 0);
     _result = other->getChessColor() == 1 ? 3 : 2;
     setGameState(GameState::GameOver);
@@ -365,16 +380,16 @@ void GameBoard::loseGame() {
 
 // ---- Undo and restart ----
 
-void GameBoard::undoGame() {
+bool GameBoard::undoGame() {
     if (_game.moveCount <= 1) {
         playEffect("sound/effect_wrong.wav");
-        return;
+        return false;
     }
     if (isAITurn() || isSearchRunning()) {
         // Undo belongs to a person's turn; a running search reads its side's AI board on
         // another thread, which must not change under it.
         engine::log("board: no undo while the AI is to move");
-        return;
+        return false;
     }
     for (int i = 0; i < 2; ++i) {
         int x = 0, y = 0;
@@ -394,13 +409,10 @@ void GameBoard::undoGame() {
         _lastChess = getChessAt(x, y);
         if (_lastChess) _lastChess->showSelect(true);
     }
+    return true;
 }
 
 void GameBoard::restartGame() {
-    if (isSearchRunning()) {
-        engine::log("board: no restart while the AI searches");
-        return;
-    }
     resetGameBoard();
     initGame();
 }
@@ -411,9 +423,33 @@ void GameBoard::clearChesses() {
     _lastChess = nullptr;
 }
 
+void GameBoard::dropRunningSearches() {
+    for (auto& player : _players) {
+        if (!player->getIsAI() || player->getPlayerState() != 1) continue;
+        // A search cannot be stopped, and its AI must not be started afresh under it: the
+        // side goes on with a new Player, and the old one, kept alive by its worker, takes
+        // the answer nobody waits for any more.
+        Player* fresh = Player::create(player->getLevel());
+        if (!fresh) {
+            engine::log("board: no new side for the one still searching; it is kept");
+            continue;
+        }
+        engine::log("board: the AI's running search is dropped");
+        fresh->setChessColor(player->getChessColor());
+        fresh->setIsAI(true);
+        player = fresh;
+    }
+}
+
+void GameBoard::setPlayer(int index, Player* player) {
+    if (!player || index < 0 || index >= static_cast<int>(_players.size())) return;
+    _players[index] = player;
+}
+
 void GameBoard::resetGameBoard() {
     _currentPlayerIndex = 0;
     clearChesses();
+    dropRunningSearches();
     for (auto& player : _players) player->resetState();
     _gameTime = 0;
     _stateTime = 0;
@@ -741,7 +777,9 @@ HistoryLine GameBoard::makeHistoryLine(HistoryLine::Result result) {
     line.second = std::min(local.tm_sec, 59);  // a leap second is no field value
     GameData* data = GameData::getInstance();
     line.gameType = data->getGameType();
-    line.level = data->getDifficulty();
+    // The level the board's AIs play, not the stored number: a hand-edited store may hold
+    // any number, which the history's readers refuse.
+    line.level = Player::playedLevel(data->getDifficulty());
     line.firstColour = getFirstPlayerChessColor();
     line.result = result;
     for (int i = 0; i < _game.moveCount && i < GameMoves::MAX; ++i) {

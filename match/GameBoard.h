@@ -52,9 +52,16 @@ class GameBoard : public engine::Node {
     bool isAITurn() const;
     int getFirstPlayerChessColor() const;
     bool isCanUndo() const;
-    void undoGame();
+    // True when two moves were taken back; false (nothing changed) with fewer than two
+    // moves or while the AI is to move.
+    bool undoGame();
+    // Also while a search runs (the result panel's restart, a tap just after a stone): the
+    // search is dropped, see resetGameBoard.
     void restartGame();
+    // Clears the board for the next game. A side whose search still runs is replaced by a
+    // new one of the same level and colour, so nothing starts the old AI under its search.
     void resetGameBoard();
+    // The side to move gives up; refused while the AI is to move.
     void loseGame();
     void showGameOver();
     void showFiveInARow();
@@ -80,6 +87,9 @@ class GameBoard : public engine::Node {
     float getStateTime() const { return _stateTime; }
     const OXGame& getGame() const { return _game; }
     Player* getPlayer(int index) const;
+    // Puts another side in place of side index (tests give it an AI of their own); its
+    // colour and whether the AI plays it are set again when a game starts.
+    void setPlayer(int index, Player* player);
     engine::Sprite* getGridSprite() const { return _gridSprite; }
     FloatChess* getFloatChess() const { return _floatChess; }
     Chess* getLastChess() const { return _lastChess; }
@@ -132,6 +142,7 @@ class GameBoard : public engine::Node {
     // The end of a single or double game's set-up, shared by both.
     void beginGame();
     void discardLevelData(const std::string& why);
+    void dropRunningSearches();
     void playEffect(const char* name);
     void buildCursor();
     void buildCoordinates();

@@ -38,6 +38,11 @@ void GameData::saveData() {
     store.setInteger(data_FristOrder, _firstOrder);
     store.setInteger(data_IsGuided, _isGuided ? 1 : 0);
     store.setString(data_LevelDataSingle, _levelDataSingle);
+    if (_levelDataSingleFirst == 0 || _levelDataSingleFirst == 1) {
+        store.setInteger(data_LevelDataSingleFirst, _levelDataSingleFirst);
+    } else {
+        store.remove(data_LevelDataSingleFirst);
+    }
     store.setString(data_LevelDataDouble, _levelDataDouble);
     store.setInteger(data_UndoPoint, _undoPoint);
     store.setInteger(data_HintPoint, _hintPoint);
@@ -65,6 +70,10 @@ void GameData::readData() {
     _firstOrder = store.getInteger(data_FristOrder, 0);
     _isGuided = store.getBool(data_IsGuided, false);
     _levelDataSingle = store.getString(data_LevelDataSingle, "");
+    _levelDataSingleFirst = store.getInteger(data_LevelDataSingleFirst, -1);
+    // Anything but a colour, or a colour without its record, is not known.
+    if (_levelDataSingle.empty() || (_levelDataSingleFirst != 0 && _levelDataSingleFirst != 1))
+        _levelDataSingleFirst = -1;
     _levelDataDouble = store.getString(data_LevelDataDouble, "");
     _undoPoint = store.getInteger(data_UndoPoint, 3);
     _hintPoint = store.getInteger(data_HintPoint, 3);
@@ -76,8 +85,15 @@ void GameData::readData() {
 }
 
 void GameData::setLevelData(const std::string& record, int gameType) {
+    setLevelData(record, gameType, -1);
+}
+
+void GameData::setLevelData(const std::string& record, int gameType, int firstColor) {
     if (gameType == 0) {
         _levelDataSingle = record;
+        // Written with the record and cleared with it.
+        _levelDataSingleFirst =
+            !record.empty() && (firstColor == 0 || firstColor == 1) ? firstColor : -1;
     } else if (gameType == 1) {
         _levelDataDouble = record;
     } else {
@@ -94,6 +110,10 @@ std::string GameData::getLevelData(int gameType) const {
 
 bool GameData::isExistUnfinishedGame(int gameType) const {
     return !getLevelData(gameType).empty();
+}
+
+int GameData::getLevelDataFirstColor(int gameType) const {
+    return gameType == 0 ? _levelDataSingleFirst : -1;
 }
 
 void GameData::spend(int& counter) {

@@ -18,6 +18,10 @@ constexpr const char* data_LevelDataSingle = "ajadyhgerjhacjskkdsds";
 constexpr const char* data_LevelDataDouble = "kdjaedlkdfajkldkemnm";
 // Present (as 1) once the store has been set up on the first run.
 constexpr const char* data_SaveFileMarker = "isHavaSaveFileXml_tessel";
+// The colour that moved first in the stored single-player game (0 black, 1 white), kept
+// beside its record and only while there is one: the record holds moves alone, and a game
+// whose first move the lottery decided must not be drawn for again when it is continued.
+constexpr const char* data_LevelDataSingleFirst = "tessel_levelDataSingleFirstColor";
 
 class GameData : public engine::Ref {
   public:
@@ -49,8 +53,15 @@ class GameData : public engine::Ref {
     // The unfinished game of game type 0 (single player) or 1 (two players); other types
     // are ignored. An empty record clears the slot.
     void setLevelData(const std::string& record, int gameType);
+    // The same, with the colour that moved first in that game (0 black, 1 white; any other
+    // value: not known). Only the single-player slot keeps it: two players always open
+    // with black.
+    void setLevelData(const std::string& record, int gameType, int firstColor);
     std::string getLevelData(int gameType) const;
     bool isExistUnfinishedGame(int gameType) const;
+    // The first colour of the stored game of that type; -1 when there is no stored game or
+    // it was stored without one (by an older version, or through the call without it).
+    int getLevelDataFirstColor(int gameType) const;
 
     // One point less, never below zero; saves and tells the listeners even at zero.
     void spendUndoPoint();
@@ -77,6 +88,7 @@ class GameData : public engine::Ref {
     int _undoPoint = 3;
     int _hintPoint = 3;
     std::string _levelDataSingle;
+    int _levelDataSingleFirst = -1;
     std::string _levelDataDouble;
     ZonListenerList _listeners;
 };

@@ -480,7 +480,8 @@ void GameLayer::onBack(engine::Ref*) {
 void GameLayer::storeGame() {
     if (!_board) return;
     GameData* data = GameData::getInstance();
-    data->setLevelData(_board->getLevelData(), data->getGameType());
+    data->setLevelData(_board->getLevelData(), data->getGameType(),
+                       _board->getFirstPlayerChessColor());
 }
 
 void GameLayer::onSound(engine::Ref* sender) {
@@ -496,23 +497,27 @@ void GameLayer::onRestart(engine::Ref*) {
 }
 
 void GameLayer::onLose(engine::Ref*) {
+    // The button is greyed on the screen's next tick; until then a tap does what a tap on
+    // the greyed button does.
+    if (!_board || _board->isAITurn()) return;
     playEffect(kButtonSound);
     ConfirmPanel* panel = ConfirmPanel::create("str_ok", "str_cancel");
     if (!panel) return;
     panel->setMessage(text("str_confirm_lose"));
     engine::RefPtr<GameBoard> board(_board);
-    panel->setConfirmCallback([board] {
-        if (board) board->loseGame();
-    });
+    panel->setConfirmCallback([board] { board->loseGame(); });
     panel->showPanel();
 }
 
 void GameLayer::onUndo(engine::Ref*) {
     GameData* data = GameData::getInstance();
     if (data->getUndoPoint() >= 1) {
-        if (_board) _board->undoGame();
-        data->spendUndoPoint();
-        playEffect("sound/effect_undo.mp3");
+        // A point buys moves taken back: an undo the board refuses (it says so with the
+        // wrong-move sound) costs nothing.
+        if (_board && _board->undoGame()) {
+            data->spendUndoPoint();
+            playEffect("sound/effect_undo.mp3");
+        }
         return;
     }
     playEffect(kButtonSound);

@@ -273,11 +273,35 @@ int AudioPlayer::channelOf(unsigned id) const {
     return -1;
 }
 
+double AudioPlayer::now() const {
+    return clock_ ? clock_() : std::nan("");
+}
+
+double AudioPlayer::lengthOf(const Mix_Chunk* chunk) const {
+    double frameBytes = SDL_AUDIO_BITSIZE(format_) / 8.0 * outputChannels_;
+    if (chunk == nullptr || frameBytes <= 0 || frequency_ <= 0) return 0;
+    return chunk->alen / frameBytes / frequency_;
+}
+
+bool AudioPlayer::channelPlays(int ch) const {
+    if (ch < 0 || Mix_Playing(ch) == 0) return false;
+    const Channel& c = channels_[static_cast<size_t>(ch)];
+    const double t = now();
+    return std::isnan(t) || c.paused || t < c.endsAt;
+}
+
 int AudioPlayer::freeChannel() {
     for (size_t i = 0; i < channels_.size(); ++i) {
         // A paused channel still counts as playing to the mixer, so it is never
         // handed to another effect.
-        if (Mix_Playing(static_cast<int>(i)) == 0) return static_cast<int>(i);
+        const int ch = static_cast<int>(i);
+        if (Mix_Playing(ch) == 0) return ch;
+        if (!channelPlays(ch)) {
+            // Ended on the clock while the silent driver still plays it.
+            Mix_HaltChannel(ch);
+            channels_[i] = Channel();
+            return ch;
+        }
     }
     int count = static_cast<int>(channels_.size());
     if (count >= kMostChannels) return -1;
@@ -306,7 +330,9 @@ unsigned AudioPlayer::playEffect(const std::string& path, bool loop, float pitch
             if (Mix_PlayChannel(ch, sound, loop ? -1 : 0) == ch) {
                 id = nextId_++;
                 if (nextId_ == 0) nextId_ = 1;
-                channels_[static_cast<size_t>(ch)] = Channel{id, false, sound, file};
+                const double endsAt =
+                    loop ? HUGE_VAL : (std::isnan(now()) ? 0 : now() + lengthOf(sound));
+                channels_[static_cast<size_t>(ch)] = Channel{id, false, sound, file, endsAt, 0};
             } else {
                 engine::log("cannot play sound \"%s\": %s", file.c_str(), Mix_GetError());
             }
@@ -325,20 +351,22 @@ unsigned AudioPlayer::playEffect(const std::string& path, bool loop, float pitch
 }
 
 bool AudioPlayer::isEffectPlaying(unsigned id) const {
-    int ch = channelOf(id);
-    return ch >= 0 && Mix_Playing(ch) != 0;
+    return channelPlays(channelOf(id));
 }
 
 bool AudioPlayer::isEffectPaused(unsigned id) const {
     int ch = channelOf(id);
-    return ch >= 0 && Mix_Playing(ch) != 0 && channels_[static_cast<size_t>(ch)].paused;
+    return channelPlays(ch) && channels_[static_cast<size_t>(ch)].paused;
 }
 
 void AudioPlayer::pauseEffect(unsigned id) {
     if (isEffectPlaying(id) && !isEffectPaused(id)) {
         int ch = channelOf(id);
         Mix_Pause(ch);
-        channels_[static_cast<size_t>(ch)].paused = true;
+        Channel& c = channels_[static_cast<size_t>(ch)];
+        c.paused = true;
+        // The rest of it plays after the resume.
+        if (!std::isnan(now())) c.left = c.endsAt - now();
     }
     AudioRequest r;
     r.operation = "pauseEffect";
@@ -350,7 +378,9 @@ void AudioPlayer::resumeEffect(unsigned id) {
     if (isEffectPaused(id)) {
         int ch = channelOf(id);
         Mix_Resume(ch);
-        channels_[static_cast<size_t>(ch)].paused = false;
+        Channel& c = channels_[static_cast<size_t>(ch)];
+        c.paused = false;
+        if (!std::isnan(now())) c.endsAt = now() + c.left;
     }
     AudioRequest r;
     r.operation = "resumeEffect";

@@ -22,6 +22,8 @@ class AudioPlayer {
   public:
     using Listener = std::function<void(const AudioRequest&)>;
     using PathResolver = std::function<std::string(const std::string&)>;
+    // The game's clock in seconds, or NaN while the mixer's own playing decides.
+    using Clock = std::function<double()>;
 
     AudioPlayer();
     ~AudioPlayer();
@@ -34,6 +36,10 @@ class AudioPlayer {
     // Turns the game's names ("sound/bgm_1.mp3") into file paths; names are used as
     // they are until one is set.
     void setPathResolver(PathResolver resolver) { resolver_ = std::move(resolver); }
+    // Headless runs play on the silent driver in real time while their frames run on a
+    // virtual clock, far faster: with this clock set, an effect that does not loop has
+    // ended once its length has passed on that clock, and its channel is free again.
+    void setClock(Clock clock) { clock_ = std::move(clock); }
 
     void preloadMusic(const std::string& path);
     // Replaces whatever music plays; loop repeats it forever.
@@ -76,6 +82,10 @@ class AudioPlayer {
         bool paused = false;
         Mix_Chunk* chunk = nullptr;
         std::string path;  // resolved
+        // On the clock (setClock): when the effect ends, or what was left of it while it is
+        // paused; infinite for a loop.
+        double endsAt = 0;
+        double left = 0;
     };
     struct Pitched {
         std::vector<uint8_t> samples;
@@ -90,11 +100,18 @@ class AudioPlayer {
     Mix_Music* music(const std::string& file);
     int channelOf(unsigned id) const;
     int freeChannel();
+    // The clock's time, NaN without one.
+    double now() const;
+    // The length of a chunk in seconds at the device's format.
+    double lengthOf(const Mix_Chunk* chunk) const;
+    // Channel ch still plays: for the mixer and, with a clock, on the clock too.
+    bool channelPlays(int ch) const;
     void reportOnce(const std::string& file, const char* what);
     void record(const AudioRequest& request) const;
 
     Listener listener_;
     PathResolver resolver_;
+    Clock clock_;
     bool open_ = false;
     bool unavailable_ = false;  // no device at all, not even the dummy one
     int frequency_ = 0;

@@ -1,11 +1,13 @@
 // Audio engine: the shared player wired to resource lookup and to the event recorder.
 #include "engine/scene/AudioEngine.h"
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Clock.h"
 #include "engine/headless/EventRecorder.h"
 #include "engine/io/FileUtils.h"
 
@@ -35,6 +37,9 @@ AudioPlayer& AudioEngine::player() {
             return path.empty() ? name : path;
         });
         g_player->setListener(recordRequest);
+        // Headless frames run on the virtual clock, so effects end by it too.
+        g_player->setClock(
+            [] { return Clock::isVirtual() ? Clock::virtualSeconds() : std::nan(""); });
     }
     return *g_player;
 }

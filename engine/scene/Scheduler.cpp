@@ -2,6 +2,7 @@
 #include "engine/scene/Scheduler.h"
 
 #include <algorithm>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -9,9 +10,36 @@
 
 namespace engine {
 
+namespace {
+
+// The hand-over queue belongs to the process, not to a scheduler: other threads (the phone's
+// advertisement callbacks, an AI's worker) post to it without going through the director,
+// which the main thread makes and destroys, and whatever they post finds the queue there.
+struct HandOver {
+    // The only lock in the program.
+    std::mutex mutex;
+    std::vector<std::function<void()>> queue;
+};
+
+HandOver& handOver() {
+    // Never freed: a detached worker may still post while the process ends.
+    static HandOver* shared = new HandOver();
+    return *shared;
+}
+
+}  // namespace
+
 Scheduler::Scheduler() : _workers(std::make_shared<std::atomic<int>>(0)) {}
 
-Scheduler::~Scheduler() = default;
+Scheduler::~Scheduler() {
+    // What was queued for this engine's frames goes with it, as it always has; destroyed
+    // outside the lock, in case a function's captures post again.
+    std::vector<std::function<void()>> dropped;
+    {
+        std::lock_guard<std::mutex> lock(handOver().mutex);
+        dropped.swap(handOver().queue);
+    }
+}
 
 Scheduler::Entry* Scheduler::find(const std::string& key, const void* target) const {
     for (const auto& e : _entries)
@@ -136,25 +164,31 @@ void Scheduler::update(float dt) {
 }
 
 void Scheduler::runOnMainThread(std::function<void()> fn) {
-    std::lock_guard<std::mutex> lock(_queueMutex);
-    _queue.push_back(std::move(fn));
+    handToMainThread(std::move(fn));
+}
+
+void Scheduler::handToMainThread(std::function<void()> fn) {
+    HandOver& shared = handOver();
+    std::lock_guard<std::mutex> lock(shared.mutex);
+    shared.queue.push_back(std::move(fn));
 }
 
 void Scheduler::runQueuedFunctions() {
+    std::vector<std::function<void()>> batch;
     {
-        std::lock_guard<std::mutex> lock(_queueMutex);
-        if (_queue.empty()) return;
-        _running.swap(_queue);
+        HandOver& shared = handOver();
+        std::lock_guard<std::mutex> lock(shared.mutex);
+        if (shared.queue.empty()) return;
+        batch.swap(shared.queue);
     }
     // Run outside the lock: a function may queue another, which then waits a frame.
-    std::vector<std::function<void()>> batch;
-    batch.swap(_running);
     for (auto& fn : batch) fn();
 }
 
 size_t Scheduler::pendingFunctionCount() const {
-    std::lock_guard<std::mutex> lock(_queueMutex);
-    return _queue.size();
+    HandOver& shared = handOver();
+    std::lock_guard<std::mutex> lock(shared.mutex);
+    return shared.queue.size();
 }
 
 bool Scheduler::startWorker(std::function<void()> body) {

@@ -5,7 +5,6 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -38,6 +37,10 @@ class Scheduler {
 
     // Any thread: runs fn on the main thread at the start of the next frame.
     void runOnMainThread(std::function<void()> fn);
+    // The same without a scheduler at hand, for threads that must not read the director
+    // (the main thread makes and destroys it): fn waits for the next frame of the engine's
+    // scheduler. What is still queued when that scheduler is destroyed is dropped.
+    static void handToMainThread(std::function<void()> fn);
     // Main thread: runs what is queued now (the headless `sync` uses it between frames).
     void runQueuedFunctions();
     size_t pendingFunctionCount() const;
@@ -71,11 +74,8 @@ class Scheduler {
     bool _updating = false;
     bool _needsCompact = false;
 
-    // The only lock in the program: it guards the hand-over queue.
-    mutable std::mutex _queueMutex;
-    std::vector<std::function<void()>> _queue;
-    std::vector<std::function<void()>> _running;
-    // Shared with detached worker threads, which may outlive this object's users.
+    // The hand-over queue and its lock, the only one in the program, are the process's
+    // (Scheduler.cpp). Shared with detached worker threads, which may outlive this object's users.
     std::shared_ptr<std::atomic<int>> _workers;
 };
 

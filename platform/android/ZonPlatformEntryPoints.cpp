@@ -5,22 +5,17 @@
 #include <functional>
 #include <utility>
 
-#include "engine/io/Log.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 #include "kit/ZonAdManager.h"
 #include "platform/android/JniBridge.h"
 
 namespace {
 
-// The app may report before the engine runs (an advertisement network loads early); the
-// director is made on the main thread only, so such an early event is logged and dropped.
-void onMainThread(const char* what, std::function<void()> work) {
-    if (!engine::Director::hasInstance()) {
-        engine::log("platform: %s arrived before the engine started; dropped", what);
-        return;
-    }
-    engine::Director::getInstance()->getScheduler()->runOnMainThread(std::move(work));
+// These run on the phone's threads, which never touch the director: the main thread makes
+// and destroys it. The work goes through the process's hand-over queue; an event that comes
+// before the engine runs (an advertisement network loads early) waits for its first frame.
+void onMainThread(std::function<void()> work) {
+    engine::Scheduler::handToMainThread(std::move(work));
 }
 
 }  // namespace
@@ -30,21 +25,19 @@ extern "C" {
 JNIEXPORT void JNICALL Java_com_qorvi_zonlibs_ZonPlatformHandler_rewardAdHandle(JNIEnv*, jobject,
                                                                                 jboolean success) {
     bool earned = success != JNI_FALSE;
-    onMainThread("rewardAdHandle", [earned] { ZonAdManager::getInstance()->rewardHandle(earned); });
+    onMainThread([earned] { ZonAdManager::getInstance()->rewardHandle(earned); });
 }
 
 JNIEXPORT void JNICALL
 Java_com_qorvi_zonlibs_ZonPlatformHandler_interstitialAdReady(JNIEnv*, jobject, jboolean ready) {
     bool value = ready != JNI_FALSE;
-    onMainThread("interstitialAdReady",
-                 [value] { ZonAdManager::getInstance()->setInterstitialAdReady(value); });
+    onMainThread([value] { ZonAdManager::getInstance()->setInterstitialAdReady(value); });
 }
 
 JNIEXPORT void JNICALL Java_com_qorvi_zonlibs_ZonPlatformHandler_rewardAdReady(JNIEnv*, jobject,
                                                                                jboolean ready) {
     bool value = ready != JNI_FALSE;
-    onMainThread("rewardAdReady",
-                 [value] { ZonAdManager::getInstance()->setRewardAdReady(value); });
+    onMainThread([value] { ZonAdManager::getInstance()->setRewardAdReady(value); });
 }
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {

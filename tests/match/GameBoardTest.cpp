@@ -6,8 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -17,6 +23,36 @@
 #include "tests/match/BoardFixture.h"
 
 namespace {
+
+// An AI for the board's seam: it answers the cells of its list in turn, once its gate is
+// open, and keeps its own board like a real AI (so a start under its search is a race that
+// ThreadSanitizer sees).
+class ListAI : public OXPlayer {
+  public:
+    ListAI(std::vector<std::pair<int, int>> answers, std::atomic<bool>* gate,
+           std::atomic<int>* asked)
+        : _answers(std::move(answers)), _gate(gate), _asked(asked) {}
+    void start(int) override { _moves = 0; }
+    void move(int, int) override { ++_moves; }
+    void undo() override { --_moves; }
+    void yourTurn(int& x, int& y, int, int) override {
+        while (_gate && !*_gate) std::this_thread::yield();
+        // It looks at its board, as a real AI does.
+        _movesSeen = _moves;
+        const size_t i = static_cast<size_t>(_asked->fetch_add(1));
+        const auto& cell = _answers[std::min(i, _answers.size() - 1)];
+        x = cell.first;
+        y = cell.second;
+    }
+    const char* name() const override { return "list"; }
+
+  private:
+    std::vector<std::pair<int, int>> _answers;
+    std::atomic<bool>* _gate;
+    std::atomic<int>* _asked;
+    int _moves = 0;
+    int _movesSeen = 0;
+};
 
 class GameBoardTest : public BoardFixture {
   protected:
@@ -369,6 +405,131 @@ TEST_F(GameBoardTest, UndoTakesBackTwoMovesAndMarksTheStoneBefore) {
     ASSERT_TRUE(untilHumanTurn());
     EXPECT_EQ(board->getGame().moveCount, 3);
     expectStonesMatchRecord();
+}
+
+TEST_F(GameBoardTest, AnAIThatProposesATakenCellIsAskedAgainWithoutAStoneOrASound) {
+    settings(0, 0, 0, 0);  // the person black and first; the AI answers on side 1
+    startBoard();
+    std::atomic<int> asked{0};
+    board->setPlayer(1, Player::createWithAI(0, std::unique_ptr<OXPlayer>(new ListAI(
+                                                    {{6, 6}, {0, 0}}, nullptr, &asked))));
+    board->initSingleGame(0);
+    ASSERT_EQ(board->getPlayer(1)->getAIName(), std::string("list"));
+    tapCell(6, 6);
+    sounds();
+    // The taken cell comes back 2001 ms after the search began: refused, asked again.
+    play(2.2);
+    EXPECT_EQ(asked.load(), 2);
+    EXPECT_EQ(board->getGame().moveCount, 1);
+    EXPECT_TRUE(board->isAITurn());
+    EXPECT_FALSE(contains(sounds(), "sound/effect_put.wav"));
+    EXPECT_EQ(board->getChessAt(6, 6)->getChessColor(), 0);
+    // The second answer lands on its own 2001 ms later.
+    ASSERT_TRUE(untilHumanTurn());
+    EXPECT_EQ(board->getGame().moveCount, 2);
+    ASSERT_NE(board->getChessAt(0, 0), nullptr);
+    EXPECT_EQ(board->getChessAt(0, 0)->getChessColor(), 1);
+    EXPECT_TRUE(contains(sounds(), "sound/effect_put.wav"));
+    expectStonesMatchRecord();
+}
+
+// Right after the person's stone the buttons are lit until the screen's next tick, while the
+// AI already searches: resigning then is refused (the side to move, the AI, would lose), and
+// a restart (the button, or the result panel's, which clears the board the same way) starts
+// afresh beside the search, which goes on with the side it was started for.
+TEST_F(GameBoardTest, WhileTheAISearchesResignIsRefusedAndRestartDropsTheSearch) {
+    settings(0, 2, 0, 0);
+    startBoard();
+    std::atomic<bool> gate{false};
+    // Whatever fails below, the gated search must end before the fixture waits for it.
+    struct OpenAtEnd {
+        std::atomic<bool>& gate;
+        ~OpenAtEnd() { gate = true; }
+    } openAtEnd{gate};
+    std::atomic<int> asked{0};
+    board->setPlayer(
+        1, Player::createWithAI(2, std::unique_ptr<OXPlayer>(new ListAI({{7, 7}}, &gate, &asked))));
+    board->initSingleGame(0);
+    tapCell(6, 6);
+    engine::RefPtr<Player> gated(board->getPlayer(1));
+    ASSERT_TRUE(board->isSearchRunning());
+
+    board->loseGame();
+    EXPECT_EQ(board->getGameState(), GameState::Playing);
+    EXPECT_EQ(board->getResult(), 0);
+    EXPECT_EQ(panel<GameOverPanel>(), nullptr);
+
+    // Frames until the new side's own search has answered; the gated one never does here,
+    // so the fixture's helpers, which wait for every search, are no use.
+    auto untilAnswered = [this] {
+        for (int i = 0; i < 60000 && board->isAITurn(); ++i) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return !board->isAITurn();
+    };
+    for (int path = 0; path < 2; ++path) {
+        SCOPED_TRACE(path == 0 ? "restart button" : "result panel's restart");
+        // The first time the gated search runs; the second time the new game's own.
+        if (path == 1) {
+            // A cell the senior AI's answer (which depends on its clock) did not take.
+            for (int x : {5, 4, 8, 3})
+                if (board->getChessAt(x, x) == nullptr) {
+                    tapCell(x, x);
+                    break;
+                }
+        }
+        ASSERT_TRUE(board->isSearchRunning());
+        Player* before = board->getPlayer(1);
+        if (path == 0) {
+            board->restartGame();
+        } else {
+            board->resetGameBoard();
+            board->initGame();
+        }
+        EXPECT_EQ(board->getGameState(), GameState::Playing);
+        EXPECT_EQ(board->getGame().moveCount, 0);
+        EXPECT_FALSE(board->isAITurn());
+        EXPECT_NE(board->getPlayer(1), before);
+        EXPECT_TRUE(board->getPlayer(1)->getIsAI());
+        EXPECT_EQ(board->getPlayer(1)->getChessColor(), 1);
+        EXPECT_EQ(board->getPlayer(1)->getLevel(), 2);
+        // The new game's own search runs beside the gated one and answers.
+        tapCell(6, 6);
+        EXPECT_TRUE(board->isAITurn());
+        if (path == 0) {
+            ASSERT_TRUE(untilAnswered());
+        }
+    }
+    // The gated search ends; its answer reaches its own side and changes nothing here.
+    const int moves = board->getGame().moveCount;
+    gate = true;
+    waitForSearch();
+    frames(2);
+    EXPECT_EQ(gated->getPlayerState(), 2);
+    EXPECT_EQ(gated->getChessGridX(), 7);
+    EXPECT_EQ(board->getGame().moveCount, moves);
+    ASSERT_TRUE(untilHumanTurn());
+    EXPECT_EQ(board->getGame().moveCount, 2);
+    expectStonesMatchRecord();
+}
+
+TEST_F(GameBoardTest, ACancelledTouchHidesTheFloatingStoneAndPlacesNothing) {
+    settings(1, 0, 0, 0);
+    startBoard();
+    sounds();
+    input()->touchBegan(0, worldOf(3, 3));
+    ASSERT_TRUE(board->getFloatChess()->isVisible());
+    input()->touchCancelled(0);
+    EXPECT_FALSE(board->getFloatChess()->isVisible());
+    // The end of a cancelled touch belongs to nobody.
+    input()->touchEnded(0, worldOf(3, 3));
+    EXPECT_EQ(board->getGame().moveCount, 0);
+    EXPECT_EQ(board->getChessCount(), 0u);
+    EXPECT_TRUE(sounds().empty());
+    // The next touch places as usual.
+    tapCell(3, 3);
+    EXPECT_NE(board->getChessAt(3, 3), nullptr);
 }
 
 TEST_F(GameBoardTest, UndoAgainstTheAIKeepsItsBoardInStep) {

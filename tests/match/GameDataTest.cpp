@@ -193,6 +193,59 @@ TEST_F(GameDataTest, ABadMarkerIsOneBadKeyAndTheSavedGamesStay) {
     }
 }
 
+// The first colour of the stored single-player game lives and dies with its record; a store
+// without it (an older version's), a value that is no colour, or a colour without a record
+// reads as not known (-1). The two-player slot keeps none.
+TEST_F(GameDataTest, TheStoredGamesFirstColourIsWrittenAndClearedWithItsRecord) {
+    GameData* data = GameData::getInstance();
+    data->setLevelData("6|6#7|7", 0, 1);
+    EXPECT_EQ(data->getLevelDataFirstColor(0), 1);
+    EXPECT_EQ(onDisk().at(data_LevelDataSingleFirst), Value(1));
+    data = reopen();
+    EXPECT_EQ(data->getLevelDataFirstColor(0), 1);
+    EXPECT_EQ(data->getLevelData(0), "6|6#7|7");
+
+    // Cleared with the record, by either call; and a record without a colour has none.
+    data->setLevelData("", 0);
+    EXPECT_EQ(data->getLevelDataFirstColor(0), -1);
+    EXPECT_EQ(onDisk().count(data_LevelDataSingleFirst), 0u);
+    data->setLevelData("6|6#7|7", 0, 0);
+    data->setLevelData("6|6#7|7#5|5", 0);
+    EXPECT_EQ(data->getLevelDataFirstColor(0), -1);
+    EXPECT_EQ(onDisk().count(data_LevelDataSingleFirst), 0u);
+    data->setLevelData("", 0, 1);
+    EXPECT_EQ(data->getLevelDataFirstColor(0), -1);
+    data->setLevelData("6|6#7|7", 1, 1);
+    EXPECT_EQ(data->getLevelDataFirstColor(1), -1);
+    EXPECT_EQ(onDisk().count(data_LevelDataSingleFirst), 0u);
+
+    struct Case {
+        engine::ValueMap stored;
+        int read;
+    };
+    const Value marker(1), record("6|6#7|7");
+    const Case cases[] = {
+        {{{data_SaveFileMarker, marker}, {data_LevelDataSingle, record}}, -1},
+        {{{data_SaveFileMarker, marker},
+          {data_LevelDataSingle, record},
+          {data_LevelDataSingleFirst, Value(0)}},
+         0},
+        {{{data_SaveFileMarker, marker},
+          {data_LevelDataSingle, record},
+          {data_LevelDataSingleFirst, Value(2)}},
+         -1},
+        {{{data_SaveFileMarker, marker},
+          {data_LevelDataSingle, record},
+          {data_LevelDataSingleFirst, Value("white")}},
+         -1},
+        {{{data_SaveFileMarker, marker}, {data_LevelDataSingleFirst, Value(1)}}, -1},
+    };
+    for (const Case& c : cases) {
+        data = startWith(c.stored);
+        EXPECT_EQ(data->getLevelDataFirstColor(0), c.read);
+    }
+}
+
 TEST_F(GameDataTest, SpendAndAddRules) {
     struct Case {
         int start;

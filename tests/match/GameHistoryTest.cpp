@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -96,6 +98,27 @@ TEST_F(GameHistoryTest, ASinglePlayerGameNamesItsLevelAndWhoMovedFirst) {
     EXPECT_EQ(lines[0].firstColour, 1);
     EXPECT_EQ(lines[0].result, HistoryLine::WHITE_RESIGNED);
     EXPECT_EQ(lines[0].moves.count, 0);
+}
+
+// A hand-edited store may hold any level; the line names the level the AIs played, so the
+// history's readers (the game's, tessel-ai replay) take it.
+TEST_F(GameHistoryTest, AStoredLevelOutOfRangeIsWrittenAsTheLevelPlayed) {
+    struct Case {
+        int stored, written;
+    };
+    for (const Case& c : {Case{7, 2}, Case{-1, 0}, Case{std::numeric_limits<int>::max(), 2},
+                          Case{std::numeric_limits<int>::min(), 0}}) {
+        settings(1, c.stored, 0, 0, "6|6#7|7#5|5");
+        startBoard();
+        board->loseGame();
+        std::vector<HistoryLine> lines = history();
+        ASSERT_FALSE(lines.empty()) << c.stored << ": the line does not read back";
+        EXPECT_EQ(lines.back().level, c.written) << c.stored;
+        EXPECT_EQ(moves(lines.back()), "g7 h6 f8") << c.stored;
+        board->removeFromParent();
+        frames(1);
+        std::remove(GameHistory::path().c_str());
+    }
 }
 
 TEST_F(GameHistoryTest, TornAndGarbageLinesAreSkippedAndTheRestRead) {

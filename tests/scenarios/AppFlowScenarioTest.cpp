@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "tests/scenarios/AppFixture.h"
 
@@ -30,6 +31,15 @@ double moves(const Json& dump) {
 
 std::string sceneOf(const Json& dump) {
     return dump["scene"]["type"].text;
+}
+
+// The values the banner calls were made with since the last dump, in order.
+std::vector<std::string> bannerCalls(const Json& dump) {
+    std::vector<std::string> values;
+    for (const Json& e : dump["events"].items)
+        if (e["kind"].text == "platform" && e["call"].text == "setBannerAdVisible")
+            values.push_back(e["args"].items.empty() ? "?" : e["args"].items[0].text);
+    return values;
 }
 
 class AppFlowScenarioTest : public AppFixture {};
@@ -146,6 +156,34 @@ TEST_F(AppFlowScenarioTest, HomeFromTheResultPanelOpensTheMenuAndTheFinishedGame
     Json again = dump("again.json");
     EXPECT_EQ(sceneOf(again), "GameScene");
     EXPECT_EQ(moves(again), 0);
+}
+
+// The banner belongs to the game screen: each scene says so as it comes on the stage (the
+// splash says nothing, the menu hides it, the game shows it), whichever way it was reached.
+TEST_F(AppFlowScenarioTest, EachSceneSetsTheBannerAsItEnters) {
+    std::string script =
+        "wait 1.0\ndump splash.json\nwait 3.0\ndump menu.json\n"
+        "press name=menu double\nwait 0.5\ndump game.json\n"
+        "key back\nwait 0.3\ndump back.json\n"
+        "press name=menu double\nwait 0.5\n";
+    for (int i = 0; i < 4; ++i) script += cell(4 + i, 6) + cell(0, i);
+    script += cell(8, 6) +
+              "wait 4.0\ndump result.json\npress frame=icon_home.png\nwait 0.5\n"
+              "dump home.json\n";
+    std::string err;
+    ASSERT_EQ(runApp(script, err, "--lang en --platform splash=1"), 0) << err;
+    using Calls = std::vector<std::string>;
+    EXPECT_EQ(sceneOf(dump("splash.json")), "SplashScene");
+    EXPECT_EQ(bannerCalls(dump("splash.json")), Calls{});
+    EXPECT_EQ(bannerCalls(dump("menu.json")), Calls{"0"});
+    EXPECT_EQ(bannerCalls(dump("game.json")), Calls{"1"});
+    EXPECT_EQ(bannerCalls(dump("back.json")), Calls{"0"});
+    Json result = dump("result.json");
+    EXPECT_NE(panelOn(result["scene"], "GameOverPanel"), nullptr);
+    EXPECT_EQ(bannerCalls(result), Calls{"1"});
+    Json home = dump("home.json");
+    EXPECT_EQ(sceneOf(home), "MenuScene");
+    EXPECT_EQ(bannerCalls(home), Calls{"0"});
 }
 
 }  // namespace

@@ -6,8 +6,12 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "tests/scenarios/ScenarioFixture.h"
 
@@ -17,13 +21,15 @@ class GameScreenScenarioTest : public ScenarioFixture {
   protected:
     // tessel --headless --game TYPE on a script of this folder, in the test's folder and
     // with its data directory (kept between runs of one test).
+    // A script name without a folder is one of this folder's; with one, it is taken as it is.
     int runGame(const std::string& script, const std::string& type, std::string& err,
-                const std::string& options = "") {
+                const std::string& options = "", const std::string& seed = "7") {
+        const std::string path =
+            script.find('/') == std::string::npos ? SCENARIO_DIR + ("/" + script) : script;
         std::string cmd = "cd '" + dir + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
                           "SDL_NO_SIGNAL_HANDLERS=1 '" + TESSEL_BINARY + "' --headless --game " +
-                          type + " --lang en " + options + " --seed 7 --data-dir '" + dir +
-                          "/data' --script '" + SCENARIO_DIR + "/" + script + "' 2> '" + dir +
-                          "/err.txt'";
+                          type + " --lang en " + options + " --seed " + seed + " --data-dir '" +
+                          dir + "/data' --script '" + path + "' 2> '" + dir + "/err.txt'";
         int status = std::system(cmd.c_str());
         err = readFile(dir + "/err.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -94,6 +100,51 @@ bool enabled(const Json& dump, const std::string& button) {
 std::string badge(const Json& dump) {
     const Json* label = named(dump, "badge label");
     return label ? (*label)["text"].text : "?";
+}
+
+// The stone picture at each occupied place of the board ("x,y" of the stone in the board
+// picture -> "black_chess.png" or "white_chess.png").
+std::map<std::string, std::string> stones(const Json& dump) {
+    std::vector<const Json*> found;
+    std::function<void(const Json&)> walk = [&](const Json& node) {
+        if (node["type"].text == "Chess") found.push_back(&node);
+        for (const Json& child : node["children"].items) walk(child);
+    };
+    walk(dump["scene"]);
+    std::map<std::string, std::string> out;
+    for (const Json* stone : found) {
+        std::string picture;
+        for (const Json& child : (*stone)["children"].items)
+            if (child["frame"].text == "black_chess.png" ||
+                child["frame"].text == "white_chess.png")
+                picture = child["frame"].text;
+        out[std::to_string(static_cast<int>((*stone)["position"][0].number)) + "," +
+            std::to_string(static_cast<int>((*stone)["position"][1].number))] = picture;
+    }
+    return out;
+}
+
+// Every effect the dump's events asked for that did not get a channel (its id is 0).
+int droppedEffects(const Json& dump) {
+    int n = 0;
+    for (const Json& e : dump["events"].items)
+        if (e["kind"].text == "sound" && e["call"].text == "playEffect")
+            for (const Json& arg : e["args"].items)
+                if (arg.text == "id=0") ++n;
+    return n;
+}
+
+// A press on cell (x, y) of the board picture (712 units a side), y from the top, and the
+// frames to let it land.
+std::string pressCell(int x, int y) {
+    const float size = 712.0f;
+    const float s = size * 0.068f;
+    const float px = static_cast<float>(0.025 * size + static_cast<double>((x + 1) * s));
+    const float py = static_cast<float>(0.975 * size - static_cast<double>((y + 1) * s));
+    char line[96];
+    std::snprintf(line, sizeof line, "press frame=game_grid.png at=%.5f,%.5f\nwait 0.1\n",
+                  px / size, py / size);
+    return line;
 }
 
 TEST_F(GameScreenScenarioTest, AGameWonByTapsShowsTheBannerThenTheResultAndRestarts) {
@@ -268,6 +319,131 @@ TEST_F(GameScreenScenarioTest, LeavingAGameOfOneMoveClearsTheStoredRecord) {
     EXPECT_EQ(settingsFile().find("6|6#7|7"), std::string::npos);
     EXPECT_NE(settingsFile().find("<key>kdjaedlkdfajkldkemnm</key>\n\t\t<string />"),
               std::string::npos);
+}
+
+TEST_F(GameScreenScenarioTest, AnUndoTheBoardRefusesCostsNoPoint) {
+    std::string err;
+    ASSERT_EQ(runGame("game_undo_refused.txt", "single", err), 0) << err;
+    Json empty = dump("empty.json");
+    EXPECT_EQ(badge(empty), "3");
+    EXPECT_EQ(played(empty, "sound/effect_wrong.wav"), 2);
+    EXPECT_EQ(played(empty, "sound/effect_undo.mp3"), 0);
+    Json thinking = dump("thinking.json");
+    EXPECT_EQ((*board(thinking))["moves"].number, 1);
+    EXPECT_EQ(badge(thinking), "3");
+    EXPECT_EQ(played(thinking, "sound/effect_undo.mp3"), 0);
+    Json undone = dump("undone.json");
+    EXPECT_EQ((*board(undone))["moves"].number, 0);
+    EXPECT_EQ(badge(undone), "2");
+    EXPECT_EQ(played(undone, "sound/effect_undo.mp3"), 1);
+    EXPECT_NE(settingsFile().find("<key>djhakfeudjdhjfdahfjepint</key>\n\t\t<integer>2</integer>"),
+              std::string::npos);
+}
+
+TEST_F(GameScreenScenarioTest, RestartStartsAfreshAndResignAsksFirstThenNamesTheWinner) {
+    std::string err;
+    ASSERT_EQ(runGame("game_resign.txt", "single", err), 0) << err;
+    EXPECT_EQ((*board(dump("played.json")))["moves"].number, 2);
+
+    Json restarted = dump("restarted.json");
+    EXPECT_EQ((*board(restarted))["state"].number, 2);
+    EXPECT_EQ((*board(restarted))["moves"].number, 0);
+    EXPECT_EQ(played(restarted, "sound/game_open.mp3"), 1);
+    EXPECT_EQ((*named(restarted, "clock"))["text"].text, "00:00");
+    EXPECT_TRUE(enabled(restarted, "lose button"));
+
+    Json asked = dump("asked.json");
+    const Json* confirm = onScene(asked, "type", "ConfirmPanel");
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_NE(findBy(*confirm, "text", "Resign this game?"), nullptr);
+    EXPECT_EQ((*board(asked))["state"].number, 2);
+
+    // Cancel: the game goes on as it was.
+    Json kept = dump("kept.json");
+    EXPECT_EQ(onScene(kept, "type", "ConfirmPanel"), nullptr);
+    EXPECT_EQ((*board(kept))["state"].number, 2);
+    EXPECT_EQ((*board(kept))["moves"].number, 2);
+    EXPECT_EQ(onScene(kept, "type", "GameOverPanel"), nullptr);
+
+    // OK: the person (black) gives up, white wins; no winning line, and nothing is kept.
+    Json resigned = dump("resigned.json");
+    EXPECT_EQ((*board(resigned))["state"].number, 4);
+    EXPECT_EQ((*board(resigned))["result"].number, 3);
+    const Json* result = onScene(resigned, "type", "GameOverPanel");
+    ASSERT_NE(result, nullptr);
+    EXPECT_NE(findBy(*result, "text", "White Wins"), nullptr);
+    EXPECT_EQ(onScene(resigned, "frame", "fir_bg.png"), nullptr);
+    EXPECT_EQ(played(resigned, "sound/game_over.mp3"), 1);
+    EXPECT_NE(settingsFile().find("<key>ajadyhgerjhacjskkdsds</key>\n\t\t<string />"),
+              std::string::npos);
+}
+
+// 169 taps by two people fill the board without five: the result names a draw, and every
+// one of the game's 300-odd sounds gets a channel in the headless run.
+TEST_F(GameScreenScenarioTest, AFullBoardByTapsIsADrawAndEveryOneOfItsSoundsPlays) {
+    // Black takes the cells where (x + 2y) / 2 is even, white the others: no five anywhere.
+    std::vector<std::pair<int, int>> black, white;
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 13; ++x) ((x + 2 * y) / 2 % 2 == 0 ? black : white).push_back({x, y});
+    std::string script = "wait 0.5\n";
+    for (size_t i = 0; i < black.size(); ++i) {
+        script += pressCell(black[i].first, black[i].second);
+        if (i < white.size()) script += pressCell(white[i].first, white[i].second);
+    }
+    script += "wait 0.5\ndump full.json\n";
+    std::ofstream(dir + "/full.txt") << script;
+
+    std::string err;
+    ASSERT_EQ(runGame(dir + "/full.txt", "double", err), 0) << err;
+    Json full = dump("full.json");
+    EXPECT_EQ((*board(full))["moves"].number, 169);
+    EXPECT_EQ((*board(full))["state"].number, 4);
+    EXPECT_EQ((*board(full))["result"].number, 1);
+    const Json* result = onScene(full, "type", "GameOverPanel");
+    ASSERT_NE(result, nullptr);
+    EXPECT_NE(findBy(*result, "text", "Draw"), nullptr);
+    EXPECT_EQ(played(full, "sound/effect_fir.mp3"), 0);
+    EXPECT_EQ(played(full, "sound/effect_put.wav"), 169);
+    EXPECT_EQ(droppedEffects(full), 0);
+    EXPECT_EQ(err.find("sound channels busy"), std::string::npos) << err;
+}
+
+// A game whose first move the lottery decided goes on with the same colours: the stored
+// first colour is used instead of a second draw. A store without it (an older version's)
+// draws again, as it always did.
+TEST_F(GameScreenScenarioTest, AContinuedLotteryGameKeepsWhoMovedFirst) {
+    writeSettings(0, 2, "");  // the person plays black; the lottery decides who opens
+    std::string err;
+    // Under seed 1 the lottery gives black: the person opens.
+    ASSERT_EQ(runGame("game_lottery_play.txt", "single", err, "", "1"), 0) << err;
+    Json playedGame = dump("played.json");
+    const std::map<std::string, std::string> before = stones(playedGame);
+    ASSERT_EQ(before.size(), 2u);
+    EXPECT_FALSE((*board(playedGame))["aiTurn"].flag);
+    const std::string firstKey = "<key>tessel_levelDataSingleFirstColor</key>";
+    const size_t keyAt = settingsFile().find(firstKey + "\n\t\t<integer>0</integer>");
+    ASSERT_NE(keyAt, std::string::npos) << settingsFile();
+
+    // Seed 6 would give white.
+    ASSERT_EQ(runGame("game_return.txt", "single", err, "", "6"), 0) << err;
+    Json continued = dump("returned.json");
+    EXPECT_EQ(onScene(continued, "type", "RandomColorPanel"), nullptr);
+    EXPECT_EQ(stones(continued), before);
+    EXPECT_EQ((*board(continued))["state"].number, 2);
+    EXPECT_FALSE((*board(continued))["aiTurn"].flag);
+    EXPECT_EQ((*board(continued))["record"].text, (*board(playedGame))["record"].text);
+
+    // The same store without the key.
+    std::string text = settingsFile();
+    const size_t at = text.find(firstKey);
+    ASSERT_NE(at, std::string::npos);
+    const size_t end = text.find("</integer>", at) + std::string("</integer>").size();
+    text.erase(at, end - at);
+    std::ofstream(dir + "/data/settings.plist") << text;
+    ASSERT_EQ(runGame("game_return.txt", "single", err, "", "6"), 0) << err;
+    Json older = dump("returned.json");
+    EXPECT_NE(onScene(older, "type", "RandomColorPanel"), nullptr);
+    EXPECT_EQ((*board(older))["state"].number, 1);
 }
 
 }  // namespace

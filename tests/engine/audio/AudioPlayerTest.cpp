@@ -142,6 +142,44 @@ TEST(AudioPlayerTest, StaleIdsLeaveTheNextEffectOnTheirChannelAlone) {
     }
 }
 
+// Headless runs: the silent driver plays in real time, frames pass on a virtual clock many
+// times faster. With that clock given, an effect ends when its length (0.2 s) has passed on
+// it, loops never do, and a paused one goes on for what was left of it.
+TEST(AudioPlayerTest, OnAClockEffectsEndByItAndFreeTheirChannels) {
+    AudioPlayer player;
+    double now = 100;
+    player.setClock([&now] { return now; });
+    unsigned tone = player.playEffect(fixture("tone.wav"));
+    unsigned loop = player.playEffect(fixture("tone.wav"), true);
+    unsigned paused = player.playEffect(fixture("tone.wav"));
+    ASSERT_TRUE(tone && loop && paused);
+    now += 0.15;
+    EXPECT_TRUE(player.isEffectPlaying(tone));
+    player.pauseEffect(paused);  // 0.05 s of it left
+    now += 0.1;
+    EXPECT_FALSE(player.isEffectPlaying(tone));
+    EXPECT_TRUE(player.isEffectPlaying(loop));
+    EXPECT_TRUE(player.isEffectPaused(paused));
+    now += 100;
+    EXPECT_TRUE(player.isEffectPaused(paused));
+    player.resumeEffect(paused);
+    now += 0.04;
+    EXPECT_TRUE(player.isEffectPlaying(paused));
+    now += 0.02;
+    EXPECT_FALSE(player.isEffectPlaying(paused));
+
+    // A full board's worth of effects, one a frame (1/60 s): their channels come free
+    // again long before the mixer's limit, so none is dropped.
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 600; ++i) {
+        ASSERT_NE(player.playEffect(fixture("tone.wav")), 0u) << i;
+        now += 1.0 / 60;
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("channels busy"), std::string::npos);
+    EXPECT_TRUE(player.isEffectPlaying(loop));
+    EXPECT_LE(Mix_AllocateChannels(-1), 32);
+}
+
 TEST(AudioPlayerTest, PitchResamplesAndGainSetsTheChannelVolume) {
     AudioPlayer player;
     unsigned first = player.playEffect(fixture("tone.wav"), true);
