@@ -146,8 +146,8 @@ async function run() {
       () => document.getElementById('loading').classList.contains('gone'), null, { timeout: 5000 })
       .then(() => true, () => false));
 
-    // The canvas follows the viewport, turned to landscape and back; the game keeps its
-    // portrait area, centred, and taps still land where they are aimed (below).
+    // The canvas follows the viewport, turned to landscape and back (the layout on its side
+    // and the taps there: rotationMidGame).
     const canvasSize = () => page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
     await page.setViewportSize({ width: 844, height: 390 });
     await page.waitForTimeout(500);
@@ -291,6 +291,8 @@ async function run() {
     const errors = log.filter((l) => /pageerror|Aborted|exception/i.test(l));
     check('the page logged no errors', errors.length === 0, errors.join(' | '));
 
+    await rotationMidGame(browser, server);
+
     // The manifest parses and names icons that exist at their stated sizes.
     const manifestText = await (await fetch(`${server.url}/manifest.webmanifest`)).text();
     let manifest = null;
@@ -354,6 +356,81 @@ async function run() {
   }
   console.log(`${passed} passed, ${failed} failed`);
   process.exit(failed === 0 ? 0 : 1);
+}
+
+// A phone turned on its side and back in the middle of a game with the resign dialog open, on
+// a 3x screen: each turn lays the screen out again at once, for the new shape, and keeps the
+// game and the dialog; on its side a tap lands on the cell aimed at, in the landscape design
+// units of the dump taken after the turn.
+async function rotationMidGame(browser, server) {
+  const { context, page, log } = await openPhonePage(browser, { scale: 3 });
+  const portrait = { width: 390, height: 844 };
+  const landscape = { width: 844, height: 390 };
+  const wide = (d) => d.visibleSize[0] > d.visibleSize[1];
+  const dialog = (d) => findNode(d.scene, (n) => n.type === 'ConfirmPanel');
+  try {
+    await page.goto(`${server.url}/tessel.html?lang=en`);
+    let doc = await waitSettled(page, 'the menu', menuButton, 60000);
+    await tapNode(page, doc, menuButton(doc));
+    // A context of its own: its storage is empty, so the game starts on a fresh board.
+    doc = await placeStones(page);
+    const record = board(doc).record;
+    const resign = (d) => findNode(d.scene, (n) => n.name === 'lose button');
+    doc = await waitSettled(page, 'the game screen', resign);
+    await tapNode(page, doc, resign(doc));
+    await waitSettled(page, 'the resign dialog', dialog);
+
+    const turns = [];
+    for (const viewport of [landscape, portrait, landscape]) {
+      await page.setViewportSize(viewport);
+      const wanted = viewport.width > viewport.height;
+      // At once: within a few frames, without waiting for anything else to happen.
+      doc = await waitFor(page, `the layout at ${viewport.width} x ${viewport.height}`,
+        (d) => (wide(d) === wanted ? d : null), 2000).catch(() => null);
+      const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+      turns.push({ viewport, doc, canvas });
+    }
+    for (const { viewport, doc: d, canvas } of turns) {
+      const at = `${viewport.width} x ${viewport.height}`;
+      // On its side the players stand beside the board, upright above it.
+      const g = d && grid(d) && grid(d).box;
+      const p = d && findNode(d.scene, (n) => n.name === 'black panel');
+      const placed = g && p && (viewport.width > viewport.height ? p.box[0] >= g[0] + g[2] : p.box[1] >= g[1] + g[3]);
+      check(`turned to ${at} mid-game, the screen is laid out again for that shape`,
+        placed && canvas[0] === viewport.width * 3 && canvas[1] === viewport.height * 3,
+        d ? `canvas ${canvas}, board ${g}, black panel ${p && p.box}` : 'the dump kept the old shape');
+      if (!d) continue;
+      check(`turned to ${at}, the game and the resign dialog are kept`,
+        board(d) && board(d).record === record && !!dialog(d),
+        `record "${board(d) && board(d).record}", dialog ${!!dialog(d)}`);
+    }
+    // The pitch of the cells on the phone's side, in CSS pixels: big enough for a finger.
+    doc = turns[2].doc;
+    if (doc) {
+      const pitch = (0.068 * grid(doc).box[2] * landscape.width) / doc.visibleSize[0];
+      check('on its side a cell is at least 20 CSS px wide', pitch >= 20, `${pitch.toFixed(1)} px`);
+    }
+
+    // The back gesture closes the dialog; a tap on an empty cell places the next stone there.
+    await page.goBack();
+    doc = await waitFor(page, 'the dialog closed', (d) => (!dialog(d) && wide(d) ? d : null), 10000);
+    doc = await waitSettled(page, 'the board', grid);
+    const [cx, cy] = EMPTY_CELL;
+    const c = cellCentre(grid(doc), cx, cy);
+    await tapDesign(page, doc, c.x, c.y);
+    doc = await waitFor(page, 'the stone placed on its side',
+      (d) => (board(d) && board(d).moves === MOVES.length + 1 ? d : null), 10000).catch(() => null);
+    const expected = `${record}#${cx}|${cy}`;
+    check('on its side a tap places the stone on the cell aimed at', doc && board(doc).record === expected,
+      doc ? `record "${board(doc).record}", expected "${expected}"` : 'no stone placed');
+    const errors = log.filter((l) => /pageerror|Aborted|exception/i.test(l));
+    check('the turned page logged no errors', errors.length === 0, errors.join(' | '));
+  } catch (err) {
+    check('the rotation mid-game', false, err.message);
+    console.log(log.slice(-30).join('\n'));
+  } finally {
+    await context.close();
+  }
 }
 
 run();
