@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the browser version: build-web/app/tessel.html + .js + .wasm + .worker.js + .data,
+# Builds the browser version: build-web/app/tessel.html + .js + .wasm + .worker.js + .data
+# (each with its .br and .gz beside it),
 # and build-web/app/tessel-ai.js for node. The libraries come from tools/web/deps.sh's cache,
 # the cooked resources from a desktop build of the resource cook (build-web-host/).
 set -euo pipefail
@@ -26,3 +27,10 @@ cmake -S . -B build-web -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/web/toolchai
 cmake --build build-web --target tessel tessel-ai -j"$jobs"
 ls -l build-web/app/tessel.html build-web/app/tessel.js build-web/app/tessel.wasm \
     build-web/app/tessel.data
+
+# Last: the versioned URLs (when the page has its stamp step), then the precompressed forms
+# of every file as it will be served (Debian's python3, for its brotli module).
+if [ -f tools/web/stamp.py ]; then
+    /usr/bin/python3 tools/web/stamp.py build-web/app
+fi
+/usr/bin/python3 tools/web/compress.py build-web/app
