@@ -91,8 +91,7 @@ FontFace SystemFonts::faceForCharacter(uint32_t codepoint, const std::string& la
     std::vector<FontFace> candidates{shippedForLanguage(lang)};
     const char* script = CharClass::script(codepoint);
     if (script != nullptr) {
-        if (std::strcmp(script, "Hani") == 0)
-            candidates.push_back(shipped(kChineseFile, 0));
+        if (std::strcmp(script, "Hani") == 0) candidates.push_back(shipped(kChineseFile, 0));
         if (std::strcmp(script, "Hang") == 0) candidates.push_back(shipped(kKoreanFile, 0));
         if (std::strcmp(script, "Arab") == 0) candidates.push_back(shipped(kArabicFile, 0));
     }

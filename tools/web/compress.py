@@ -21,6 +21,7 @@ except ImportError:
 FORMS = (('.br', lambda data: brotli.compress(data, quality=11)),
          ('.gz', lambda data: gzip.compress(data, compresslevel=9, mtime=0)))
 WORTH = 0.95
+BUILD_LEFTOVERS = ('.a', '.o', '.cmake', '.cmake.br', '.cmake.gz', '.a.br', '.a.gz')
 
 
 def write_beside(path, data, mtime):
@@ -40,10 +41,12 @@ def write_beside(path, data, mtime):
 def compress_tree(root):
     rows = []
     for folder, dirs, files in os.walk(root):
-        dirs.sort()
+        # The build's own leftovers beside the page are never served.
+        dirs[:] = sorted(d for d in dirs if d != 'CMakeFiles')
         for name in sorted(files):
             path = os.path.join(folder, name)
-            if name.startswith('.compress-') or os.path.islink(path):
+            if (name.startswith('.compress-') or os.path.islink(path) or
+                    name.endswith(BUILD_LEFTOVERS)):
                 continue
             base, ext = os.path.splitext(path)
             if ext in ('.br', '.gz'):
