@@ -16,9 +16,12 @@ function(tessel_web_page target)
     # tessel-late.data (pre.js fetches it when the game asks; until then the game plays
     # silently and starts the music once it is there).
     set(preload "")
+    set(preloaded "")
     foreach(dir res bgs nums fonts strings)
         if(EXISTS ${TESSEL_WEB_RESOURCES}/${dir})
             list(APPEND preload "SHELL:--preload-file ${TESSEL_WEB_RESOURCES}/${dir}@/tessel/${dir}")
+            file(GLOB_RECURSE dir_files CONFIGURE_DEPENDS ${TESSEL_WEB_RESOURCES}/${dir}/*)
+            list(APPEND preloaded ${dir_files})
         endif()
     endforeach()
     # A browser has no installed fonts: the faces the desktop leaves to the system (Japanese,
@@ -29,6 +32,7 @@ function(tessel_web_page target)
             message(FATAL_ERROR "no ${web_fonts}/${face}.ttf: cook the resources first")
         endif()
         list(APPEND preload "SHELL:--preload-file ${web_fonts}/${face}.ttf@/tessel/fonts/${face}.ttf")
+        list(APPEND preloaded ${web_fonts}/${face}.ttf)
     endforeach()
     if(EXISTS /usr/share/doc/fonts-noto-core/copyright)
         list(APPEND preload "SHELL:--preload-file /usr/share/doc/fonts-noto-core/copyright@/tessel/fonts/web_arabic-LICENSE.txt")
@@ -58,8 +62,9 @@ function(tessel_web_page target)
         -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS
         # SDL's audio needs these runtime helpers; a file keeps their '$' from the shell.
         -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${TESSEL_WEB_DIR}/library-funcs.json)
+    # A changed resource makes a new tessel.data, which the link writes.
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-        ${TESSEL_WEB_DIR}/shell.html ${TESSEL_WEB_DIR}/pre.js)
+        ${TESSEL_WEB_DIR}/shell.html ${TESSEL_WEB_DIR}/pre.js ${preloaded})
 endfunction()
 
 # A command-line program for node: the host's files through NODERAWFS.

@@ -16,13 +16,15 @@ source tools/web/env.sh
 # The resources, cooked on the host exactly as for the desktop game.
 cmake -S . -B build-web-host -G Ninja -DTESSEL_BENCH=OFF >/dev/null
 cmake --build build-web-host --target tessel_assets -j"$jobs"
+# The page's copy of them, its pictures made smaller (a lossy step the desktop does without).
+/usr/bin/python3 tools/web/squeeze-pictures.py build-web-host/app build-web-host/web-app
 
 # A new library folder (a new recipe) means a fresh configuration.
 if [ -f build-web/CMakeCache.txt ] && ! grep -qx "TESSEL_WEB_DEPS:PATH=$deps" build-web/CMakeCache.txt; then
     rm -rf build-web
 fi
 cmake -S . -B build-web -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/web/toolchain.cmake" \
-    -DTESSEL_WEB_DEPS:PATH="$deps" -DTESSEL_WEB_RESOURCES="$PWD/build-web-host/app" \
+    -DTESSEL_WEB_DEPS:PATH="$deps" -DTESSEL_WEB_RESOURCES="$PWD/build-web-host/web-app" \
     -DTESSEL_BENCH=OFF >/dev/null
 cmake --build build-web --target tessel tessel-ai -j"$jobs"
 ls -l build-web/app/tessel.html build-web/app/tessel.js build-web/app/tessel.wasm \
