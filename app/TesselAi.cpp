@@ -1,6 +1,9 @@
 // tessel-ai: the AI on the command line. Each command is one line of the table below.
+// Started under a name that begins with pbrain- (the installed pbrain-tessel link), it is the
+// engine command alone, as gomoku tournament managers expect of an engine's file.
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "app/ai/AnalyseCommand.h"
 #include "app/ai/BenchCommand.h"
@@ -59,9 +62,27 @@ bool isHelp(const char* a) {
     return std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0;
 }
 
+// Tournament managers find engines by the file name's prefix and start them with nothing on
+// the command line.
+bool startedAsEngine(const char* argv0) {
+    const char* slash = std::strrchr(argv0, '/');
+    const char* name = slash ? slash + 1 : argv0;
+    return std::strncmp(name, "pbrain-", 7) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // pbrain-tessel [ARGS] runs as tessel-ai engine [ARGS] would.
+    std::vector<char*> engineArgs;
+    if (argc >= 1 && startedAsEngine(argv[0])) {
+        static char engineName[] = "engine";
+        engineArgs.assign(argv, argv + argc);
+        engineArgs.insert(engineArgs.begin() + 1, engineName);
+        engineArgs.push_back(nullptr);
+        argc += 1;
+        argv = engineArgs.data();
+    }
     if (argc < 2) return usage(stderr, 2);
     if (isHelp(argv[1]) || std::strcmp(argv[1], "help") == 0) return usage(stdout, 0);
     for (const auto& c : kCommands)

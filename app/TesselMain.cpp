@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "app/AlreadyOpenScene.h"
 #include "app/gallery/GalleryScene.h"
 #include "engine/core/RandomEngine.h"
 #include "engine/draw/RenderView.h"
 #include "engine/headless/LaunchOptions.h"
 #include "engine/headless/ScriptRunner.h"
+#include "engine/io/DataFolderLock.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Language.h"
 #include "engine/io/Settings.h"
@@ -47,6 +49,16 @@ int main(int argc, char** argv) {
     }
     if (!options.lang.empty()) setLanguageOverride(options.lang);
     if (!options.dataDir.empty()) FileUtils::instance().setWritableDir(options.dataDir);
+    // One writer per data folder, decided before anything reads or writes there: a second
+    // copy on the same folder would put its own view of the saved games over the first's.
+    bool heldElsewhere = false;
+    std::string dataDir = FileUtils::instance().writableDir();
+    if (!dataDir.empty()) {
+        heldElsewhere = DataFolderLock::acquire(dataDir) == DataFolderLock::State::Elsewhere;
+        // What a kill during an earlier save left behind: ours alone, only when the writer
+        // is gone, and only by the copy that holds the folder (the lock says so on stderr).
+        if (!heldElsewhere) FileUtils::removeLeftoverTemporaries(dataDir, Settings::kFileName);
+    }
     // Installed, the resources sit in ../share/tessel beside bin/, wherever the prefix is.
     FileUtils::instance().addSearchPath(FileUtils::executableDir() + "/../share/tessel");
     // The window comes back as it was left, unless --window asks for a size; headless runs
@@ -65,7 +77,11 @@ int main(int argc, char** argv) {
 #else
     TesselApp app;
 #endif
-    if (options.gallery) app.setFirstSceneMaker([]() -> Scene* { return GalleryScene::create(); });
+    if (heldElsewhere) {
+        app.setFirstSceneMaker([]() -> Scene* { return AlreadyOpenScene::create(); });
+    } else if (options.gallery) {
+        app.setFirstSceneMaker([]() -> Scene* { return GalleryScene::create(); });
+    }
     if (!app.launch(options.headless)) {
         app.shutdown();
         return 1;

@@ -1,6 +1,7 @@
-// Durability check of the settings store. "write DIR" flushes new generations of a settings
-// file forever (until it is killed); "check DIR LAST" verifies that the file in DIR holds one
-// whole generation, not older than LAST, and prints it.
+// Durability check of the settings store. "write DIR" starts as the game does (removing the
+// leftovers of cut-short saves), then flushes new generations of a settings file forever
+// (until it is killed); "check DIR LAST" verifies that the file in DIR holds one whole
+// generation, not older than LAST, and prints it.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,7 @@ std::string payloadFor(int generation) {
 }
 
 int write(const std::string& dir) {
+    engine::FileUtils::removeLeftoverTemporaries(dir, engine::Settings::kFileName);
     engine::Settings store(dir + "/settings.plist");
     int generation = store.getInteger("generation", 0);
     for (;;) {

@@ -1,4 +1,5 @@
-// Durability check of the line appends the game history uses. "write FILE" appends numbered,
+// Durability check of the line appends the game history uses. "write FILE" starts as the game
+// does (removing the leftovers of cut-short settings saves in the folder), then appends numbered,
 // checksummed lines of history size forever (until it is killed) and prints each number once
 // the append has returned; "check FILE CONFIRMED" verifies that every whole line is intact,
 // the numbers run 1, 2, 3 ... with none missing, and no line the writer confirmed is lost.
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/FileUtils.h"
 #include "engine/io/LineFile.h"
 #include "rules/HistoryLine.h"
 
@@ -29,6 +31,9 @@ long numberOf(const std::string& line) {
 }
 
 int write(const std::string& path) {
+    size_t slash = path.rfind('/');
+    engine::FileUtils::removeLeftoverTemporaries(
+        slash == std::string::npos ? "." : path.substr(0, slash), "settings.plist");
     std::vector<std::string> lines;
     if (!engine::LineFile::readLines(path, lines)) return 1;
     long next = 1;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/io/DataFolderLock.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Log.h"
 #include "engine/io/PropertyList.h"
@@ -99,7 +100,8 @@ void ZonTools::zonGameInfoHandle(const std::string& fileName) {
     }
 
     std::string dir = files.writableDir();
-    if (dir.empty()) return;
+    // The folder of another running copy of the game is not ours to write.
+    if (dir.empty() || !engine::DataFolderLock::mayWrite()) return;
     for (int i = 0; i < kSheetColumns; ++i) {
         engine::writePropertyList(dir + kSheetTables[i], tables[i]);
     }

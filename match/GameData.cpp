@@ -4,6 +4,7 @@
 #include <limits>
 #include <new>
 
+#include "engine/io/Log.h"
 #include "kit/ZonSettings.h"
 
 namespace {
@@ -45,21 +46,32 @@ void GameData::saveData() {
 
 void GameData::readData() {
     engine::Settings& store = ZonSettings::store();
-    if (store.getInteger(data_SaveFileMarker, 0) != 0) {
-        // Values of the wrong type read as their defaults; values out of range are kept
-        // as they are and each screen shows them as its first option.
-        _difficulty = store.getInteger(data_Difficulty, 0);
-        _chessColor = store.getInteger(data_ChessColor, 0);
-        _firstOrder = store.getInteger(data_FristOrder, 0);
-        _isGuided = store.getBool(data_IsGuided, false);
-        _levelDataSingle = store.getString(data_LevelDataSingle, "");
-        _levelDataDouble = store.getString(data_LevelDataDouble, "");
-        _undoPoint = store.getInteger(data_UndoPoint, 3);
-        _hintPoint = store.getInteger(data_HintPoint, 3);
-        return;
-    }
+    // The marker says the store was set up; only a store holding none of our keys is new.
+    // A marker of the wrong type or size (or lost) is one bad key like any other: logged and
+    // written again, while every other key, the saved games above all, is read as it is.
+    const bool marked = store.getInteger(data_SaveFileMarker, 0) != 0;
+    const char* const keys[] = {data_Difficulty, data_ChessColor,      data_FristOrder,
+                                data_IsGuided,   data_LevelDataSingle, data_LevelDataDouble,
+                                data_UndoPoint,  data_HintPoint};
+    bool holdsData = false;
+    for (const char* key : keys) holdsData = holdsData || store.has(key);
+    if (!marked && (holdsData || store.has(data_SaveFileMarker)))
+        engine::log("game data: the store's marker %s is %s; the stored values are kept",
+                    data_SaveFileMarker, store.has(data_SaveFileMarker) ? "bad" : "missing");
+    // Values of the wrong type read as their defaults; values out of range are kept as they
+    // are and each screen shows them as its first option.
+    _difficulty = store.getInteger(data_Difficulty, 0);
+    _chessColor = store.getInteger(data_ChessColor, 0);
+    _firstOrder = store.getInteger(data_FristOrder, 0);
+    _isGuided = store.getBool(data_IsGuided, false);
+    _levelDataSingle = store.getString(data_LevelDataSingle, "");
+    _levelDataDouble = store.getString(data_LevelDataDouble, "");
+    _undoPoint = store.getInteger(data_UndoPoint, 3);
+    _hintPoint = store.getInteger(data_HintPoint, 3);
+    if (marked) return;
     store.setInteger(data_SaveFileMarker, 1);
     store.flush();
+    // On a first run these are the initial values; otherwise what was read, now whole.
     saveData();
 }
 

@@ -1,6 +1,7 @@
 // Game history: HistoryLine text through the engine's durable line file.
 #include "match/GameHistory.h"
 
+#include "engine/io/DataFolderLock.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/LineFile.h"
 #include "engine/io/Log.h"
@@ -12,6 +13,13 @@ std::string GameHistory::path() {
 }
 
 bool GameHistory::append(const HistoryLine& game) {
+    if (!engine::DataFolderLock::mayWrite()) {
+        // The copy that holds the folder keeps its history; this one adds nothing to it.
+        engine::log(
+            "history: another copy of the game holds the data folder; this game is "
+            "not added");
+        return false;
+    }
     std::string file = path();
     if (file.empty() || !engine::LineFile::append(file, game.format())) {
         engine::log("history: the finished game could not be added to %s", file.c_str());

@@ -64,23 +64,16 @@ GameLayer::GameLayer() {
 bool GameLayer::init() {
     if (!BaseLayer::init()) return false;
     const Size win = engine::Director::getInstance()->getVisibleSize();
-    const float W = win.width, H = win.height;
 
-    Sprite* background = Sprite::create("bgs/common_bg.png");
-    const Size bg = background->getContentSize();
-    if (bg.width > 0 && bg.height > 0) background->setScale(std::max(W / bg.width, H / bg.height));
-    background->setPosition(W / 2, H / 2);
-    addChild(background);
+    _background = Sprite::create("bgs/common_bg.png");
+    addChild(_background);
 
-    Sprite* topBar = ZonSpriteUtils::createFrameSprite("game_top_bar.png");
-    topBar->setAnchorPoint(Vec2(0.5f, 1.0f));
-    topBar->setPosition(W / 2, H);
-    addChild(topBar);
-    const float bw = topBar->getContentSize().width, bh = topBar->getContentSize().height;
+    _topBar = ZonSpriteUtils::createFrameSprite("game_top_bar.png");
+    _topBar->setAnchorPoint(Vec2(0.5f, 1.0f));
+    addChild(_topBar);
 
-    Sprite* clockIcon = ZonSpriteUtils::createFrameSprite("icon_clock.png");
-    clockIcon->setPosition(0.5f * bw, 0.6f * bh);
-    topBar->addChild(clockIcon);
+    _clockIcon = ZonSpriteUtils::createFrameSprite("icon_clock.png");
+    _topBar->addChild(_clockIcon);
     // Eleven glyphs side by side: "0" to "9" and ":".
     const char* const digits = "nums/green_time_num.png";
     int glyphW = 0, glyphH = 0;
@@ -90,61 +83,134 @@ bool GameLayer::init() {
     }
     _clock = Label::fromCharMap(digits, glyphW, glyphH, '0');
     _clock->setAnchorPoint(Vec2(0.5f, 0.5f));
-    const Size icon = clockIcon->getContentSize();
+    const Size icon = _clockIcon->getContentSize();
     _clock->setPosition(0.6f * icon.width, 0.34f * icon.height);
     _clock->setString("00:00");
     _clock->setName("clock");
-    clockIcon->addChild(_clock);
+    _clockIcon->addChild(_clock);
 
-    const bool banner = PlatformHandler::isShowBanner();
+    _banner = PlatformHandler::isShowBanner();
     _board = GameBoard::create();
     if (!_board) return false;
-    const float boardY = banner ? 0.536f * H : 0.5f * H;
-    _board->setPosition(W / 2, boardY);
     addChild(_board);
-    const float boardH = _board->getContentSize().height;
     _board->setCoordinatesVisible(ZonSettings::store().getBool(kCoordinatesKey, false));
 
-    SpriteMenuItem* back = createTopBtn("btn_back.png");
-    back->setCallback([this](engine::Ref* sender) { onBack(sender); });
-    back->setPosition(0.15f * bw, 0);
-    back->setName("back button");
-    engine::ToggleMenuItem* sound = engine::ToggleMenuItem::create(
-        createTopBtn("btn_sound_on.png"), createTopBtn("btn_sound_off.png"),
-        [this](engine::Ref* sender) { onSound(sender); });
-    sound->setPosition(0.85f * bw, 0);
-    sound->setName("sound toggle");
-    if (!ZonSoundEngine::getInstance()->isSoundEnable()) sound->setSelectedIndex(1);
-    Menu* topMenu = Menu::create(back, sound);
-    topMenu->setPosition(0, 0.5f * bh);
-    topBar->addChild(topMenu, 2);
+    _backBtn = createTopBtn("btn_back.png");
+    _backBtn->setCallback([this](engine::Ref* sender) { onBack(sender); });
+    _backBtn->setName("back button");
+    _soundToggle = engine::ToggleMenuItem::create(createTopBtn("btn_sound_on.png"),
+                                                  createTopBtn("btn_sound_off.png"),
+                                                  [this](engine::Ref* sender) { onSound(sender); });
+    _soundToggle->setName("sound toggle");
+    if (!ZonSoundEngine::getInstance()->isSoundEnable()) _soundToggle->setSelectedIndex(1);
+    _topMenu = Menu::create(_backBtn, _soundToggle);
+    _topBar->addChild(_topMenu, 2);
 
-    // Halfway between the lower edge of the bar and the top of the board.
-    const float panelY = ((H - 0.9f * bh) + (boardY + 0.5f * boardH)) / 2;
-    _blackPanel = createPlayerPanel(0, W * 0.25f, panelY);
+    _blackPanel = createPlayerPanel(0);
     _blackPanel->setName("black panel");
-    _whitePanel = createPlayerPanel(1, W * 0.75f, panelY);
+    _whitePanel = createPlayerPanel(1);
     _whitePanel->setName("white panel");
 
     _turnLight = ZonSpriteUtils::createFrameSprite("player_light.png");
-    _turnLight->setPosition(0.25f * W, panelY);
     _turnLight->setName("turn light");
     addChild(_turnLight);
 
-    initBottomButtons(banner ? boardY - 0.6f * boardH : (boardY - 0.5f * boardH) / 2);
-
-    _waitingPanel = WaitingPanel::createWithSize(W, 0.2f * boardH);
-    if (!_waitingPanel) return false;
-    _waitingPanel->setPosition(W / 2, boardY);
-    _waitingPanel->setName("waiting panel");
-    addChild(_waitingPanel, 2);
-    _waitingPanel->setVisible(false);
-    return true;
+    initBottomButtons(0);
+    layout(win);
+    return _waitingPanel != nullptr;
 }
 
-Sprite* GameLayer::createPlayerPanel(int color, float x, float y) {
+void GameLayer::onViewResized(const Size& visible) {
+    BaseLayer::onViewResized(visible);
+    layout(visible);
+}
+
+void GameLayer::layout(const Size& win) {
+    const float W = win.width, H = win.height;
+    const bool wide = engine::Director::getInstance()->isLandscape();
+
+    const Size bg = _background->getContentSize();
+    if (bg.width > 0 && bg.height > 0) _background->setScale(std::max(W / bg.width, H / bg.height));
+    _background->setPosition(W / 2, H / 2);
+
+    // The bar spans the width; what sits on it keeps its own proportions.
+    const float bw = _topBar->getContentSize().width, bh = _topBar->getContentSize().height;
+    const float stretch = wide && bw > 0 ? W / bw : 1.0f;
+    _topBar->setScaleX(stretch);
+    _topBar->setPosition(W / 2, H);
+    _topMenu->setScaleX(1 / stretch);
+    _topMenu->setPosition(0, 0.5f * bh);
+    // In the menu's units, which are the screen's measured from the bar's left end.
+    _backBtn->setPosition(0.15f * bw, 0);
+    _soundToggle->setPosition(wide ? W - 0.15f * bw : 0.85f * bw, 0);
+    _clockIcon->setScaleX(1 / stretch);
+
+    const Size boardSize = _board->getContentSize();
+    const float boardH = boardSize.height;
+    if (!wide) {
+        // The phone's layout.
+        const float boardY = _banner ? 0.536f * H : 0.5f * H;
+        _board->setScale(1);
+        _board->setPosition(W / 2, boardY);
+        _clockIcon->setPosition(0.5f * bw, 0.6f * bh);
+        // Halfway between the lower edge of the bar and the top of the board.
+        const float panelY = ((H - 0.9f * bh) + (boardY + 0.5f * boardH)) / 2;
+        _slots[0] = Vec2(W * 0.25f, panelY);
+        _slots[1] = Vec2(W * 0.75f, panelY);
+        _bottomMenu->setPosition(W / 2,
+                                 _banner ? boardY - 0.6f * boardH : (boardY - 0.5f * boardH) / 2);
+        _bottomMenu->arrangeInRow(0.01f * W);
+        placeWaitingPanel(W, 0.2f * boardH, Vec2(W / 2, boardY));
+    } else {
+        // Wider than tall: the board fills the height under the bar on the left, and the
+        // players, the turn light and the buttons stand in a column beside it.
+        const float margin = 0.025f * H;
+        const float barBottom = H - 0.9f * bh;
+        const float lightW = _turnLight->getContentSize().width;
+        const float lightH = _turnLight->getContentSize().height;
+        float scale = boardH > 0 ? (barBottom - 2 * margin) / boardH : 1.0f;
+        if (boardSize.width > 0)
+            scale = std::min(scale, (W - 3 * margin - lightW) / boardSize.width);
+        const float side = boardH * scale;
+        const float column = std::min(W - side - 3 * margin, 1.6f * lightW);
+        const float left = (W - (side + margin + column)) / 2;
+        const float boardX = left + side / 2, boardY = barBottom / 2;
+        const float columnX = left + side + margin + column / 2;
+        _board->setScale(scale);
+        _board->setPosition(boardX, boardY);
+        _clockIcon->setPosition(columnX / stretch, 0.6f * bh);
+        const float gap = 0.15f * lightH;
+        const float top = barBottom - margin - 0.5f * lightH;
+        _slots[0] = Vec2(columnX, top);
+        _slots[1] = Vec2(columnX, top - lightH - gap);
+        const float below = _slots[1].y - 0.5f * lightH;
+        _bottomMenu->arrangeInColumn(gap);
+        _bottomMenu->setPosition(columnX, (below + margin) / 2);
+        placeWaitingPanel(side, 0.2f * side, Vec2(boardX, boardY));
+    }
+    // Where the panels and the light stand for the game as it is now.
+    const bool blackFirst = _shownFirstColor != 1;
+    _blackPanel->setPosition(_slots[blackFirst ? 0 : 1]);
+    _whitePanel->setPosition(_slots[blackFirst ? 1 : 0]);
+    _turnLight->setPosition(_slots[_shownPlayer == 0 ? 0 : 1]);
+}
+
+void GameLayer::placeWaitingPanel(float width, float height, const Vec2& at) {
+    // The strip is made for its size; another size is another strip, shown as the old one.
+    if (!_waitingPanel || _waitingPanel->getContentSize() != Size(width, height)) {
+        const bool shown = _waitingPanel && _waitingPanel->isVisible();
+        if (_waitingPanel) _waitingPanel->removeFromParent();
+        _waitingPanel = WaitingPanel::createWithSize(width, height);
+        if (!_waitingPanel) return;
+        _waitingPanel->setName("waiting panel");
+        addChild(_waitingPanel, 2);
+        _waitingPanel->setVisible(shown);
+    }
+    _waitingPanel->setPosition(at);
+}
+
+Sprite* GameLayer::createPlayerPanel(int color) {
     Sprite* panel = ZonSpriteUtils::createFrameSprite("game_player_bg.png");
-    panel->setPosition(x, y);
     addChild(panel);
     const Size size = panel->getContentSize();
     Label* name = ZonLabelUtils::createLabelWithFontSizeAndColor(
@@ -218,6 +284,7 @@ SpriteMenuItem* GameLayer::createIconBtnWithLabel(const std::string& icon,
 
 void GameLayer::initBottomButtons(float y) {
     Menu* menu = Menu::create();
+    _bottomMenu = menu;
     addChild(menu);
     struct Button {
         const char* icon;
@@ -348,8 +415,7 @@ void GameLayer::setGameTime(int seconds) {
 void GameLayer::setCurPlayer(int index) {
     if (index == _shownPlayer) return;
     _shownPlayer = index;
-    const float W = engine::Director::getInstance()->getVisibleSize().width;
-    _turnLight->setPositionX(index == 0 ? W * 0.25f : W * 0.75f);
+    _turnLight->setPosition(_slots[index == 0 ? 0 : 1]);
     setOpBtnEnable(!_board->isAITurn());
     if (!_board->isAITurn()) _undoBtn->setEnabled(_board->isCanUndo());
     playEffect("sound/change_player.wav");
@@ -357,13 +423,12 @@ void GameLayer::setCurPlayer(int index) {
 
 void GameLayer::setFirstPlayerColor(int color) {
     if (color == _shownFirstColor) return;
-    const float W = engine::Director::getInstance()->getVisibleSize().width;
     if (color == 0) {
-        _blackPanel->setPositionX(0.25f * W);
-        _whitePanel->setPositionX(0.75f * W);
+        _blackPanel->setPosition(_slots[0]);
+        _whitePanel->setPosition(_slots[1]);
     } else if (color == 1) {
-        _blackPanel->setPositionX(0.75f * W);
-        _whitePanel->setPositionX(0.25f * W);
+        _blackPanel->setPosition(_slots[1]);
+        _whitePanel->setPosition(_slots[0]);
     } else {
         return;
     }

@@ -16,7 +16,9 @@
 
 namespace engine {
 class Ref;
-}
+class Menu;
+class ToggleMenuItem;
+}  // namespace engine
 
 class GameLayer : public BaseLayer, public ZonDataChangeListener {
   public:
@@ -28,6 +30,7 @@ class GameLayer : public BaseLayer, public ZonDataChangeListener {
     bool init() override;
     void onEnter() override;
     void onExit() override;
+    void onViewResized(const engine::Size& visible) override;
     void onLayerKeyBack() override;
     void dataChangedHandle(int type) override;
 
@@ -79,10 +82,25 @@ class GameLayer : public BaseLayer, public ZonDataChangeListener {
   private:
     // Stores the game on the board as leaving the screen does.
     void storeGame();
-    engine::Sprite* createPlayerPanel(int color, float x, float y);
+    engine::Sprite* createPlayerPanel(int color);
+    // Places every node for the visible size: the phone's layout when taller than wide,
+    // the board beside a column of players and buttons otherwise.
+    void layout(const engine::Size& visible);
+    void placeWaitingPanel(float width, float height, const engine::Vec2& at);
 
     // Children of the layer (or of its children), which keep them alive.
     GameBoard* _board = nullptr;
+    engine::Sprite* _background = nullptr;
+    engine::Sprite* _topBar = nullptr;
+    engine::Sprite* _clockIcon = nullptr;
+    engine::Menu* _topMenu = nullptr;
+    engine::Menu* _bottomMenu = nullptr;
+    engine::SpriteMenuItem* _backBtn = nullptr;
+    engine::ToggleMenuItem* _soundToggle = nullptr;
+    // Where the panel of the side that moves first (0) and of the other side (1) stand; the
+    // turn light stands over one of them.
+    engine::Vec2 _slots[2];
+    bool _banner = false;
     engine::Sprite* _blackPanel = nullptr;
     engine::Sprite* _whitePanel = nullptr;
     engine::Sprite* _turnLight = nullptr;

@@ -1,6 +1,8 @@
 // The panel base: dimming, touch capture and the open and close animations.
 #include "panels/BasePanel.h"
 
+#include <algorithm>
+
 #include "engine/actions/CallFunction.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
@@ -13,6 +15,47 @@
 
 using namespace engine;
 
+namespace {
+// Room kept above and below a dialog fitted to a short screen.
+constexpr float kFitHeight = 0.96f;
+
+// What a node and everything shown on it cover, in its own coordinates (the result dialog's
+// buttons hang below its body).
+Rect coveredArea(const Node* node) {
+    const Size size = node->getContentSize();
+    float x0 = 0, y0 = 0, x1 = size.width, y1 = size.height;
+    bool any = size.width > 0 && size.height > 0;
+    for (const Node* child : node->getChildren()) {
+        if (!child->isVisible()) continue;
+        const Rect r = coveredArea(child);
+        if (r.size.width <= 0 && r.size.height <= 0) continue;
+        const AffineTransform& t = child->localToParent();
+        const Vec2 corners[] = {
+            t.apply(Vec2(r.origin.x, r.origin.y)),
+            t.apply(Vec2(r.origin.x + r.size.width, r.origin.y)),
+            t.apply(Vec2(r.origin.x, r.origin.y + r.size.height)),
+            t.apply(Vec2(r.origin.x + r.size.width, r.origin.y + r.size.height))};
+        for (const Vec2& c : corners) {
+            if (!any) {
+                x0 = x1 = c.x;
+                y0 = y1 = c.y;
+                any = true;
+            }
+            x0 = std::min(x0, c.x);
+            y0 = std::min(y0, c.y);
+            x1 = std::max(x1, c.x);
+            y1 = std::max(y1, c.y);
+        }
+    }
+    return any ? Rect(x0, y0, x1 - x0, y1 - y0) : Rect();
+}
+}  // namespace
+
+Size BasePanel::frameSize() {
+    Director* director = Director::getInstance();
+    return director->isLandscape() ? director->getPortraitDesignSize() : director->getVisibleSize();
+}
+
 bool BasePanel::init() {
     if (!Node::init()) return false;
     Size visible = Director::getInstance()->getVisibleSize();
@@ -20,17 +63,58 @@ bool BasePanel::init() {
     if (!dim) return false;
     dim->setPosition(0, 0);
     addChild(dim);
+    _dim = dim;
     setTag(kPanelTag);
+    layoutPanel();
     return true;
 }
 
 Sprite* BasePanel::setBody(Sprite* body, float heightFraction) {
     if (!body) return nullptr;
-    Size visible = Director::getInstance()->getVisibleSize();
-    body->setPosition(0.5f * visible.width, heightFraction * visible.height);
     addChild(body);
     _contentNode = body;
+    _bodyHeightFraction = heightFraction;
+    layoutPanel();
     return body;
+}
+
+void BasePanel::onViewResized(const Size& visible) {
+    Node::onViewResized(visible);
+    layoutPanel();
+}
+
+void BasePanel::layoutPanel() {
+    const Size visible = Director::getInstance()->getVisibleSize();
+    const Size frame = frameSize();
+    float scale = 1;
+    Vec2 origin;
+    if (_contentNode) {
+        const Vec2 at(0.5f * frame.width, _bodyHeightFraction * frame.height);
+        _contentNode->setPosition(at);
+        const Rect covered = coveredArea(_contentNode);
+        if (Director::getInstance()->isLandscape() && covered.size.width > 0 &&
+            covered.size.height > 0) {
+            // The dialog as the phone shows it, centred: a tall one as large as the height
+            // allows, a small one (a question) no larger than its design size.
+            scale = std::min({kFitHeight * visible.height / covered.size.height,
+                              kFitHeight * visible.width / covered.size.width, 1.0f});
+            // The middle of what the body covers when open, in the frame's coordinates.
+            const Size body = _contentNode->getContentSize();
+            const Vec2 anchor = _contentNode->getAnchorPoint();
+            const Vec2 middle(
+                at.x + covered.origin.x + 0.5f * covered.size.width - anchor.x * body.width,
+                at.y + covered.origin.y + 0.5f * covered.size.height - anchor.y * body.height);
+            origin = Vec2(0.5f * visible.width - middle.x * scale,
+                          0.5f * visible.height - middle.y * scale);
+        }
+    }
+    setScale(scale);
+    setPosition(origin);
+    // The dimming covers the whole screen whatever the panel's own scale and place.
+    if (_dim) {
+        _dim->setContentSize(Size(visible.width / scale, visible.height / scale));
+        _dim->setPosition(-origin.x / scale, -origin.y / scale);
+    }
 }
 
 void BasePanel::onEnter() {
@@ -53,6 +137,8 @@ void BasePanel::onKeyBackHandle() {
 }
 
 void BasePanel::showPanel() {
+    // Built whole by now: fitted with everything on its body.
+    layoutPanel();
     Scene* scene = Director::getInstance()->getCurrentScene();
     if (scene) scene->addChild(this, kPanelZOrder);
     if (_contentNode) {

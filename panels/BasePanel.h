@@ -27,6 +27,11 @@ class BasePanel : public engine::Node, public ZonKeyBackListener {
     bool init() override;
     void onEnter() override;
     void onExit() override;
+    void onViewResized(const engine::Size& visible) override;
+
+    // The area a dialog is laid out in: the visible area while taller than wide; otherwise
+    // the portrait design's frame, which the panel shows centred and scaled to the height.
+    static engine::Size frameSize();
 
     // Closes the panel.
     void onKeyBackHandle() override;
@@ -51,6 +56,8 @@ class BasePanel : public engine::Node, public ZonKeyBackListener {
     // height, added to the panel and stored as the content node. Returns body (null stays
     // null, and the caller's creation step fails).
     engine::Sprite* setBody(engine::Sprite* body, float heightFraction = 0.5f);
+    // Places the dimming, the body and, wider than tall, the panel's own scale and position.
+    void layoutPanel();
 
     // The body, a child of the panel; the open and close animations scale it.
     engine::Node* _contentNode = nullptr;
@@ -58,4 +65,6 @@ class BasePanel : public engine::Node, public ZonKeyBackListener {
 
   private:
     bool _closing = false;
+    engine::Node* _dim = nullptr;
+    float _bodyHeightFraction = 0.5f;
 };

@@ -105,7 +105,6 @@ void RandomColorPanel::randomEnd() {
 
 void RandomColorPanel::showRandomResult() {
     _contentNode->setVisible(false);
-    Size visible = Director::getInstance()->getVisibleSize();
     Sprite* board = ZonSpriteUtils::createFrameSprite("wood_bg.png");
     const Size boardSize = board->getContentSize();
     const std::string text = ZonTextManager::getInstance()->getStringByName(
@@ -115,7 +114,8 @@ void RandomColorPanel::showRandomResult() {
         kResultOutline, "");
     label->setPosition(0.5f * boardSize.width, 0.45f * boardSize.height);
     board->addChild(label);
-    board->setPosition(0.5f * visible.width, 0.5f * visible.height);
+    // Where the body stood: the middle of the dialog's frame.
+    board->setPosition(_contentNode->getPosition());
     board->setScale(kBoardStartScale);
     addChild(board);
     board->runAction(ScaleTo::create(kBoardScaleTime, kBoardEndScale));

@@ -49,24 +49,13 @@ MenuLayer::MenuLayer() {
 
 bool MenuLayer::init() {
     if (!BaseLayer::init()) return false;
-    const Size visible = Director::getInstance()->getVisibleSize();
-    const float w = visible.width, h = visible.height;
-
-    if (Sprite* bg = Sprite::create("bgs/common_bg.png")) {
-        const Size size = bg->getContentSize();
-        if (size.width > 0 && size.height > 0)
-            bg->setScale(std::max(w / size.width, h / size.height));
-        bg->setPosition(0.5f * w, 0.5f * h);
-        addChild(bg);
-    }
-    Sprite* top = ZonSpriteUtils::createFrameSprite("menu_top.png");
-    top->setAnchorPoint(Vec2(0.5f, 1.0f));
-    top->setPosition(0.5f * w, h);
-    addChild(top);
-    Sprite* title =
-        ZonSpriteUtils::createFrameSprite(ZonTextManager::getLocalImg("menu_title.png"));
-    title->setPosition(0.5f * w, 0.8f * h);
-    addChild(title);
+    _background = Sprite::create("bgs/common_bg.png");
+    if (_background) addChild(_background);
+    _top = ZonSpriteUtils::createFrameSprite("menu_top.png");
+    _top->setAnchorPoint(Vec2(0.5f, 1.0f));
+    addChild(_top);
+    _title = ZonSpriteUtils::createFrameSprite(ZonTextManager::getLocalImg("menu_title.png"));
+    addChild(_title);
 
     ZonTextManager* texts = ZonTextManager::getInstance();
     auto modeButton = [&](const char* key, const char* name, void (MenuLayer::*handler)(Ref*)) {
@@ -81,12 +70,12 @@ bool MenuLayer::init() {
         Menu::create(modeButton("model_single", "menu single", &MenuLayer::onStart),
                      modeButton("model_double", "menu double", &MenuLayer::onDoublePlayer));
     modes->arrangeInColumn(1);
-    modes->setPosition(0.5f * w, 0.42f * h);
     addChild(modes, 2);
+    _modes = modes;
 
     Menu* bottom = Menu::create();
-    bottom->setPosition(0.5f * w, 0.08f * h);
     addChild(bottom);
+    _bottom = bottom;
     ToggleMenuItem* sound =
         ToggleMenuItem::create(createBottomBtn("sound_on_fill.png", "str_sound_on"),
                                createBottomBtn("sound_off_fill.png", "str_sound_off"),
@@ -108,8 +97,41 @@ bool MenuLayer::init() {
         bottomButton("icon_info_fill.png", "str_about", "menu about", &MenuLayer::onAbout);
     if (PlatformHandler::isShowMoreGameBtn())
         bottomButton("icon_more_fill.png", "more_games", "menu more", &MenuLayer::onMore);
-    bottom->arrangeInRow(0.1f * w);
+    layout(Director::getInstance()->getVisibleSize());
     return true;
+}
+
+void MenuLayer::onViewResized(const Size& visible) {
+    BaseLayer::onViewResized(visible);
+    layout(visible);
+}
+
+void MenuLayer::layout(const Size& visible) {
+    const float w = visible.width, h = visible.height;
+    const bool wide = Director::getInstance()->isLandscape();
+    if (_background) {
+        const Size size = _background->getContentSize();
+        if (size.width > 0 && size.height > 0)
+            _background->setScale(std::max(w / size.width, h / size.height));
+        _background->setPosition(0.5f * w, 0.5f * h);
+    }
+    // The bunting hangs across the whole width.
+    const float topW = _top->getContentSize().width;
+    _top->setScaleX(wide && topW > 0 ? w / topW : 1.0f);
+    _top->setPosition(0.5f * w, h);
+    if (!wide) {
+        _title->setPosition(0.5f * w, 0.8f * h);
+        _modes->setPosition(0.5f * w, 0.42f * h);
+        _bottom->setPosition(0.5f * w, 0.08f * h);
+        _bottom->arrangeInRow(0.1f * w);
+        return;
+    }
+    // Wider than tall: the title on the left, the buttons and the bottom row on the right,
+    // the row spaced as on the phone.
+    _title->setPosition(0.27f * w, 0.55f * h);
+    _modes->setPosition(0.73f * w, 0.58f * h);
+    _bottom->setPosition(0.73f * w, 0.13f * h);
+    _bottom->arrangeInRow(0.1f * Director::getInstance()->getPortraitDesignSize().width);
 }
 
 MenuItem* MenuLayer::createBottomBtn(std::string icon, std::string textKey) {

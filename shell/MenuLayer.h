@@ -9,13 +9,16 @@
 #include "panels/BaseLayer.h"
 
 namespace engine {
+class Menu;
 class Ref;
-}
+class Sprite;
+}  // namespace engine
 
 class MenuLayer : public BaseLayer {
   public:
     static MenuLayer* create();
     bool init() override;
+    void onViewResized(const engine::Size& visible) override;
 
     void onStart(engine::Ref* sender);
     void onDoublePlayer(engine::Ref* sender);
@@ -36,4 +39,13 @@ class MenuLayer : public BaseLayer {
   private:
     // The continue-or-renew dialog for a saved game of gameType; renew discards it first.
     void askContinue(int gameType);
+    // Places every node for the visible size: the phone's column when taller than wide,
+    // the title beside the buttons otherwise.
+    void layout(const engine::Size& visible);
+
+    engine::Sprite* _background = nullptr;
+    engine::Sprite* _top = nullptr;
+    engine::Sprite* _title = nullptr;
+    engine::Menu* _modes = nullptr;
+    engine::Menu* _bottom = nullptr;
 };

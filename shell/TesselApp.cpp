@@ -53,8 +53,10 @@ bool TesselApp::onLaunch() {
     }
     director->setShowStats(false);
     director->setFrameInterval(1.0 / 60.0);
-    RenderView* view = director->getRenderView();
-    view->setDesignSize(kDesignWidth, kDesignHeight, designPolicyFor(view->getFrameSize()));
+    // Portrait is the phone's design; wider than tall (a desktop window, a monitor, a phone
+    // on its side) gets a landscape frame of its own, chosen again at every resize.
+    director->setDesignResolution(Size(kDesignWidth, kDesignHeight),
+                                  Size(kLandscapeDesignWidth, kLandscapeDesignHeight));
 
     // Both generators seed from the clock in whole seconds, unless --seed has fixed them
     // already, so that a scripted run repeats exactly.

@@ -13,6 +13,10 @@
 // 750 x 1334 design units, portrait: all layout in the game is in these units.
 constexpr float kDesignWidth = 750;
 constexpr float kDesignHeight = 1334;
+// Wider than tall: at least 760 units high (the board fills it, the text stays readable on a
+// phone on its side) and 1200 wide (the board and a column beside it).
+constexpr float kLandscapeDesignWidth = 1200;
+constexpr float kLandscapeDesignHeight = 760;
 
 class TesselApp : public engine::Application {
   public:

@@ -23,6 +23,7 @@ int EngineCommand::run(int argc, char** argv) {
         bool tooLong = false;
         int ch;
         while ((ch = std::getchar()) != EOF && ch != '\n') {
+            // One byte more than a line may hold, so a break of "\r\n" still fits.
             if (line.size() <= ProtocolParser::MAX_LINE)
                 line.push_back(static_cast<char>(ch));
             else
@@ -30,10 +31,9 @@ int EngineCommand::run(int argc, char** argv) {
         }
         if (ch == EOF && line.empty()) break;
         out.clear();
-        if (tooLong)
-            out.push_back("ERROR line too long");
-        else
-            running = session.handle(line, out);
+        // Also a line too long goes to the session: inside a BOARD block it is one of the
+        // block's lines, and the block still gets its one answer at DONE.
+        running = session.handle(line, out, tooLong);
         for (const auto& o : out) std::printf("%s\n", o.c_str());
         std::fflush(stdout);
         if (ch == EOF) break;

@@ -157,7 +157,9 @@ void EngineSession::readBoardLine(const ProtocolLine& l, const std::string& text
     ++boardLines;
     if (!boardError.empty()) return;  // the block is refused already: only DONE matters
     std::string why;
-    if (l.kind != ProtocolLine::STONE)
+    if (l.tooLong)
+        why = "line too long";
+    else if (l.kind != ProtocolLine::STONE)
         why = l.stoneLike ? "expected x,y,c" : "expected x,y,c or DONE";
     else if (!onBoard(l.a, l.b))
         why = "off the board";
@@ -209,8 +211,8 @@ void EngineSession::commitBoard(std::vector<std::string>& out) {
     answer(out);
 }
 
-bool EngineSession::handle(const std::string& text, std::vector<std::string>& out) {
-    const ProtocolLine l = ProtocolParser::parse(text);
+bool EngineSession::handle(const std::string& text, std::vector<std::string>& out, bool cutShort) {
+    const ProtocolLine l = cutShort ? ProtocolParser::tooLong() : ProtocolParser::parse(text);
     if (l.kind == ProtocolLine::EMPTY) return true;
     if (l.kind == ProtocolLine::END) return false;
     if (inBoard) {

@@ -18,8 +18,9 @@ class EngineSession {
     // level: 0, 1, 2 as the game's levels, or LevelAI::FREE to search within INFO's clock.
     explicit EngineSession(int level);
     // Handles one input line and appends the answer lines (often none) to `out`. Returns
-    // false once END has been read.
-    bool handle(const std::string& line, std::vector<std::string>& out);
+    // false once END has been read. cutShort: the line went on past what its reader kept,
+    // so it is answered as too long wherever it stands (inside BOARD, at DONE).
+    bool handle(const std::string& line, std::vector<std::string>& out, bool cutShort = false);
 
     // Milliseconds the FREE level may spend on the coming turn, from the INFO values.
     int turnBudgetMs() const;

@@ -99,10 +99,19 @@ bool cell(Reader& r, ProtocolLine& l) {
 
 }  // namespace
 
+ProtocolLine ProtocolParser::tooLong() {
+    ProtocolLine l = bad("line too long");
+    l.tooLong = true;
+    return l;
+}
+
 ProtocolLine ProtocolParser::parse(const std::string& raw) {
-    if (raw.size() > MAX_LINE) return bad("line too long");
-    std::string line = raw;
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+    // The break is no part of the line: a line of MAX_LINE bytes ends in "\r\n" as well.
+    size_t length = raw.size();
+    if (length > 0 && raw[length - 1] == '\n') --length;
+    if (length > 0 && raw[length - 1] == '\r') --length;
+    if (length > MAX_LINE) return tooLong();
+    std::string line = raw.substr(0, length);
     for (char ch : line)
         if (ch == '\0' || ch == '\r' || ch == '\n') return bad("control character in line");
     Reader r{line};

@@ -28,12 +28,16 @@ struct ProtocolLine {
     long long value = 0;  // INFO's value as a number (fractions rounded), when valueIsNumber
     bool valueIsNumber = false;
     bool stoneLike = false;  // a BAD line that was meant as a stone line "x,y,c"
+    bool tooLong = false;    // a BAD line longer than MAX_LINE
     std::string error;
 };
 
 class ProtocolParser {
   public:
-    // Longest line the protocol needs; longer lines are refused, not read further.
+    // Longest line the protocol needs, not counting its break ("\n" or "\r\n"); longer
+    // lines are refused, not read further.
     static constexpr size_t MAX_LINE = 1024;
     static ProtocolLine parse(const std::string& line);
+    // The BAD line for a line longer than MAX_LINE (also one its reader cut short).
+    static ProtocolLine tooLong();
 };

@@ -193,19 +193,28 @@ void Label::layoutCharMap() {
 }
 
 namespace {
-// Pixels per design unit of the text's picture: where the screen has more pixels than design
-// units (a large or high-density display), text is rasterised at that density rather than
-// drawn from a smaller picture scaled up. Quarter steps, at most 4; headless runs draw at 1.
-float rasterScale() {
-    if (RenderView::isHeadlessMode() || !Director::hasInstance()) return 1;
-    RenderView* view = Director::getInstance()->getRenderView();
-    if (!view || view->isHeadless() || view->getScale() <= 1) return 1;
-    return std::min(4.0f, std::ceil(view->getScale() * 4) / 4);
+// Shown sizes are told apart in steps of 5 %; within 5 % of the design size the design-size
+// picture is drawn as it is. A picture is at most four times the design size.
+constexpr float kSizeStep = 20;
+constexpr float kMinShownK = 0.1f;
+constexpr float kMaxShownK = 4;
+bool g_sharperPending = false;
+
+float shownScale(const AffineTransform& t) {
+    // Pixels per unit along the text's height (a label is never sheared).
+    float k = std::sqrt(t.c * t.c + t.d * t.d);
+    k = std::round(k * kSizeStep) / kSizeStep;
+    return std::clamp(k, kMinShownK, kMaxShownK);
 }
 }  // namespace
 
-void Label::renderText() {
-    const float k = rasterScale();
+bool Label::takeSharperPending() {
+    bool pending = g_sharperPending;
+    g_sharperPending = false;
+    return pending;
+}
+
+TextStyle Label::styleAt(float k, float& limit) {
     TextStyle style;
     style.fontPath = _kind == Kind::TTF ? _fontPath : std::string();
     style.language = _language;
@@ -214,29 +223,39 @@ void Label::renderText() {
     style.outlineWidth = static_cast<int>(std::lround(_outlineWidth * k));
     style.outlineColor = toSdl(_outlineColor);
     // A box wider than the largest texture (a window of an odd shape makes the visible area
-    // enormous) wraps at the widest picture we can make instead, said once per label.
+    // enormous) wraps at the widest picture we can make instead.
     float widest =
         static_cast<float>(TextImage::kMaxSide - 2 * std::min(style.outlineWidth, 64)) / k;
-    float limit = std::min(_dimensions.width, widest);
+    limit = std::min(_dimensions.width, widest);
+    style.widthLimit = static_cast<int>(std::lround(limit * k));
+    style.align = _hAlign == HAlign::Center  ? TextAlign::Center
+                  : _hAlign == HAlign::Right ? TextAlign::Right
+                                             : TextAlign::Left;
+    return style;
+}
+
+void Label::renderText() {
+    // The design-size picture gives the label its size, the same in a window and headless
+    // at any scale; a picture for the size it is shown at is made when it is drawn.
+    float limit = 0;
+    TextStyle style = styleAt(1, limit);
     if (limit < _dimensions.width && !_clampLogged) {
         _clampLogged = true;
         log("label: a width of %.0f is wider than the largest picture; wrapping at %.0f",
             static_cast<double>(_dimensions.width), static_cast<double>(limit));
     }
-    style.widthLimit = static_cast<int>(std::lround(limit * k));
-    style.align = _hAlign == HAlign::Center  ? TextAlign::Center
-                  : _hAlign == HAlign::Right ? TextAlign::Right
-                                             : TextAlign::Left;
     TextImage image = textRenderer().render(_text, style);
     ++_renders;
     _lineCount = image.lineCount;
     _texture.reset();
+    _shownTexture.reset();
+    _shownK = 0;
+    _seenK = 0;
     _imageSize = Size();
     if (!image.empty()) {
         _texture = Texture::fromSurface(image.createSurface());
         if (_texture)
-            _imageSize =
-                Size(static_cast<float>(image.width) / k, static_cast<float>(image.height) / k);
+            _imageSize = Size(static_cast<float>(image.width), static_cast<float>(image.height));
     }
     float width = _imageSize.width;
     if (_dimensions.width > 0) width = limit + 2.0f * static_cast<float>(_outlineWidth);
@@ -245,7 +264,39 @@ void Label::renderText() {
     setContentSize(Size(width, height));
 }
 
+Texture* Label::pictureFor(float k) {
+    if (std::fabs(k - 1) < 0.5f / kSizeStep) {
+        // Shown at its design size again: the other picture is not needed any more.
+        _shownTexture.reset();
+        _shownK = 0;
+        _seenK = 0;
+        return _texture.get();
+    }
+    if (k == _shownK && _shownTexture) return _shownTexture.get();
+    if (k != _seenK) {
+        // A size seen once may be a frame of an animation: wait for a second look, and ask
+        // for the frame that gives it.
+        _seenK = k;
+        g_sharperPending = true;
+        markVisualChange();
+        return _shownTexture ? _shownTexture.get() : _texture.get();
+    }
+    float limit = 0;
+    TextImage image = textRenderer().render(_text, styleAt(k, limit));
+    _shownK = k;
+    _shownTexture.reset();
+    if (!image.empty()) _shownTexture = Texture::fromSurface(image.createSurface());
+    return _shownTexture ? _shownTexture.get() : _texture.get();
+}
+
 void Label::dumpExtraFields(JsonWriter& writer) const {
+    if (_kind != Kind::CharMap) {
+        // With the box's height over the label's own, the size the text shows at.
+        writer.key("fontSize");
+        writer.value(static_cast<double>(_fontSize));
+        writer.key("height");
+        writer.value(static_cast<double>(getContentSize().height));
+    }
     if (_missing.empty()) return;
     writer.key("missing");
     writer.value(_missing);
@@ -280,8 +331,8 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t 
     float bottom = std::max(y, 0.0f), top = std::min(y + imgH, boxH);
     if (top <= bottom) return;
     float vTop = (y + imgH - top) / imgH, vBottom = (y + imgH - bottom) / imgH;
-    renderer.drawQuad(_texture.get(), nodeToView, Rect(0, bottom, imgW, top - bottom), 0, vTop, 1,
-                      vBottom, color, opacity);
+    renderer.drawQuad(pictureFor(shownScale(nodeToView)), nodeToView,
+                      Rect(0, bottom, imgW, top - bottom), 0, vTop, 1, vBottom, color, opacity);
 }
 
 }  // namespace engine

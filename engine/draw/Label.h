@@ -16,6 +16,7 @@ namespace engine {
 
 class TextRenderer;
 class Texture;
+struct TextStyle;
 
 class Label : public Node {
   public:
@@ -76,7 +77,13 @@ class Label : public Node {
     int getLineCount() const { return _lineCount; }
     // Renders so far (a test and the benchmark check that unchanged text costs nothing).
     int getRenderCount() const { return _renders; }
+    // Pixels per design unit of the picture drawn for the size the label is shown at; 0 while
+    // it is drawn from its design-size picture.
+    float getShownScale() const { return _shownK; }
 
+    // A label was drawn at a size it has no picture for yet: one more frame makes it. The
+    // flag is cleared by asking.
+    static bool takeSharperPending();
     void draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t opacity,
               const ColorRGB& color) override;
     std::string describedText() const override { return _text; }
@@ -98,6 +105,12 @@ class Label : public Node {
     void refresh();
     void renderText();
     void layoutCharMap();
+    // The style of the text's picture at k pixels per design unit, and the widest line it may
+    // take (in design units).
+    TextStyle styleAt(float k, float& limit);
+    // The picture to draw at k pixels per unit: the design-size one, or a sharper or smaller
+    // one made for k once the label has been shown at k on two draws running.
+    Texture* pictureFor(float k);
 
     Kind _kind = Kind::SystemFont;
     std::string _text;
@@ -120,6 +133,11 @@ class Label : public Node {
 
     RefPtr<Texture> _texture;
     Size _imageSize;  // the rendered text's pixels
+    // The same text rasterised at the pixel size it is shown at, and that size's pixels per
+    // design unit (0: none); the size seen on the last draw, waiting to be confirmed.
+    RefPtr<Texture> _shownTexture;
+    float _shownK = 0;
+    float _seenK = 0;
     int _lineCount = 0;
     int _renders = 0;
 

@@ -189,13 +189,34 @@ Size RenderView::visibleSizeFor(const Size& frame, const Size& design, Resolutio
 
 void RenderView::setDesignSize(float width, float height, ResolutionPolicy policy) {
     if (width <= 0 || height <= 0) return;
+    _shaped = false;
+    _landscape = false;
     _designSize = Size(width, height);
     _policy = policy;
     _visibleSize = visibleSizeFor(_frameSize, _designSize, policy);
     updateMapping();
 }
 
+void RenderView::setDesignSizes(const Size& portrait, const Size& landscape) {
+    if (portrait.width <= 0 || portrait.height <= 0 || landscape.width <= 0 ||
+        landscape.height <= 0)
+        return;
+    _shaped = true;
+    _portraitDesign = portrait;
+    _landscapeDesign = landscape;
+    updateMapping();
+}
+
+void RenderView::chooseDesign() {
+    // A square frame is no portrait: "taller than wide" is the portrait design's shape.
+    _landscape = !(_frameSize.height > _frameSize.width);
+    _designSize = _landscape ? _landscapeDesign : _portraitDesign;
+    _policy = fitPolicy(_frameSize, _designSize);
+    _visibleSize = visibleSizeFor(_frameSize, _designSize, _policy);
+}
+
 void RenderView::updateMapping() {
+    if (_shaped) chooseDesign();
     // The visible area keeps its design size; a resized window shows all of it, centred.
     float sx = _frameSize.width / _visibleSize.width;
     float sy = _frameSize.height / _visibleSize.height;

@@ -48,6 +48,14 @@ class RenderView : public Ref {
     void setFrameSize(const Size& size);
 
     void setDesignSize(float width, float height, ResolutionPolicy policy);
+    // Two design resolutions, one per shape: portrait while the frame is taller than wide,
+    // landscape otherwise, each under the policy that shows all of it (fitPolicy). The choice
+    // is made again whenever the frame changes size, so a resized, fullscreen or rotated view
+    // gets what it would have got had it started at that size.
+    void setDesignSizes(const Size& portrait, const Size& landscape);
+    bool isLandscape() const { return _landscape; }
+    // The portrait design size of a two-shape design (the design size otherwise).
+    Size getPortraitDesignSize() const { return _shaped ? _portraitDesign : _designSize; }
     const Size& getDesignSize() const { return _designSize; }
     ResolutionPolicy getResolutionPolicy() const { return _policy; }
     const Size& getVisibleSize() const { return _visibleSize; }
@@ -81,6 +89,8 @@ class RenderView : public Ref {
 
   private:
     void updateMapping();
+    // With two design sizes: the one for the frame's shape, and its policy.
+    void chooseDesign();
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
@@ -88,6 +98,10 @@ class RenderView : public Ref {
     Size _designSize{450, 800};
     Size _visibleSize{450, 800};
     ResolutionPolicy _policy = ResolutionPolicy::FixedWidth;
+    bool _shaped = false;
+    bool _landscape = false;
+    Size _portraitDesign;
+    Size _landscapeDesign;
     float _scale = 1;
     float _offsetX = 0;
     float _offsetY = 0;

@@ -83,6 +83,11 @@ bool LaunchOptions::parse(const std::vector<std::string>& args, std::string& err
             }
         } else if (a == "--data-dir") {
             if (!next(dataDir)) return false;
+            // Empty would mean the default folder: the player's real profile, not a test's.
+            if (dataDir.empty()) {
+                error = "--data-dir needs a folder";
+                return false;
+            }
         } else if (a == "--seed") {
             std::string v;
             unsigned long long n = 0;

@@ -1,6 +1,8 @@
 // Script lines: splitting, the commands' arguments, numbers checked for range.
 #include "engine/headless/ScriptLine.h"
 
+#include "engine/headless/LaunchOptions.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -91,6 +93,20 @@ bool ScriptLine::parse(const std::string& body, ScriptLine& out, std::string& er
         if (words.size() != 2 || !parseNumber(words[1], out.seconds) || out.seconds < 0 ||
             out.seconds > kMaxWait) {
             error = "wait needs a number of seconds";
+            return false;
+        }
+        return true;
+    }
+    if (cmd == "window") {
+        // The window resized under the running screen, as a person drags its edge, turns
+        // the phone or goes fullscreen.
+        out.command = Command::Window;
+        const double lo = LaunchOptions::kMinWindowSide, hi = LaunchOptions::kMaxWindowSide;
+        if (words.size() != 3 || !parseNumber(words[1], out.x) || !parseNumber(words[2], out.y) ||
+            out.x != std::floor(out.x) || out.y != std::floor(out.y) || out.x < lo || out.y < lo ||
+            out.x > hi || out.y > hi) {
+            error = "window needs W H, whole pixels from " + std::to_string(static_cast<int>(lo)) +
+                    " to " + std::to_string(static_cast<int>(hi));
             return false;
         }
         return true;

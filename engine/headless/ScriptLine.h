@@ -9,10 +9,11 @@
 namespace engine {
 
 struct ScriptLine {
-    enum class Command { Tap, Down, Move, Up, Key, Wait, Sync, Shot, Dump, Press };
+    enum class Command { Tap, Down, Move, Up, Key, Wait, Sync, Shot, Dump, Press, Window };
 
     Command command = Command::Sync;
-    // tap, down, move, up: the point in design units; press: fractions of the node's box.
+    // tap, down, move, up: the point in design units; press: fractions of the node's box;
+    // window: the new width and height in pixels.
     double x = 0.5;
     double y = 0.5;
     KeyCode key = KeyCode::Unknown;

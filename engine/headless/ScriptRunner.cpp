@@ -10,17 +10,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <thread>
 #include <vector>
 
+#include "engine/draw/RenderView.h"
 #include "engine/headless/EventRecorder.h"
 #include "engine/headless/SceneDump.h"
 #include "engine/headless/ScriptLine.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/KeyCode.h"
 #include "engine/io/FileUtils.h"
+#include "engine/io/LineReader.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -92,34 +92,40 @@ Node* ScriptRunner::findNode(const std::string& selector) {
 }
 
 int ScriptRunner::runFile(const std::string& path) {
-    if (FileUtils::instance().isDirectory(path)) {
-        _error = path + ": is a folder, not a script";
+    LineReader reader(kMaxLine, kMaxScript);
+    std::string why;
+    if (!reader.open(path, why)) {
+        _error = path + (why == "is a folder" ? ": is a folder, not a script"
+                                              : ": cannot read the script: " + why);
         std::fprintf(stderr, "%s\n", _error.c_str());
         return 2;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        _error = path + ": cannot read the script";
-        std::fprintf(stderr, "%s\n", _error.c_str());
-        return 2;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        _error = path + ": cannot read the script";
-        std::fprintf(stderr, "%s\n", _error.c_str());
-        return 2;
-    }
-    return runText(text.str(), path);
+    // Line by line as the game runs: a script from a pipe plays as it arrives, and what is
+    // held is one line, never the whole of an endless input.
+    return run(reader, path);
 }
 
 int ScriptRunner::runText(const std::string& text, const std::string& sourceName) {
+    LineReader reader(kMaxLine, kMaxScript);
+    reader.openText(text);
+    return run(reader, sourceName);
+}
+
+int ScriptRunner::run(LineReader& reader, const std::string& sourceName) {
     EventRecorder::instance().setEnabled(true);
-    std::istringstream in(text);
-    std::string line;
+    std::string line, why;
     int number = 0;
-    while (std::getline(in, line)) {
+    for (;;) {
+        LineReader::Result result = reader.next(line, why);
+        if (result == LineReader::Result::End) break;
         ++number;
+        if (result == LineReader::Result::Stopped || stopSignal())
+            return stopped(sourceName, number);
+        if (result != LineReader::Result::Line) {
+            _error = sourceName + ":" + std::to_string(number) + ": " + why;
+            std::fprintf(stderr, "%s\n", _error.c_str());
+            return 2;
+        }
         std::string body = ScriptLine::body(line);
         if (body.empty()) continue;
         if (!execute(body)) {
@@ -194,6 +200,17 @@ bool ScriptRunner::execute(const std::string& body) {
         case ScriptLine::Command::Wait: {
             long frames = std::lround(line.seconds / director->getFrameInterval());
             for (long i = 0; i < frames && !stopSignal(); ++i) frame();
+            return true;
+        }
+        case ScriptLine::Command::Window: {
+            RenderView* view = director->getRenderView();
+            if (!view || !view->isHeadless()) return fail("window: no headless view to resize");
+            view->setFrameSize(Size(static_cast<float>(line.x), static_cast<float>(line.y)));
+            EventRecorder::instance().record("window", "resize",
+                                             {std::to_string(static_cast<int>(line.x)),
+                                              std::to_string(static_cast<int>(line.y))});
+            director->updateLayout();
+            frame();
             return true;
         }
         case ScriptLine::Command::Sync: {

@@ -1,9 +1,12 @@
 // Resource lookup, file reading and the crash-safe file replacement.
 #include "engine/io/FileUtils.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <poll.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,8 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "engine/io/Log.h"
 
@@ -57,12 +58,29 @@ std::string parentOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+bool (*g_stopCheck)() = nullptr;
+
+// Waits up to a tenth of a second for fd to be ready; false once a stop was asked for.
+bool waitReady(int fd, short events) {
+    struct pollfd p {};
+    p.fd = fd;
+    p.events = events;
+    ::poll(&p, 1, 100);
+    if (FileUtils::stopRequested()) {
+        errno = EINTR;
+        return false;
+    }
+    return true;
+}
+
 bool writeAll(int fd, const std::string& data) {
     size_t done = 0;
     while (done < data.size()) {
         ssize_t n = ::write(fd, data.data() + done, data.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
+            // A pipe opened without blocking that is full: wait for its reader, not for ever.
+            if ((errno == EAGAIN || errno == EWOULDBLOCK) && waitReady(fd, POLLOUT)) continue;
             return false;
         }
         if (n == 0) {
@@ -86,9 +104,14 @@ std::string uniqueName(const std::string& path) {
 }
 
 bool writeInPlace(const std::string& path, const std::string& data) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    // Without blocking: opening a pipe for writing would otherwise wait for a reader for ever.
+    int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        log("cannot write %s: %s", path.c_str(), std::strerror(errno));
+        if (errno == ENXIO) {
+            log("cannot write %s: it is a pipe nobody reads", path.c_str());
+        } else {
+            log("cannot write %s: %s", path.c_str(), std::strerror(errno));
+        }
         return false;
     }
     bool ok = writeAll(fd, data);
@@ -157,14 +180,140 @@ bool FileUtils::isDirectory(const std::string& path) const {
 }
 
 bool FileUtils::readText(const std::string& path, std::string& out) const {
-    if (!exists(path)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return false;
-    out = buffer.str();
+    std::string why;
+    ReadResult result = readFile(path, out, kMaxReadText, &why);
+    if (result == ReadResult::NotRegular || result == ReadResult::TooLarge)
+        log("not reading %s: %s", path.c_str(), why.c_str());
+    return result == ReadResult::Ok;
+}
+
+FileUtils::ReadResult FileUtils::readFile(const std::string& path, std::string& out, size_t limit,
+                                          std::string* why) const {
+    auto fail = [&](ReadResult result, const std::string& reason) {
+        if (why) *why = reason;
+        return result;
+    };
+    if (path.empty()) return fail(ReadResult::Missing, "no file name");
+    // O_NONBLOCK: opening a pipe for reading would wait for a writer. The type is checked
+    // on the descriptor itself, so nothing can be swapped in between the check and the read.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        int error = errno;
+        return fail(error == ENOENT ? ReadResult::Missing : ReadResult::Failed,
+                    std::strerror(error));
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        int error = errno;
+        ::close(fd);
+        return fail(ReadResult::Failed, std::strerror(error));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail(ReadResult::NotRegular,
+                    S_ISDIR(info.st_mode) ? "it is a folder" : "it is no regular file");
+    }
+    if (static_cast<unsigned long long>(info.st_size) > limit) {
+        ::close(fd);
+        return fail(ReadResult::TooLarge,
+                    std::to_string(info.st_size) + " bytes, more than " + std::to_string(limit));
+    }
+    // Reads one byte past the size found, so a file growing meanwhile is still held to limit.
+    std::string text;
+    text.resize(static_cast<size_t>(info.st_size) + 1);
+    size_t done = 0;
+    for (;;) {
+        if (done == text.size()) {
+            if (text.size() > limit) break;
+            text.resize(std::min(limit + 1, text.size() * 2 + 4096));
+        }
+        ssize_t n = ::read(fd, &text[done], text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            int error = errno;
+            ::close(fd);
+            return fail(ReadResult::Failed, std::strerror(error));
+        }
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (done > limit)
+        return fail(ReadResult::TooLarge,
+                    "it grew past " + std::to_string(limit) + " bytes while read");
+    text.resize(done);
+    out.swap(text);
+    return ReadResult::Ok;
+}
+
+bool FileUtils::isTemporaryName(const std::string& entry, const std::string& name, long& pid) {
+    // name + ".tmp." + PID + "." + N + "." + HEX, as uniqueName writes it: decimal numbers
+    // without leading zeros, lower-case hex.
+    const std::string head = name + ".tmp.";
+    if (name.empty() || entry.compare(0, head.size(), head) != 0) return false;
+    size_t at = head.size();
+    auto decimal = [&](unsigned long long& value) {
+        size_t start = at;
+        value = 0;
+        while (at < entry.size() && entry[at] >= '0' && entry[at] <= '9' && at - start < 19)
+            value = value * 10 + static_cast<unsigned>(entry[at++] - '0');
+        size_t digits = at - start;
+        return digits > 0 && !(digits > 1 && entry[start] == '0');
+    };
+    unsigned long long number = 0, counter = 0;
+    if (!decimal(number) || number == 0 || number > 0x7fffffffull) return false;
+    if (at >= entry.size() || entry[at++] != '.') return false;
+    if (!decimal(counter) || at >= entry.size() || entry[at++] != '.') return false;
+    size_t hexStart = at;
+    while (at < entry.size() &&
+           ((entry[at] >= '0' && entry[at] <= '9') || (entry[at] >= 'a' && entry[at] <= 'f')))
+        ++at;
+    if (at != entry.size() || at == hexStart || at - hexStart > 16) return false;
+    pid = static_cast<long>(number);
     return true;
+}
+
+int FileUtils::removeLeftoverTemporaries(const std::string& dir, const std::string& name) {
+#ifdef TESSEL_WEB
+    (void)dir;
+    (void)name;
+    return 0;
+#else
+    std::string folder = withSlash(dir.empty() ? "." : dir);
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing) return 0;
+    int removed = 0;
+    while (struct dirent* item = ::readdir(listing)) {
+        std::string entry = item->d_name;
+        long pid = 0;
+        if (!isTemporaryName(entry, name, pid)) continue;
+        std::string path = folder + entry;
+        struct stat info;
+        // A link, a folder or another user's file under our pattern is not ours to remove.
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            info.st_uid != ::getuid())
+            continue;
+        // A writer still running (this one included) owns its file. EPERM: a process of
+        // another user lives under that number, so it is not gone either.
+        if (pid == static_cast<long>(::getpid()) || ::kill(static_cast<pid_t>(pid), 0) == 0 ||
+            errno != ESRCH)
+            continue;
+        if (::unlink(path.c_str()) == 0) {
+            ++removed;
+            log("removed %s, left by a write that was cut short", path.c_str());
+        }
+    }
+    ::closedir(listing);
+    return removed;
+#endif
+}
+
+void FileUtils::setStopCheck(bool (*check)()) {
+    g_stopCheck = check;
+}
+
+bool FileUtils::stopRequested() {
+    return g_stopCheck && g_stopCheck();
 }
 
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data,

@@ -26,8 +26,21 @@ class FileUtils {
     bool exists(const std::string& path) const;
     bool isDirectory(const std::string& path) const;
 
-    // Reads the whole file; false (out untouched) when it cannot be read.
+    // Reads the whole file; false (out untouched) when it cannot be read, is no regular
+    // file or is larger than kMaxReadText.
     bool readText(const std::string& path, std::string& out) const;
+
+    // What a capped read found.
+    enum class ReadResult { Ok, Missing, NotRegular, TooLarge, Failed };
+    // Reads a regular file of at most limit bytes into out (untouched unless Ok). The file is
+    // opened without blocking and checked on the opened descriptor, so a pipe, a device or a
+    // socket put under the name is refused at once (logged), never waited on; a larger file
+    // is not read at all. why receives the reason for anything but Ok.
+    ReadResult readFile(const std::string& path, std::string& out, size_t limit,
+                        std::string* why = nullptr) const;
+    // Resource texts (atlases, string tables, licences) are small; this keeps a wrong file
+    // from costing the whole memory.
+    static constexpr size_t kMaxReadText = 64u << 20;
 
     // Replaces the file so that a crash at any moment leaves either the old or the new
     // content: writes a temporary file of a new name beside it (created exclusively, so no
@@ -44,6 +57,21 @@ class FileUtils {
     // log line) when it cannot be created.
     std::string writableDir() const;
     void setWritableDir(const std::string& dir);
+
+    // Removes what a kill during writeFileAtomically left in dir beside name: regular files
+    // called name.tmp.PID.N.HEX (exactly the pattern it writes) of this user whose process
+    // PID is gone. Anything else (a live writer's file, links, folders, other names, other
+    // owners) stays. Returns how many were removed; each is logged.
+    static int removeLeftoverTemporaries(const std::string& dir, const std::string& name);
+    // True when entry is a temporary name writeFileAtomically makes for name; pid gets its
+    // process id.
+    static bool isTemporaryName(const std::string& entry, const std::string& name, long& pid);
+
+    // A file operation that waits (a pipe that takes no more, a script that sends no more)
+    // asks check every tenth of a second and gives up once it says true. The frame loop's
+    // stop signal is installed here, so SIGTERM ends even a program stuck on a pipe.
+    static void setStopCheck(bool (*check)());
+    static bool stopRequested();
 
     // Creates the directory and its parents; true when it exists afterwards.
     static bool makeDirectories(const std::string& dir);

@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 #include "engine/io/Log.h"
 
@@ -49,7 +48,9 @@ bool LineFile::append(const std::string& path, const std::string& line) {
     struct stat before;
     bool existed = ::stat(path.c_str(), &before) == 0;
     // Read and write: the last byte is read back to find a torn line.
-    int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // Without blocking: a pipe put under the name is refused below, never waited on.
+    int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+                    0644);
     if (fd < 0) {
         log("line file: cannot open %s: %s", path.c_str(), std::strerror(errno));
         return false;
@@ -91,33 +92,60 @@ bool LineFile::readLines(const std::string& path, std::vector<std::string>& out,
                          std::vector<int>* numbers) {
     out.clear();
     if (numbers) numbers->clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        struct stat st;
-        if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) return true;
-        log("line file: cannot read %s", path.c_str());
+    // O_NONBLOCK and the type checked on the descriptor: a pipe under the name is refused
+    // at once instead of waiting for a writer that never comes.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return true;
+        log("line file: cannot read %s: %s", path.c_str(), std::strerror(errno));
         return false;
     }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        log("line file: %s is no plain file; not read", path.c_str());
+        ::close(fd);
+        return false;
+    }
+    // Line by line through a small buffer: an oversized line is counted, never held whole.
     std::string line;
+    bool oversized = false;
     int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (in.eof()) {
-            // getline stopped at the end, not at a break: the tail of an append cut short.
-            log("line file: %s line %d is torn (no line break); skipped", path.c_str(), number);
-            break;
+    char buffer[16384];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            log("line file: reading %s failed: %s", path.c_str(), std::strerror(errno));
+            ::close(fd);
+            return false;
         }
-        if (line.size() > kMaxLine) {
-            log("line file: %s line %d is %zu bytes long; skipped", path.c_str(), number,
-                line.size());
-            continue;
+        if (n == 0) break;
+        for (ssize_t i = 0; i < n; ++i) {
+            char ch = buffer[i];
+            if (ch != '\n') {
+                if (line.size() < kMaxLine) {
+                    line += ch;
+                } else {
+                    oversized = true;
+                }
+                continue;
+            }
+            ++number;
+            if (oversized) {
+                log("line file: %s line %d is longer than %zu bytes; skipped", path.c_str(), number,
+                    kMaxLine);
+            } else {
+                out.push_back(line);
+                if (numbers) numbers->push_back(number);
+            }
+            line.clear();
+            oversized = false;
         }
-        out.push_back(line);
-        if (numbers) numbers->push_back(number);
     }
-    if (in.bad()) {
-        log("line file: reading %s failed", path.c_str());
-        return false;
+    ::close(fd);
+    if (!line.empty() || oversized) {
+        // The tail of an append cut short: no line break after it.
+        log("line file: %s line %d is torn (no line break); skipped", path.c_str(), number + 1);
     }
     return true;
 }

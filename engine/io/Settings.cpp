@@ -10,6 +10,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/io/DataFolderLock.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Log.h"
 #include "engine/io/PropertyList.h"
@@ -18,14 +19,16 @@ namespace engine {
 
 Settings& Settings::instance() {
     // Without a writable directory the store lives in memory only (flush reports it).
-    static Settings store([] {
-        std::string dir = FileUtils::instance().writableDir();
-        return dir.empty() ? std::string() : dir + "settings.plist";
-    }());
+    static Settings store(
+        [] {
+            std::string dir = FileUtils::instance().writableDir();
+            return dir.empty() ? std::string() : dir + kFileName;
+        }(),
+        !DataFolderLock::mayWrite());
     return store;
 }
 
-Settings::Settings(std::string path) : _path(std::move(path)) {
+Settings::Settings(std::string path, bool readOnly) : _path(std::move(path)), _readOnly(readOnly) {
     load();
 }
 
@@ -39,11 +42,28 @@ void Settings::load() {
     _values.clear();
     _dirty = false;
     _keptBroken = false;
-    FileUtils& files = FileUtils::instance();
-    if (!files.exists(_path)) return;
-    std::string text;
-    if (files.readText(_path, text) && parse(text, _values, _path)) return;
+    if (_path.empty()) return;
+    std::string text, why;
+    FileUtils::ReadResult result = FileUtils::instance().readFile(_path, text, kMaxFileSize, &why);
+    if (result == FileUtils::ReadResult::Missing) return;
+    if (result == FileUtils::ReadResult::NotRegular) {
+        // A pipe would hang the game on its first read or write, a device would take
+        // whatever is written: neither is touched, and this run saves nothing.
+        _keptBroken = true;
+        log("settings %s is not read: %s; using defaults, and changes are not saved", _path.c_str(),
+            why.c_str());
+        return;
+    }
+    if (result == FileUtils::ReadResult::Ok && parse(text, _values, _path)) return;
     _values.clear();
+    if (result == FileUtils::ReadResult::TooLarge) {
+        log("settings %s is too large to be ours (%s); not read", _path.c_str(), why.c_str());
+    }
+    if (_readOnly) {
+        // Another copy of the game owns the folder: its file is not ours to move.
+        log("settings %s is unreadable; using defaults, and left where it is", _path.c_str());
+        return;
+    }
     // Keep the broken file for a look later, and start from the defaults rather than
     // refusing to run or overwriting the evidence.
     std::string aside;
@@ -164,8 +184,18 @@ bool Settings::flush() {
         log("settings: no writable directory; changes are kept in memory only");
         return false;
     }
+    if (_readOnly) {
+        // Said once: every change would repeat it.
+        if (!_toldNotWritten)
+            log("settings: another copy of the game holds %s; nothing is saved by this one",
+                _path.c_str());
+        _toldNotWritten = true;
+        return false;
+    }
     if (_keptBroken) {
-        log("settings: %s could not be set aside; not writing over it", _path.c_str());
+        if (!_toldNotWritten)
+            log("settings: %s is left as it is; nothing is written over it", _path.c_str());
+        _toldNotWritten = true;
         return false;
     }
     if (!writePropertyList(_path, _values)) return false;

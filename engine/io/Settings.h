@@ -11,16 +11,25 @@ namespace engine {
 class Settings {
   public:
     // The store of the running game: "settings.plist" in FileUtils' writable directory,
-    // loaded on first use (so set --data-dir before that).
+    // loaded on first use (so set --data-dir, and take the folder's lock, before that). When
+    // another copy of the game holds the folder, this store is read-only.
     static Settings& instance();
+    static constexpr const char* kFileName = "settings.plist";
 
     // A store kept in the given file, loaded at once. A missing file is an empty store. Each
     // key is read on its own: a bad value (a number out of range) is logged and reads as the
     // default, the other keys load. A file that is no property list at all is renamed to
     // path + ".corrupt" (or ".corrupt.1", ".corrupt.2" ... so no earlier copy is replaced),
     // logged, and the defaults apply; when it cannot be moved aside it stays, and flush()
-    // refuses to write over it.
-    explicit Settings(std::string path);
+    // refuses to write over it. A file larger than kMaxFileSize is set aside the same way
+    // without being read. Something that is no regular file (a pipe, a device, a folder) is
+    // neither read nor moved nor written: logged, the defaults apply and nothing is saved.
+    // A read-only store reads, but never writes, renames or removes anything.
+    explicit Settings(std::string path, bool readOnly = false);
+
+    // Two saved games and a few numbers take a few kilobytes; a file far beyond that is no
+    // settings file of ours and is not worth the memory or the start-up time.
+    static constexpr size_t kMaxFileSize = 4u << 20;
 
     // The reader behind the constructor: the dictionary of a settings file's text, key by
     // key. False only when the text is no property-list dictionary.
@@ -43,10 +52,11 @@ class Settings {
     bool has(const std::string& key) const;
     void remove(const std::string& key);
 
-    // Writes the store if it changed since the last flush; false (logged) when that fails
-    // or the file is a broken one that could not be set aside, and the changes stay pending
-    // for the next flush.
+    // Writes the store if it changed since the last flush; false (logged) when that fails,
+    // the file is a broken one that could not be set aside or the store is read-only, and
+    // the changes stay pending for the next flush.
     bool flush();
+    bool isReadOnly() const { return _readOnly; }
 
     const std::string& path() const { return _path; }
     const ValueMap& values() const { return _values; }
@@ -61,6 +71,8 @@ class Settings {
     ValueMap _values;
     bool _dirty = false;
     bool _keptBroken = false;
+    bool _readOnly = false;
+    bool _toldNotWritten = false;  // why flush writes nothing is said once
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Clock.h"
+#include "engine/draw/Label.h"
 #include "engine/draw/Renderer.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
@@ -92,6 +93,36 @@ Vec2 Director::getVisibleOrigin() const {
     return _view ? _view->getVisibleOrigin() : Vec2();
 }
 
+void Director::setDesignResolution(const Size& portrait, const Size& landscape) {
+    if (_view) _view->setDesignSizes(portrait, landscape);
+}
+
+bool Director::isLandscape() const {
+    return _view && _view->isLandscape();
+}
+
+Size Director::getPortraitDesignSize() const {
+    return _view ? _view->getPortraitDesignSize() : getVisibleSize();
+}
+
+namespace {
+void tellResized(Node* node, const Size& visible) {
+    node->onViewResized(visible);
+    // A copy: a screen may add or drop nodes while it lays itself out again.
+    std::vector<RefPtr<Node>> children(node->getChildren().begin(), node->getChildren().end());
+    for (const RefPtr<Node>& child : children) tellResized(child.get(), visible);
+}
+}  // namespace
+
+void Director::updateLayout() {
+    if (!_view || !_running) return;
+    Size visible = _view->getVisibleSize();
+    if (visible == _laidOutSize) return;
+    _laidOutSize = visible;
+    tellResized(_running.get(), visible);
+    Node::markVisualChange();
+}
+
 void Director::runScene(Scene* scene) {
     if (!scene) return;
     if (_running) {
@@ -130,6 +161,8 @@ void Director::applyPendingScene() {
     _running.reset();
     old.reset();  // the old scene dies here unless someone else keeps it
     _running = next;
+    // Built for the size it is shown at.
+    if (_view) _laidOutSize = _view->getVisibleSize();
     _running->onEnter();
     Node::markVisualChange();
 }
@@ -138,6 +171,7 @@ void Director::mainLoop(float dt) {
     if (_looping) {
         ++_frames;
         if (Clock::isVirtual()) Clock::advance(dt);
+        updateLayout();
         _scheduler->update(dt);
         _actionManager->update(dt);
         applyPendingScene();
@@ -194,7 +228,11 @@ SDL_Surface* Director::renderToSurface() {
         }
         _shotRenderer = std::make_unique<Renderer>(_shotSdlRenderer);
     }
+    Label::takeSharperPending();
     drawScene(*_shotRenderer);
+    // Text first seen at this size is rasterised for it on a second look: a shot shows the
+    // text as a settled window does.
+    if (Label::takeSharperPending()) drawScene(*_shotRenderer);
     SDL_RenderFlush(_shotSdlRenderer);
     return SDL_DuplicateSurface(_shotSurface);
 }

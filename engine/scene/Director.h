@@ -40,6 +40,19 @@ class Director {
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
 
+    // The game's design resolution for each shape of the view (see
+    // RenderView::setDesignSizes): portrait while taller than wide, landscape otherwise.
+    void setDesignResolution(const Size& portrait, const Size& landscape);
+    // The view is wider than tall (or square) under a two-shape design.
+    bool isLandscape() const;
+    // The portrait design size (what a screen made only for portrait is laid out in).
+    Size getPortraitDesignSize() const;
+    // When the visible size changed since the running scene was last laid out (a resize,
+    // fullscreen, a rotated screen), every node of the scene is told, parents first, so each
+    // screen places its nodes again for the new size. Run at the start of every frame; a
+    // headless script's resize calls it at once.
+    void updateLayout();
+
     // The first scene, or a new one in place of the current scene. The switch happens at the
     // end of the current frame's logic (at once, no transition): the old scene leaves the
     // stage and is released, then the new one enters.
@@ -102,6 +115,7 @@ class Director {
     bool _looping = true;
     uint64_t _frames = 0;
     uint64_t _drawnFrames = 0;
+    Size _laidOutSize;
 };
 
 }  // namespace engine

@@ -114,6 +114,9 @@ class Node : public Ref {
     // Stage lifecycle. Overrides call the base first in onEnter and last in onExit.
     virtual void onEnter();
     virtual void onExit();
+    // The view's visible size changed while this node is in the running scene (design
+    // units); a screen that places its nodes by that size places them again here.
+    virtual void onViewResized(const Size& /*visible*/) {}
     // Stops actions and scheduled callbacks of this node and its children.
     virtual void cleanup();
     bool isRunning() const { return _running; }

@@ -5,6 +5,8 @@
 
 #include <atomic>
 
+#include "engine/io/FileUtils.h"
+
 namespace engine {
 
 namespace {
@@ -23,6 +25,8 @@ void onStopSignal(int number) {
 }  // namespace
 
 void installStopSignalHandlers() {
+    // A file operation that waits (a pipe, a script that sends nothing) looks at the flag too.
+    FileUtils::setStopCheck([] { return g_signal.load() != 0; });
     struct sigaction action {};
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);

@@ -2,6 +2,7 @@
 """tessel-ai's command line as a user meets it: help, mistakes, and the commands that read
 games. Each row: the arguments, standard input, the exit status, and text that must appear
 on stdout and on stderr."""
+import re
 import subprocess
 import sys
 import zlib
@@ -75,8 +76,42 @@ CASES = [
     (["replay", "g7 q1"], "", 2, "", "replay: move 2 'q1': not a cell"),
 ]
 
+# tessel-ai engine through its real input: one BOARD block, one answer after DONE, also when
+# a line in it is too long. Each row: what the block's second stone line is, how the line
+# ends, and the answer after DONE (a regular expression).
+def padded(stone, size):
+    return stone + " " * (size - len(stone))
+
+
+LONG_LINES = [
+    ("exactly 1 024 bytes", padded("7,7,1", 1024), "\n", r"^\d+,\d+$"),
+    ("1 024 bytes and CRLF", padded("7,7,1", 1024), "\r\n", r"^\d+,\d+$"),
+    ("1 025 bytes", padded("7,7,1", 1025), "\n",
+     r"^ERROR bad stone line 2 '7,7,1 +': line too long$"),
+    ("1 025 bytes and CRLF", padded("7,7,1", 1025), "\r\n",
+     r"^ERROR bad stone line 2 '7,7,1 +': line too long$"),
+    ("5 000 bytes", padded("7,7,1", 5000), "\n",
+     r"^ERROR bad stone line 2 '7,7,1 +': line too long$"),
+    ("a megabyte of x", "x" * 1000000, "\n", r"^ERROR bad stone line 2 'x+': line too long$"),
+]
+
+
+def check_long_lines():
+    failed = 0
+    for name, line, end, answer in LONG_LINES:
+        text = "START 15\nBOARD\n7,8,2\n" + line + end + "8,8,1\nDONE\nEND\n"
+        p = subprocess.run([AI, "engine", "--level", "0"], input=text.encode(),
+                           capture_output=True, timeout=60)
+        out = p.stdout.decode().splitlines()
+        if p.returncode != 0 or len(out) != 2 or out[0] != "OK" or not re.match(answer, out[1]):
+            failed += 1
+            print(f"engine, a BOARD line of {name}: status {p.returncode}, answers {out!r}")
+    print(f"{len(LONG_LINES) - failed} of {len(LONG_LINES)} long-line blocks answered once")
+    return failed
+
 
 def main():
+    long_failed = check_long_lines()
     failed = 0
     for args, stdin, status, out_has, err_has in CASES:
         p = subprocess.run([AI] + args, input=stdin, capture_output=True, text=True, timeout=60)
@@ -95,7 +130,7 @@ def main():
             failed += 1
             print("tessel-ai " + " ".join(args) + ": " + "; ".join(problems))
     print(f"{len(CASES) - failed} of {len(CASES)} cases pass")
-    return 1 if failed else 0
+    return 1 if failed or long_failed else 0
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/io/Settings.h"
 #include "kit/ZonSettings.h"
 #include "match/LevelData.h"
+#include "tests/engine/io/LogCapture.h"
 #include "tests/engine/io/TempDir.h"
 
 using engine::Settings;
@@ -144,10 +146,51 @@ TEST_F(GameDataTest, OddStoredValuesReadWithoutHarm) {
     EXPECT_EQ(onDisk().at(data_SaveFileMarker), Value(5));
 }
 
-TEST_F(GameDataTest, AMarkerOfTheWrongTypeIsAFirstRun) {
-    GameData* data = startWith({{data_SaveFileMarker, Value("yes")}, {data_UndoPoint, Value(9)}});
-    EXPECT_EQ(data->getUndoPoint(), 3);
-    EXPECT_EQ(onDisk().at(data_SaveFileMarker), Value(1));
+TEST_F(GameDataTest, ABadMarkerIsOneBadKeyAndTheSavedGamesStay) {
+    // The marker as a hand, another program or a damaged disk may leave it; the rest of the
+    // store is the player's: both saved games, a level, undo points.
+    const struct {
+        const char* name;
+        const char* marker;  // the marker's plist text, empty for none
+    } cases[] = {
+        {"a string", "<key>isHavaSaveFileXml_tessel</key><string>1</string>"},
+        {"an integer past int",
+         "<key>isHavaSaveFileXml_tessel</key><integer>99999999999</integer>"},
+        {"an integer past every integer",
+         "<key>isHavaSaveFileXml_tessel</key><integer>999999999999999999999999</integer>"},
+        {"a boolean", "<key>isHavaSaveFileXml_tessel</key><true/>"},
+        {"zero", "<key>isHavaSaveFileXml_tessel</key><integer>0</integer>"},
+        {"missing", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameData::releaseInstance();
+        {
+            std::ofstream out(path(), std::ios::binary | std::ios::trunc);
+            out << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>" << c.marker << "<key>"
+                << data_Difficulty << "</key><integer>2</integer>"
+                << "<key>" << data_UndoPoint << "</key><integer>7</integer>"
+                << "<key>" << data_LevelDataSingle << "</key><string>6|6#7|5</string>"
+                << "<key>" << data_LevelDataDouble << "</key><string>6|6#8|5#9|9</string>"
+                << "</dict></plist>";
+        }
+        LogCapture log;
+        GameData* data = reopen();
+        EXPECT_EQ(data->getDifficulty(), 2);
+        EXPECT_EQ(data->getUndoPoint(), 7);
+        EXPECT_EQ(data->getLevelData(0), "6|6#7|5");
+        EXPECT_EQ(data->getLevelData(1), "6|6#8|5#9|9");
+        const engine::ValueMap disk = onDisk();
+        EXPECT_EQ(disk.at(data_SaveFileMarker), Value(1));
+        EXPECT_EQ(disk.at(data_LevelDataSingle), Value("6|6#7|5"));
+        EXPECT_EQ(disk.at(data_LevelDataDouble), Value("6|6#8|5#9|9"));
+        EXPECT_EQ(disk.at(data_UndoPoint), Value(7));
+        EXPECT_EQ(disk.at(data_HintPoint), Value(3));  // missing, so its default, now written
+        bool told = false;
+        for (const std::string& line : log.lines)
+            told = told || line.find(data_SaveFileMarker) != std::string::npos;
+        EXPECT_TRUE(told) << "the bad marker is logged";
+    }
 }
 
 TEST_F(GameDataTest, SpendAndAddRules) {

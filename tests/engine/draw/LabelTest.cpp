@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/draw/Label.h"
+#include "engine/draw/RenderView.h"
 #include "engine/draw/Renderer.h"
+#include "engine/scene/Director.h"
 #include "engine/text/TextImage.h"
 #include "tests/engine/UiFixture.h"
 #include "tests/engine/io/LogCapture.h"
@@ -51,6 +53,41 @@ TEST_F(LabelTest, AWidthLimitWrapsAndTheHeightGrows) {
         free->setOverflow(Label::Overflow::ResizeHeight);
         EXPECT_EQ(free->getContentSize(), limited->getContentSize());
     }
+}
+
+TEST_F(LabelTest, TextIsRasterisedAtTheSizeItIsShownAtAndKeepsItsDesignSize) {
+    // A view of 0.6 pixels per unit: 450 pixels for 750 units.
+    RenderView* view = RenderView::createHeadless(Size(450, 800));
+    view->setDesignSize(750, 1334, ResolutionPolicy::FixedWidth);
+    Director::getInstance()->setRenderView(view);
+    Label* label = Label::fromFontFile("Restart", kLatinFont, 30);
+    ASSERT_NE(label, nullptr);
+    label->setPosition(300, 600);
+    scene->addChild(label);
+    const Size design = label->getContentSize();
+    struct Case {
+        float scale;  // the label's own
+        float shown;  // what its picture is made for; 0: the design-size picture
+    };
+    const Case cases[] = {
+        {0.5f, 0.3f},      // smaller than the design size
+        {1 / 0.6f, 0},     // one pixel a unit: the design-size picture as it is
+        {2 / 0.6f, 2.0f},  // larger, on a big or dense screen
+        {0.9f / 0.6f, 0.9f},
+    };
+    for (const Case& c : cases) {
+        label->setScale(c.scale);
+        SDL_Surface* shot = Director::getInstance()->renderToSurface();
+        ASSERT_NE(shot, nullptr);
+        SDL_FreeSurface(shot);
+        EXPECT_NEAR(label->getShownScale(), c.shown, 1e-3) << c.scale;
+        // The size it takes in a layout does not depend on how it is drawn.
+        EXPECT_EQ(label->getContentSize(), design);
+        EXPECT_EQ(label->getRenderCount(), 1);
+    }
+    // New text starts again from its design-size picture.
+    label->setString("Undo");
+    EXPECT_EQ(label->getShownScale(), 0);
 }
 
 TEST_F(LabelTest, TheContentSizeFollowsTheTextAndEachChangeRendersOnce) {

@@ -45,6 +45,38 @@ TEST_F(RenderViewTest, PolicyAndVisibleSizeForATableOfWindows) {
     }
 }
 
+TEST_F(RenderViewTest, TwoDesignsFollowTheFrameShapeAtEveryResize) {
+    const Size portrait(750, 1334), landscape(1200, 760);
+    struct Case {
+        Size frame;
+        bool landscape;
+        Size visible;
+    };
+    // One view resized through them all: each size gets what a view made at it would.
+    const Case cases[] = {
+        {{450, 800}, false, {750.375f, 1334}},
+        {{1080, 2400}, false, {750, 1666.667f}},
+        {{800, 801}, false, {1332.335f, 1334}},  // a hair taller than wide is still portrait
+        {{800, 800}, true, {1200, 1200}},        // square: the landscape design, full width
+        {{1280, 800}, true, {1216, 760}},
+        {{1920, 1080}, true, {1351.111f, 760}},
+        {{844, 390}, true, {1644.718f, 760}},
+        {{1000, 760}, true, {1200, 912}},  // wider than tall, narrower than the design
+        {{450, 800}, false, {750.375f, 1334}},
+    };
+    RefPtr<RenderView> view = RenderView::createHeadless(cases[0].frame);
+    view->setDesignSizes(portrait, landscape);
+    for (const Case& c : cases) {
+        view->setFrameSize(c.frame);
+        EXPECT_EQ(view->isLandscape(), c.landscape) << c.frame.width << "x" << c.frame.height;
+        EXPECT_NEAR(view->getVisibleSize().width, c.visible.width, 1e-2);
+        EXPECT_NEAR(view->getVisibleSize().height, c.visible.height, 1e-2);
+        EXPECT_NEAR(view->getVisibleSize().width * view->getScale(), c.frame.width, 1e-2);
+        EXPECT_NEAR(view->getVisibleSize().height * view->getScale(), c.frame.height, 1e-2);
+        EXPECT_EQ(view->getPortraitDesignSize(), portrait);
+    }
+}
+
 TEST(RenderView, AWindowNeverOpensLargerThanTheDisplaysUsableArea) {
     const struct {
         Size wanted, usable, opened;
