@@ -2,13 +2,13 @@
 """The browser build's copy of the cooked resources, with its pictures made smaller.
 
 usage: squeeze-pictures.py SRC DST
-Mirrors the resource tree SRC (a desktop build's cooked tree) into DST. Every PNG is reduced to
-a palette of at most 256 colours with alpha by pngquant, with its slowest and best search and
-a quality floor of 93: the backgrounds and most atlases pass it and look the same, side by
-side and magnified; the atlases with the stones and the menu's glossy buttons do not (their
-highlights would show the dithering) and are copied as they are, as is any picture that
-would not shrink. The desktop keeps its own lossless pictures, which its reference shots
-compare against. Other files are copied.
+Mirrors the resource tree SRC (a desktop build's cooked tree) into DST. The backgrounds
+(bgs/) are reduced to a palette of at most 256 colours by pngquant, with its slowest and best
+search and a quality floor of 93: soft gradients under everything, they look the same side
+by side at the phone's pixel size. The atlases are copied as they are: their stones, glows
+and glossy highlights show the dithering at that size. So is a background that would not
+shrink. The desktop keeps its own lossless pictures, which its reference shots compare
+against. Other files are copied.
 A file already up to date in DST is left alone, and files gone from SRC are removed.
 """
 import json
@@ -20,6 +20,7 @@ import tempfile
 
 DIRS = ('res', 'bgs', 'nums', 'fonts', 'sound', 'strings')
 PNGQUANT = ['--quality=93-100', '--speed', '1', '--strip']
+LOSSY = ('bgs',)
 
 
 def squeeze(src, dst):
@@ -51,7 +52,7 @@ def main():
     # link, which packs them, sees them change.
     os.makedirs(dst_root, exist_ok=True)
     record_path = os.path.join(dst_root, '.squeezed.json')
-    settings = ' '.join(PNGQUANT)
+    settings = ' '.join(PNGQUANT + list(LOSSY))
     try:
         with open(record_path) as f:
             record = json.load(f)
@@ -75,7 +76,7 @@ def main():
                 info = os.stat(src)
                 source = [info.st_size, info.st_mtime_ns]
                 if made.get(rel) != source or not os.path.exists(dst):
-                    if name.endswith('.png'):
+                    if name.endswith('.png') and top in LOSSY:
                         squeeze(src, dst)
                     else:
                         shutil.copyfile(src, dst)
