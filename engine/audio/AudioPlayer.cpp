@@ -72,6 +72,7 @@ void AudioPlayer::record(const AudioRequest& request) const {
 }
 
 void AudioPlayer::reportOnce(const std::string& file, const char* what) {
+    if (arriving_) return;
     if (!reported_.insert(file).second) return;
     engine::log("cannot load %s \"%s\": %s", what, file.c_str(), Mix_GetError());
 }
@@ -136,6 +137,7 @@ void AudioPlayer::close() {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    heldMusic_.clear();
     pitched_.clear();
     chunks_.clear();
     musics_.clear();
@@ -218,7 +220,13 @@ void AudioPlayer::playMusic(const std::string& path, bool loop) {
     if (open()) {
         std::string file = resolve(path);
         Mix_HaltMusic();
-        if (Mix_Music* m = music(file)) {
+        heldMusic_.clear();
+        Mix_Music* m = music(file);
+        if (m == nullptr && arriving_) {
+            heldMusic_ = path;
+            heldLoop_ = loop;
+        }
+        if (m != nullptr) {
             // One play-through is a loop count of 1; -1 repeats forever.
             if (Mix_PlayMusic(m, loop ? -1 : 1) == 0) {
                 currentMusic_ = file;
@@ -234,7 +242,16 @@ void AudioPlayer::playMusic(const std::string& path, bool loop) {
     record(r);
 }
 
+void AudioPlayer::filesArrived() {
+    arriving_ = false;
+    if (heldMusic_.empty()) return;
+    std::string path = heldMusic_;
+    heldMusic_.clear();
+    playMusic(path, heldLoop_);
+}
+
 void AudioPlayer::stopMusic(bool releaseData) {
+    heldMusic_.clear();
     if (open_) {
         Mix_HaltMusic();
         if (releaseData && !currentMusic_.empty()) {

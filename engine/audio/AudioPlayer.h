@@ -69,6 +69,13 @@ class AudioPlayer {
     bool isEffectPlaying(unsigned id) const;
     bool isEffectPaused(unsigned id) const;
 
+    // While files are still arriving (a browser fetches the sounds after the first screen
+    // is drawn), a missing file is expected: it is not logged, effects asked for are skipped
+    // and the last music asked for (unless stopped since) starts once filesArrived() runs.
+    void setFilesArriving(bool arriving) { arriving_ = arriving; }
+    bool filesArriving() const { return arriving_; }
+    void filesArrived();
+
     // Stops everything, frees everything loaded and closes the device; the next
     // request opens it again.
     void shutDown();
@@ -122,6 +129,9 @@ class AudioPlayer {
     std::map<std::pair<std::string, int>, std::unique_ptr<Pitched>> pitched_;
     std::map<std::string, Mix_Music*> musics_;
     std::string currentMusic_;
+    bool arriving_ = false;
+    std::string heldMusic_;  // the game's name of the music asked for before it arrived
+    bool heldLoop_ = false;
     std::set<std::string> reported_;
     unsigned nextId_ = 1;
     float musicVolume_ = 1.0f;

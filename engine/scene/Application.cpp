@@ -309,9 +309,11 @@ void webFrame(void* arg) {
     if (stats.forceRedraw) Node::markVisualChange();
     uint64_t drawnBefore = director->getDrawnFrames();
     director->mainLoop(static_cast<float>(dt));
+    bool drew = director->getDrawnFrames() != drawnBefore;
     stats.add(static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 /
                   SDL_GetPerformanceFrequency(),
-              director->getDrawnFrames() != drawnBefore);
+              drew);
+    if (drew) webFrameDrawn();
 }
 }  // namespace
 

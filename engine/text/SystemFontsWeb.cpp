@@ -15,9 +15,11 @@ namespace engine {
 
 namespace {
 
-// The collection's faces, in the order its file holds them.
-constexpr const char* kCjkFile = "fonts/font_fzcyt.ttf";
-constexpr long kCjkJapanese = 0, kCjkKorean = 1, kCjkSimplified = 2, kCjkTraditional = 3;
+// Each file holds one face, cut to the characters the game draws. Chinese of either script
+// reads our Simplified table, so the Simplified face serves both.
+constexpr const char* kChineseFile = "fonts/font_fzcyt.ttf";
+constexpr const char* kJapaneseFile = "fonts/web_ja.ttf";
+constexpr const char* kKoreanFile = "fonts/web_ko.ttf";
 constexpr const char* kLatinFile = "fonts/arial.ttf";
 constexpr const char* kArabicFile = "fonts/web_arabic.ttf";
 
@@ -29,10 +31,9 @@ FontFace shipped(const char* name, long index) {
 }
 
 FontFace shippedForLanguage(const std::string& lang) {
-    if (lang == "zh-cn") return shipped(kCjkFile, kCjkSimplified);
-    if (lang == "zh-tw" || lang == "zh-hk") return shipped(kCjkFile, kCjkTraditional);
-    if (lang == "ja") return shipped(kCjkFile, kCjkJapanese);
-    if (lang == "ko") return shipped(kCjkFile, kCjkKorean);
+    if (lang.compare(0, 2, "zh") == 0) return shipped(kChineseFile, 0);
+    if (lang == "ja") return shipped(kJapaneseFile, 0);
+    if (lang == "ko") return shipped(kKoreanFile, 0);
     if (lang == "ar" || lang == "fa" || lang == "ur") return shipped(kArabicFile, 0);
     return shipped(kLatinFile, 0);
 }
@@ -90,13 +91,12 @@ FontFace SystemFonts::faceForCharacter(uint32_t codepoint, const std::string& la
     std::vector<FontFace> candidates{shippedForLanguage(lang)};
     const char* script = CharClass::script(codepoint);
     if (script != nullptr) {
-        if (std::strcmp(script, "Hani") == 0)
-            candidates.push_back(shipped(kCjkFile, kCjkSimplified));
-        if (std::strcmp(script, "Hang") == 0) candidates.push_back(shipped(kCjkFile, kCjkKorean));
+        if (std::strcmp(script, "Hani") == 0) candidates.push_back(shipped(kChineseFile, 0));
+        if (std::strcmp(script, "Hang") == 0) candidates.push_back(shipped(kKoreanFile, 0));
         if (std::strcmp(script, "Arab") == 0) candidates.push_back(shipped(kArabicFile, 0));
     }
     candidates.push_back(shipped(kLatinFile, 0));
-    candidates.push_back(shipped(kCjkFile, kCjkSimplified));
+    candidates.push_back(shipped(kChineseFile, 0));
     candidates.push_back(shipped(kArabicFile, 0));
     FontFace face;
     for (const FontFace& c : candidates) {

@@ -9,10 +9,12 @@
 #include <cstring>
 #include <string>
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/draw/RenderView.h"
 #include "engine/headless/EventRecorder.h"
 #include "engine/headless/SceneDump.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/AudioEngine.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -35,11 +37,39 @@ void prepareWebPage() {
     int w = EM_ASM_INT({ return Module.canvas.clientWidth || window.innerWidth || 390; });
     int h = EM_ASM_INT({ return Module.canvas.clientHeight || window.innerHeight || 844; });
     RenderView::setDefaultWindowSize(Size(static_cast<float>(w), static_cast<float>(h)));
+    // The sounds are not in the first download (pre.js fetches them once the first screen
+    // is drawn): until they are there, a missing sound is expected, not an error.
+    if (EM_ASM_INT({ return Module.tesselLoadLate ? 1 : 0; }) != 0) {
+        AudioEngine::player().setFilesArriving(true);
+    }
+}
+
+void webFrameDrawn() {
+    static bool asked = false;
+    if (asked) return;
+    asked = true;
+    // After this frame has reached the screen, not during it.
+    EM_ASM({
+        if (Module.tesselLoadLate) setTimeout(Module.tesselLoadLate, 0);
+    });
 }
 
 }  // namespace engine
 
 extern "C" {
+
+// The page has written the late files (the sounds) into the file system.
+EMSCRIPTEN_KEEPALIVE void tessel_web_files_arrived() {
+    if (engine::AudioEngine::hasPlayer()) {
+        engine::AudioEngine::player().filesArrived();
+    }
+}
+
+// 1 while background music plays (not paused), for the page's tests.
+EMSCRIPTEN_KEEPALIVE int tessel_web_music_playing() {
+    return engine::AudioEngine::hasPlayer() && engine::AudioEngine::player().isMusicPlaying() ? 1
+                                                                                              : 0;
+}
 
 // The running scene as the same JSON document headless scripts dump; the caller frees it.
 EMSCRIPTEN_KEEPALIVE char* tessel_web_dump() {

@@ -22,7 +22,11 @@ struct WebFrameStats {
 };
 WebFrameStats& webFrameStats();
 
-// Before the game launches: the window takes the page's viewport size.
+// Before the game launches: the window takes the page's viewport size, and the sounds are
+// marked as still arriving when the page fetches them later.
 void prepareWebPage();
+// After a frame was drawn: the first one asks the page for the files the first screen did
+// not need.
+void webFrameDrawn();
 
 }  // namespace engine

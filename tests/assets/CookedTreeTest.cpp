@@ -293,7 +293,8 @@ TEST_F(CookedTree, BoardCrossingsLieOnTheCellFormula) {
 TEST_F(CookedTree, FontsOpenWithTheirFace) {
     for (const auto& font : manifest().fonts) {
         SCOPED_TRACE(font.path);
-        TTF_Font* f = TTF_OpenFontIndex((kRoot + "/" + font.path).c_str(), 32, font.face);
+        // The cook keeps one face of the source, so the game opens every font file at 0.
+        TTF_Font* f = TTF_OpenFontIndex((kRoot + "/" + font.path).c_str(), 32, 0);
         ASSERT_NE(f, nullptr) << TTF_GetError();
         const std::string family = TTF_FontFaceFamilyName(f) ? TTF_FontFaceFamilyName(f) : "";
         if (font.path == "fonts/font_fzcyt.ttf") {

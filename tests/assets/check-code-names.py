@@ -26,7 +26,7 @@ def manifest_names(path):
             names.update({f'res/{parts[1]}.plist', f'res/{parts[1]}.png'})
         elif kind == 'frame':
             frames.add(parts[1])
-        elif kind in ('image', 'sound', 'font'):
+        elif kind in ('image', 'sound', 'font', 'webfont'):
             names.add(parts[1])
         elif kind == 'lang':
             suffixes.append(parts[1])

@@ -3,6 +3,7 @@
 # the page (tessel_web_page) and of the node tools (tessel_web_node_tool).
 add_compile_definitions(TESSEL_WEB=1)
 set(TESSEL_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(TESSEL_WEB_RESOURCES "" CACHE PATH "The cooked resource tree of a desktop build (build/app)")
 
 # The page: tessel.html + .js + .wasm + .worker.js, and the resources as a preloaded
@@ -11,23 +12,39 @@ function(tessel_web_page target)
     if(NOT TESSEL_WEB_RESOURCES OR NOT EXISTS ${TESSEL_WEB_RESOURCES}/res)
         message(FATAL_ERROR "TESSEL_WEB_RESOURCES must name a desktop build's cooked tree")
     endif()
+    # What the first screen needs is preloaded; the sounds come after it is drawn, in
+    # tessel-late.data (pre.js fetches it when the game asks; until then the game plays
+    # silently and starts the music once it is there).
     set(preload "")
-    foreach(dir res bgs nums fonts sound strings)
+    set(preloaded "")
+    foreach(dir res bgs nums fonts strings)
         if(EXISTS ${TESSEL_WEB_RESOURCES}/${dir})
             list(APPEND preload "SHELL:--preload-file ${TESSEL_WEB_RESOURCES}/${dir}@/tessel/${dir}")
+            file(GLOB_RECURSE dir_files CONFIGURE_DEPENDS ${TESSEL_WEB_RESOURCES}/${dir}/*)
+            list(APPEND preloaded ${dir_files})
         endif()
     endforeach()
-    # A browser has no fonts of its own for Arabic text: that face ships with the page
-    # (the other languages' faces are the game's own font files).
-    set(arabic /usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf)
-    if(EXISTS ${arabic})
-        list(APPEND preload "SHELL:--preload-file ${arabic}@/tessel/fonts/web_arabic.ttf")
-        if(EXISTS /usr/share/doc/fonts-noto-core/copyright)
-            list(APPEND preload "SHELL:--preload-file /usr/share/doc/fonts-noto-core/copyright@/tessel/fonts/web_arabic-LICENSE.txt")
+    # A browser has no installed fonts: the faces the desktop leaves to the system (Japanese,
+    # Korean, Arabic) ship with the page, cut by the same cook beside its resource tree.
+    get_filename_component(web_fonts ${TESSEL_WEB_RESOURCES}/../web-only/fonts ABSOLUTE)
+    foreach(face web_ja web_ko web_arabic)
+        if(NOT EXISTS ${web_fonts}/${face}.ttf)
+            message(FATAL_ERROR "no ${web_fonts}/${face}.ttf: cook the resources first")
         endif()
-    else()
-        message(WARNING "no ${arabic} (fonts-noto-core): Arabic text will miss its glyphs")
+        list(APPEND preload "SHELL:--preload-file ${web_fonts}/${face}.ttf@/tessel/fonts/${face}.ttf")
+        list(APPEND preloaded ${web_fonts}/${face}.ttf)
+    endforeach()
+    if(EXISTS /usr/share/doc/fonts-noto-core/copyright)
+        list(APPEND preload "SHELL:--preload-file /usr/share/doc/fonts-noto-core/copyright@/tessel/fonts/web_arabic-LICENSE.txt")
     endif()
+    file(GLOB late_files CONFIGURE_DEPENDS ${TESSEL_WEB_RESOURCES}/sound/*)
+    set(late ${CMAKE_CURRENT_BINARY_DIR}/tessel-late.data)
+    add_custom_command(OUTPUT ${late}
+        COMMAND ${Python3_EXECUTABLE} ${TESSEL_WEB_DIR}/pack-late.py ${late}
+                ${TESSEL_WEB_RESOURCES}/sound /tessel/sound
+        DEPENDS ${late_files} ${TESSEL_WEB_DIR}/pack-late.py VERBATIM)
+    add_custom_target(${target}_late DEPENDS ${late})
+    add_dependencies(${target} ${target}_late)
     set_target_properties(${target} PROPERTIES SUFFIX ".html")
     target_link_libraries(${target} PRIVATE idbfs.js)
     target_link_options(${target} PRIVATE
@@ -41,12 +58,13 @@ function(tessel_web_page target)
         -sDEFAULT_PTHREAD_STACK_SIZE=4194304
         -sTOTAL_STACK=4194304
         -sMAX_WEBGL_VERSION=2
-        -sEXPORTED_FUNCTIONS=_main,_tessel_web_dump,_tessel_web_back,_tessel_web_resize,_tessel_web_frame_stats,_tessel_web_keep,_free
+        -sEXPORTED_FUNCTIONS=_main,_tessel_web_dump,_tessel_web_back,_tessel_web_resize,_tessel_web_frame_stats,_tessel_web_keep,_tessel_web_files_arrived,_tessel_web_music_playing,_free
         -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS
         # SDL's audio needs these runtime helpers; a file keeps their '$' from the shell.
         -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${TESSEL_WEB_DIR}/library-funcs.json)
+    # A changed resource makes a new tessel.data, which the link writes.
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-        ${TESSEL_WEB_DIR}/shell.html ${TESSEL_WEB_DIR}/pre.js)
+        ${TESSEL_WEB_DIR}/shell.html ${TESSEL_WEB_DIR}/pre.js ${preloaded})
     tessel_web_page_files(${target})
 endfunction()
 

@@ -168,3 +168,33 @@ Module.tesselFrameStats = function (reset) {
 Module.tesselForceRedraw = function (on) {
   Module._tessel_web_frame_stats(on ? 5 : 6);
 };
+
+// The sounds are not needed to draw the first screen, so they come in a second download,
+// tessel-late.data (tools/web/pack-late.py), fetched once the game has drawn its first frame
+// (engine/web/WebPage.cpp calls this); the game starts the music asked for meanwhile when
+// they arrive. Layout: a 4-byte little-endian length, a JSON list of [path, size], the bytes.
+Module.tesselLoadLate = function () {
+  if (Module.tesselLateState) return;
+  Module.tesselLateState = 'loading';
+  var name = 'tessel-late.data';
+  var url = Module.locateFile ? Module.locateFile(name, '') : name;
+  fetch(url).then(function (response) {
+    if (!response.ok) throw new Error('HTTP ' + response.status);
+    return response.arrayBuffer();
+  }).then(function (buffer) {
+    var length = new DataView(buffer).getUint32(0, true);
+    var index = JSON.parse(new TextDecoder().decode(new Uint8Array(buffer, 4, length)));
+    var at = 4 + length;
+    index.forEach(function (entry) {
+      var path = entry[0];
+      FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+      FS.writeFile(path, new Uint8Array(buffer, at, entry[1]));
+      at += entry[1];
+    });
+    Module.tesselLateState = 'arrived';
+    Module._tessel_web_files_arrived();
+  }).catch(function (e) {
+    Module.tesselLateState = 'failed';
+    console.warn('tessel: the sounds could not be loaded (' + e.message + '); playing without them');
+  });
+};

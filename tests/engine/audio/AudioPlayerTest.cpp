@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -59,6 +61,53 @@ TEST(AudioPlayerTest, MissingOrUnreadableFilesAreLoggedOnceAndIgnored) {
     }
     // The player still works after all that.
     EXPECT_NE(player.playEffect(fixture("tone.wav")), 0u);
+}
+
+// A browser fetches the sounds after the first screen: until they arrive nothing is logged,
+// and the music asked for in the meantime starts when they do, unless it was stopped.
+TEST(AudioPlayerTest, MusicAskedForBeforeItsFileArrivesStartsWhenItDoes) {
+    struct Case {
+        const char* name;
+        bool stopBeforeArrival;
+        bool playsAfter;
+    };
+    const Case cases[] = {{"asked for, then arrives", false, true},
+                          {"asked for and stopped before it arrives", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        char dir[] = "/tmp/tessel-arriving-XXXXXX";
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        const std::string music = std::string(dir) + "/bgm.mp3";
+        const std::string effect = std::string(dir) + "/tap.wav";
+        AudioPlayer player;
+        player.setFilesArriving(true);
+        testing::internal::CaptureStderr();
+        player.playMusic(music, true);
+        EXPECT_EQ(player.playEffect(effect), 0u);
+        EXPECT_FALSE(player.isMusicPlaying());
+        if (c.stopBeforeArrival) player.stopMusic();
+        SDL_RWops* in = SDL_RWFromFile(fixture("tone.mp3").c_str(), "rb");
+        ASSERT_NE(in, nullptr);
+        size_t size = 0;
+        void* bytes = SDL_LoadFile_RW(in, &size, 1);
+        SDL_RWops* out = SDL_RWFromFile(music.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        EXPECT_EQ(SDL_RWwrite(out, bytes, size, 1), 1u);
+        SDL_RWclose(out);
+        SDL_free(bytes);
+        player.filesArrived();
+        std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log.find("cannot"), std::string::npos) << log;
+        EXPECT_EQ(player.isMusicPlaying(), c.playsAfter);
+        // Arrived: a file still missing is an error again.
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(player.playEffect(effect), 0u);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot load sound"),
+                  std::string::npos);
+        player.shutDown();
+        std::remove(music.c_str());
+        rmdir(dir);
+    }
 }
 
 TEST(AudioPlayerTest, WavAndMp3LoadWhateverTheirName) {

@@ -145,6 +145,14 @@ async function run() {
     check('the loading screen leaves once the menu shows', await page.waitForFunction(
       () => document.getElementById('loading').classList.contains('gone'), null, { timeout: 5000 })
       .then(() => true, () => false));
+    // The sounds come in a second download after the first screen; the menu's music starts
+    // once they are there, and no sound was reported missing meanwhile.
+    const late = await page.waitForFunction(() => ['arrived', 'failed'].includes(Module.tesselLateState),
+      null, { timeout: 30000 }).then(() => page.evaluate(() => Module.tesselLateState), () => 'timed out');
+    const playing = late === 'arrived' && await page.evaluate(() => Module._tessel_web_music_playing());
+    check('the sounds arrive after the menu and its music plays', playing === 1, `sounds ${late}, music ${playing}`);
+    const missed = log.filter((l) => /cannot (load|play)/.test(l));
+    check('no sound was reported missing while they came', missed.length === 0, missed.join(' | '));
 
     // The canvas follows the viewport, turned to landscape and back (the layout on its side
     // and the taps there: rotationMidGame).
