@@ -325,7 +325,25 @@ int Application::run() {
     bool wasAnimating = director->isLooping();
     SDL_Event event;
     const int frameMs = std::max(1, static_cast<int>(director->getFrameInterval() * 1000));
+    // TESSEL_FRAME_STATS=1: a log line every 5 s with the frames run and redrawn in it, to see
+    // that a screen at rest draws nothing (and so costs no CPU).
+    const bool frameStats = std::getenv("TESSEL_FRAME_STATS") != nullptr;
+    uint64_t statsStart = last, statsFrames = director->getTotalFrames(),
+             statsRedrawn = director->getRedrawFrames();
     while (!_quit && !stopSignal()) {
+        if (frameStats) {
+            uint64_t t = SDL_GetPerformanceCounter();
+            if (t - statsStart >= 5 * frequency) {
+                double s = static_cast<double>(t - statsStart) / frequency;
+                log("frames: %llu run, %llu redrawn in %.1f s (%.1f redraws/s)",
+                    static_cast<unsigned long long>(director->getTotalFrames() - statsFrames),
+                    static_cast<unsigned long long>(director->getRedrawFrames() - statsRedrawn),
+                    s, static_cast<double>(director->getRedrawFrames() - statsRedrawn) / s);
+                statsStart = t;
+                statsFrames = director->getTotalFrames();
+                statsRedrawn = director->getRedrawFrames();
+            }
+        }
         if (!director->isLooping()) {
             // Stopped (minimised, in the background): sleep until something happens, waking
             // once a frame to see whether a stop signal came.

@@ -142,7 +142,12 @@ void Director::mainLoop(float dt) {
         _actionManager->update(dt);
         applyPendingScene();
         // A stop signal during the update skips the drawing, which can be the slow part.
-        if (_windowRenderer && !stopSignal() && Node::takeVisualChange()) drawToWindow();
+        // Headless runs take the change too, so that they count the frames a window would
+        // have redrawn: a screen at rest must not ask for any.
+        if (!stopSignal() && Node::takeVisualChange()) {
+            ++_redrawFrames;
+            if (_windowRenderer) drawToWindow();
+        }
     }
     AutoreleasePool::instance().drain();
 }

@@ -77,6 +77,9 @@ class Director {
     void setClearColor(const ColorRGBA& color) { _clearColor = color; }
     uint64_t getTotalFrames() const { return _frames; }
     uint64_t getDrawnFrames() const { return _drawnFrames; }
+    // Frames in which something visible changed: those a window redraws (and draws, unless
+    // headless). A still screen adds none.
+    uint64_t getRedrawFrames() const { return _redrawFrames; }
 
   private:
     Director();
@@ -102,6 +105,7 @@ class Director {
     bool _looping = true;
     uint64_t _frames = 0;
     uint64_t _drawnFrames = 0;
+    uint64_t _redrawFrames = 0;
 };
 
 }  // namespace engine
