@@ -8,6 +8,7 @@
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Clock.h"
 #include "engine/draw/Renderer.h"
+#include "engine/draw/Texture.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Log.h"
@@ -161,6 +162,10 @@ void Director::drawScene(Renderer& renderer) {
     if (_running && _view)
         _running->visit(renderer, _view->designToPixels(), 255, ColorRGB::white());
     renderer.end();
+}
+
+void Director::prepareTexture(Texture* texture) {
+    if (texture && _windowRenderer) texture->textureFor(_windowRenderer->sdl());
 }
 
 void Director::drawToWindow() {

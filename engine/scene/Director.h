@@ -21,6 +21,7 @@ class ActionManager;
 class EventDispatcher;
 class Renderer;
 class Scheduler;
+class Texture;
 
 class Director {
   public:
@@ -73,6 +74,11 @@ class Director {
     // cut-short write (a full disk) never leaves half a picture under path. False, logged,
     // when any of it fails.
     bool saveScreenshot(const std::string& path);
+
+    // Uploads a texture to the window's renderer now rather than at its first draw, so that a
+    // picture loaded with a screen costs that screen's loading frame, not the frame that
+    // first shows it. Nothing without a window.
+    void prepareTexture(Texture* texture);
 
     void setClearColor(const ColorRGBA& color) { _clearColor = color; }
     uint64_t getTotalFrames() const { return _frames; }
