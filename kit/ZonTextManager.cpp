@@ -63,6 +63,11 @@ bool ZonTextManager::isListedLanguage(const std::string& language) {
     return &rowFor(language) != &kOtherLanguages;
 }
 
+bool ZonTextManager::isRightToLeft() {
+    const std::string language = engine::deviceLanguage();
+    return language == "ar" || language == "he" || language == "fa" || language == "ur";
+}
+
 std::string ZonTextManager::tableFileFor(const std::string& language) {
     std::string name = kTableName;
     // The point before "plist" becomes the suffix and a point.

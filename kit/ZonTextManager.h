@@ -35,6 +35,9 @@ class ZonTextManager : public engine::Ref {
     // True for the languages with a row of their own in the language table (the others
     // are treated as English).
     static bool isListedLanguage(const std::string& language);
+    // Whether the device language reads from right to left (Arabic): layouts that pair a
+    // picture with a caption mirror for it.
+    static bool isRightToLeft();
 
   protected:
     ZonTextManager() = default;

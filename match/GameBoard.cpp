@@ -618,9 +618,9 @@ void GameBoard::dumpExtraFields(engine::JsonWriter& writer) const {
 // ---- Keyboard play ----
 
 namespace {
-// The cursor's look: a translucent cell with a bright edge, drawn over the stones.
+// The cursor's look: a bright outline of the cell, drawn over the stones but with nothing
+// inside it, so the stone it stands on shows its colour undimmed.
 const engine::ColorRGBA kCursorEdge{40, 220, 255, 255};
-const engine::ColorRGBA kCursorFill{40, 220, 255, 90};
 const engine::ColorRGBA kCoordinateColor{92, 52, 18, 255};
 }  // namespace
 
@@ -636,8 +636,10 @@ void GameBoard::buildCursor() {
         const engine::ColorRGBA& colour;
     };
     const Bar bars[] = {
-        {0, 0, s, s, kCursorFill}, {0, 0, s, t, kCursorEdge},     {0, s - t, s, t, kCursorEdge},
-        {0, 0, t, s, kCursorEdge}, {s - t, 0, t, s, kCursorEdge},
+        {0, 0, s, t, kCursorEdge},
+        {0, s - t, s, t, kCursorEdge},
+        {0, 0, t, s, kCursorEdge},
+        {s - t, 0, t, s, kCursorEdge},
     };
     for (const Bar& b : bars) {
         engine::ColorLayer* bar = engine::ColorLayer::create(b.colour, b.w, b.h);

@@ -40,6 +40,8 @@ using engine::Vec2;
 namespace {
 const engine::ColorRGB kBadgeGreen(24, 210, 104);
 const engine::ColorRGB kBadgeAmber(254, 183, 55);
+// While the undo button is greyed out its badge is too, as the button's own disabled art.
+const engine::ColorRGB kBadgeGrey(150, 150, 150);
 const engine::ColorRGBA kPlayerNameColor{255, 224, 0, 255};
 const engine::ColorRGBA kWhite{255, 255, 255, 255};
 const char* const kButtonSound = "sound/effect_button.wav";
@@ -256,7 +258,7 @@ SpriteMenuItem* GameLayer::createIconBtnWithLabel(const std::string& icon,
                                                   const std::string& labelKey,
                                                   const std::string& normal,
                                                   const std::string& selected,
-                                                  const std::string& disabled) {
+                                                  const std::string& disabled, bool underBadge) {
     Sprite* normalImage = ZonSpriteUtils::createFrameSprite(normal);
     const Size size = normalImage->getContentSize();
     const float w = size.width, h = size.height;
@@ -275,8 +277,12 @@ SpriteMenuItem* GameLayer::createIconBtnWithLabel(const std::string& icon,
         Label* label =
             ZonLabelUtils::createLabelWithFontSizeAndColor(caption, 0.3f * h, kWhite, "");
         label->setPosition(0.64f * w, 0.5f * h);
+        // The badge is a disc half the button's height on its top right corner: at the
+        // caption's height its lower arc reaches 0.45 h in from the right edge, so a long
+        // word would run under it.
+        const float right = underBadge ? w - 0.45f * h - 0.01f * w : 0.93f * w;
         fitCaption(label, 0.28f * w + 0.5f * picture->getBoundingBox().size.width + 0.03f * w,
-                   0.93f * w);
+                   right);
         image->addChild(label);
     }
     return SpriteMenuItem::create(normalImage, pressedImage, disabledImage);
@@ -299,8 +305,9 @@ void GameLayer::initBottomButtons(float y) {
         {"icon_undo.png", "str_undo", "undo button", &GameLayer::onUndo, &_undoBtn},
     };
     for (const Button& b : buttons) {
-        SpriteMenuItem* item = createIconBtnWithLabel(
-            b.icon, b.key, "btn_game_op.png", "btn_game_op_light.png", "btn_game_op_dis.png");
+        SpriteMenuItem* item =
+            createIconBtnWithLabel(b.icon, b.key, "btn_game_op.png", "btn_game_op_light.png",
+                                   "btn_game_op_dis.png", b.slot == &_undoBtn);
         auto action = b.action;
         item->setCallback([this, action](engine::Ref* sender) { (this->*action)(sender); });
         item->setName(b.name);
@@ -418,6 +425,7 @@ void GameLayer::setCurPlayer(int index) {
     _turnLight->setPosition(_slots[index == 0 ? 0 : 1]);
     setOpBtnEnable(!_board->isAITurn());
     if (!_board->isAITurn()) _undoBtn->setEnabled(_board->isCanUndo());
+    refreshBadge();
     playEffect("sound/change_player.wav");
 }
 
@@ -441,19 +449,23 @@ void GameLayer::setOpBtnEnable(bool enable) {
     _restartBtn->setEnabled(enable);
     _loseBtn->setEnabled(enable);
     _undoBtn->setEnabled(enable);
+    refreshBadge();
+}
+
+void GameLayer::refreshBadge() {
+    if (!_undoBadge) return;
+    int points = GameData::getInstance()->getUndoPoint();
+    if (!_undoBtn->isEnabled()) {
+        _undoBadge->setColor(kBadgeGrey);
+    } else {
+        _undoBadge->setColor(points < 1 ? kBadgeAmber : kBadgeGreen);
+    }
+    _badgeLabel->setString(points < 1 ? std::string("AD") : ZonTools::zonIntToStr(points));
 }
 
 void GameLayer::dataChangedHandle(int type) {
     if (type == 1) {
-        if (!_undoBadge) return;
-        int points = GameData::getInstance()->getUndoPoint();
-        if (points < 1) {
-            _undoBadge->setColor(kBadgeAmber);
-            _badgeLabel->setString("AD");
-        } else {
-            _undoBadge->setColor(kBadgeGreen);
-            _badgeLabel->setString(ZonTools::zonIntToStr(points));
-        }
+        refreshBadge();
     } else if (type == ZonAdManager::kDataChangeType) {
         ZonAdManager* ads = ZonAdManager::getInstance();
         if (ads->getRewardResult() == 1 && ads->getRewardTag() == kUndoRewardTag) {

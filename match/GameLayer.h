@@ -40,6 +40,9 @@ class GameLayer : public BaseLayer, public ZonDataChangeListener {
     void setCurPlayer(int index);
     void setFirstPlayerColor(int color);
     void setOpBtnEnable(bool enable);
+    // The badge's tint and text: the undo points (green, or amber "AD" at none), grey while
+    // the undo button is disabled.
+    void refreshBadge();
 
     void onBack(engine::Ref* sender);
     void onSound(engine::Ref* sender);
@@ -48,11 +51,10 @@ class GameLayer : public BaseLayer, public ZonDataChangeListener {
     void onLose(engine::Ref* sender);
 
     engine::SpriteMenuItem* createTopBtn(const std::string& frame);
-    engine::SpriteMenuItem* createIconBtnWithLabel(const std::string& icon,
-                                                   const std::string& labelKey,
-                                                   const std::string& normal,
-                                                   const std::string& selected,
-                                                   const std::string& disabled);
+    // underBadge: the caption keeps clear of the undo badge on the top right corner.
+    engine::SpriteMenuItem* createIconBtnWithLabel(
+        const std::string& icon, const std::string& labelKey, const std::string& normal,
+        const std::string& selected, const std::string& disabled, bool underBadge = false);
     void initBottomButtons(float y);
 
     // The desktop's keys on this screen: Ctrl+Z the undo button and Ctrl+N the restart

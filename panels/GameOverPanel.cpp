@@ -63,6 +63,8 @@ bool GameOverPanel::init() {
 
     _resultLabel = ZonLabelUtils::createLabelWithSizeColorAndOutline(
         "", kResultFontSize, kResultColor, 4, kResultOutline, "");
+    // Results written on two lines ("Победа\nбелых") sit centred on the board, line by line.
+    _resultLabel->setAlignment(Label::HAlign::Center);
     _resultLabel->setPosition(0.5f * bw, 0.26f * bh);
     body->addChild(_resultLabel);
     _resultScale = _resultLabel->getScale();

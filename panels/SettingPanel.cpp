@@ -116,6 +116,9 @@ bool SettingPanel::init() {
     const int selected[] = {shownOption(data->getDifficulty(), 3),
                             shownOption(data->getChessColor(), 2),
                             shownOption(data->getFirstOrder(), 3)};
+    // Right to left the rows mirror: the first option on the right, each circle to the right
+    // of its caption.
+    const bool rtl = ZonTextManager::isRightToLeft();
     for (int r = 0; r < 3; ++r) {
         const Row& row = rows[r];
         const Size boxSize(0.84f * bw, row.boxHeight * bw);
@@ -129,8 +132,9 @@ bool SettingPanel::init() {
         Label* rowTitle = ZonLabelUtils::createLabelWithSizeColorAndOutline(
             texts->getStringByName(row.titleKey), 0.046f * bw, kRowTitleColor, 1, kRowTitleOutline,
             "");
-        rowTitle->setAnchorPoint(Vec2(0, 0.5f));
-        rowTitle->setPosition(0, boxSize.height + 0.04f * bw);
+        // Right to left the title sits flush with the box's right edge, where the row starts.
+        rowTitle->setAnchorPoint(Vec2(rtl ? 1.0f : 0.0f, 0.5f));
+        rowTitle->setPosition(rtl ? boxSize.width : 0.0f, boxSize.height + 0.04f * bw);
         box->addChild(rowTitle);
 
         RadioButtonGroup* group = RadioButtonGroup::create();
@@ -139,7 +143,8 @@ bool SettingPanel::init() {
         const Vec2* places = row.optionKeys.size() == 3 ? kThreeOptions : kTwoOptions;
         for (size_t tag = 0; tag < row.optionKeys.size(); ++tag) {
             RadioButton* button = createSettingRB(row.optionKeys[tag]);
-            button->setPosition(places[tag].x * boxSize.width, places[tag].y * boxSize.height);
+            const float x = rtl ? 1.0f - places[tag].x : places[tag].x;
+            button->setPosition(x * boxSize.width, places[tag].y * boxSize.height);
             Handler handler = row.handler;
             button->setCallback([this, handler](RadioButton* b, RadioButton::EventType t) {
                 (this->*handler)(b, t);
@@ -162,8 +167,13 @@ RadioButton* SettingPanel::createSettingRB(std::string textKey) {
     RadioButton* button = RadioButton::create("radiobtn_bg.png", "radiobtn_selected.png");
     Label* caption = ZonLabelUtils::createLabelWithFontSizeAndColor(
         ZonTextManager::getInstance()->getStringByName(textKey), 0.5f * circle.width, kBlack, "");
-    caption->setAnchorPoint(Vec2(0, 0.5f));
-    caption->setPosition(1.15f * circle.width, 0.5f * circle.height);
+    if (ZonTextManager::isRightToLeft()) {
+        caption->setAnchorPoint(Vec2(1.0f, 0.5f));
+        caption->setPosition(-0.15f * circle.width, 0.5f * circle.height);
+    } else {
+        caption->setAnchorPoint(Vec2(0, 0.5f));
+        caption->setPosition(1.15f * circle.width, 0.5f * circle.height);
+    }
     button->addChild(caption);
     button->setScale(0.85f);
     return button;

@@ -4,6 +4,7 @@
 #include "engine/draw/Texture.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Log.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ Texture* TextureCache::addImage(const std::string& name) {
     if (!texture) return nullptr;
     texture->retain();
     _textures[keyFor(name)] = texture;
+    if (Director::hasInstance()) Director::getInstance()->prepareTexture(texture);
     return texture;
 }
 

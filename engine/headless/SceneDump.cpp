@@ -86,6 +86,12 @@ std::string SceneDump::dumpCurrentScene(const std::vector<EventRecorder::Entry>&
     w.value(static_cast<double>(visible.width));
     w.value(static_cast<double>(visible.height));
     w.endArray();
+    // Frames run and frames that asked for a redraw, since the start: two dumps a few
+    // seconds apart show whether a screen at rest really rests.
+    w.key("frames");
+    w.value(static_cast<long long>(director->getTotalFrames()));
+    w.key("redrawFrames");
+    w.value(static_cast<long long>(director->getRedrawFrames()));
     w.key("scene");
     if (Scene* scene = director->getCurrentScene()) {
         writeNode(w, scene);

@@ -332,7 +332,30 @@ int Application::run() {
     bool wasAnimating = director->isLooping();
     SDL_Event event;
     const int frameMs = std::max(1, static_cast<int>(director->getFrameInterval() * 1000));
+    // TESSEL_FRAME_STATS=1: a log line every 5 s with the frames run and redrawn in it, to see
+    // that a screen at rest draws nothing (and so costs no CPU).
+    const bool frameStats = std::getenv("TESSEL_FRAME_STATS") != nullptr;
+    uint64_t statsStart = last, statsFrames = director->getTotalFrames(),
+             statsRedrawn = director->getRedrawFrames();
+    // Frames in a row that drew nothing and saw no event, up to the rest threshold.
+    constexpr int kFramesBeforeRest = 12;
+    constexpr double kRestInterval = 0.05;
+    int stillFrames = 0;
+    bool hadEvent = false;
     while (!_quit && !stopSignal()) {
+        if (frameStats) {
+            uint64_t t = SDL_GetPerformanceCounter();
+            if (t - statsStart >= 5 * frequency) {
+                double s = static_cast<double>(t - statsStart) / frequency;
+                log("frames: %llu run, %llu redrawn in %.1f s (%.1f redraws/s)",
+                    static_cast<unsigned long long>(director->getTotalFrames() - statsFrames),
+                    static_cast<unsigned long long>(director->getRedrawFrames() - statsRedrawn), s,
+                    static_cast<double>(director->getRedrawFrames() - statsRedrawn) / s);
+                statsStart = t;
+                statsFrames = director->getTotalFrames();
+                statsRedrawn = director->getRedrawFrames();
+            }
+        }
         if (!director->isLooping()) {
             // Stopped (minimised, in the background): sleep until something happens, waking
             // once a frame to see whether a stop signal came.
@@ -348,9 +371,24 @@ int Application::run() {
         if (dt > 0.25) dt = 0.25;
         last = now;
         wasAnimating = true;
+        uint64_t redrawsBefore = director->getRedrawFrames();
         director->mainLoop(static_cast<float>(dt));
+        // A screen that has drawn nothing for a while rests: its frames come at 20 a second
+        // instead of 60, which is most of what a still window costs (waking up to find nothing
+        // to do). The first event, or the first frame that draws, brings the full rate back;
+        // what the rest delays is only a scheduled change (the clock's second), by at most
+        // one resting frame.
+        if (director->getRedrawFrames() != redrawsBefore || hadEvent) {
+            stillFrames = 0;
+        } else if (stillFrames < kFramesBeforeRest) {
+            ++stillFrames;
+        }
+        hadEvent = false;
+        bool resting = stillFrames >= kFramesBeforeRest;
+        double interval = resting ? std::max(kRestInterval, director->getFrameInterval())
+                                  : director->getFrameInterval();
         // Wait for the next frame, handling events as they come.
-        uint64_t deadline = now + static_cast<uint64_t>(director->getFrameInterval() * frequency);
+        uint64_t deadline = now + static_cast<uint64_t>(interval * frequency);
         while (!_quit && !stopSignal() && director->isLooping()) {
             uint64_t t = SDL_GetPerformanceCounter();
             if (t >= deadline) break;
@@ -358,6 +396,9 @@ int Application::run() {
             if (SDL_WaitEventTimeout(&event, ms > 0 ? ms : 1)) {
                 handleEvent(event);
                 while (!_quit && SDL_PollEvent(&event)) handleEvent(event);
+                hadEvent = true;
+                // A touch or a key on a resting screen is answered in the next frame, now.
+                if (resting) break;
             }
         }
     }

@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/Renderer.h"
+#include "engine/draw/Texture.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Log.h"
@@ -176,7 +177,12 @@ void Director::mainLoop(float dt) {
         _actionManager->update(dt);
         applyPendingScene();
         // A stop signal during the update skips the drawing, which can be the slow part.
-        if (_windowRenderer && !stopSignal() && Node::takeVisualChange()) drawToWindow();
+        // Headless runs take the change too, so that they count the frames a window would
+        // have redrawn: a screen at rest must not ask for any.
+        if (!stopSignal() && Node::takeVisualChange()) {
+            ++_redrawFrames;
+            if (_windowRenderer) drawToWindow();
+        }
     }
     AutoreleasePool::instance().drain();
 }
@@ -190,6 +196,10 @@ void Director::drawScene(Renderer& renderer) {
     if (_running && _view)
         _running->visit(renderer, _view->designToPixels(), 255, ColorRGB::white());
     renderer.end();
+}
+
+void Director::prepareTexture(Texture* texture) {
+    if (texture && _windowRenderer) texture->textureFor(_windowRenderer->sdl());
 }
 
 void Director::drawToWindow() {

@@ -21,6 +21,7 @@ class ActionManager;
 class EventDispatcher;
 class Renderer;
 class Scheduler;
+class Texture;
 
 class Director {
   public:
@@ -87,9 +88,17 @@ class Director {
     // when any of it fails.
     bool saveScreenshot(const std::string& path);
 
+    // Uploads a texture to the window's renderer now rather than at its first draw, so that a
+    // picture loaded with a screen costs that screen's loading frame, not the frame that
+    // first shows it. Nothing without a window.
+    void prepareTexture(Texture* texture);
+
     void setClearColor(const ColorRGBA& color) { _clearColor = color; }
     uint64_t getTotalFrames() const { return _frames; }
     uint64_t getDrawnFrames() const { return _drawnFrames; }
+    // Frames in which something visible changed: those a window redraws (and draws, unless
+    // headless). A still screen adds none.
+    uint64_t getRedrawFrames() const { return _redrawFrames; }
 
   private:
     Director();
@@ -116,6 +125,7 @@ class Director {
     uint64_t _frames = 0;
     uint64_t _drawnFrames = 0;
     Size _laidOutSize;
+    uint64_t _redrawFrames = 0;
 };
 
 }  // namespace engine

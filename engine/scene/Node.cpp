@@ -223,7 +223,14 @@ void Node::setRotation(float degrees) {
 void Node::setVisible(bool visible) {
     if (visible == _visible) return;
     _visible = visible;
-    visualChanged();
+    // Shown or hidden, it shows a difference whenever its parent is shown.
+    if (_running && (!_parent || _parent->isShownInTree())) s_visualChange = true;
+}
+
+bool Node::isShownInTree() const {
+    for (const Node* n = this; n; n = n->_parent)
+        if (!n->_visible) return false;
+    return true;
 }
 
 void Node::setOpacity(uint8_t opacity) {
@@ -341,7 +348,7 @@ Rect Node::getWorldBoundingBox() const {
 
 void Node::onEnter() {
     _running = true;
-    s_visualChange = true;
+    if (isShownInTree()) s_visualChange = true;
     Director* director = Director::getInstance();
     director->getScheduler()->resumeTarget(this);
     director->getActionManager()->resumeTarget(this);
@@ -360,7 +367,7 @@ void Node::onExit() {
     director->getActionManager()->pauseTarget(this);
     director->getEventDispatcher()->removeListenersOf(this);
     _running = false;
-    s_visualChange = true;
+    if (isShownInTree()) s_visualChange = true;
     std::vector<Node*> children = _children;
     for (Node* child : children) child->retain();
     for (Node* child : children) {

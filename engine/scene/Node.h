@@ -82,6 +82,8 @@ class Node : public Ref {
     float getRotation() const { return _rotation; }
     virtual void setVisible(bool visible);
     bool isVisible() const { return _visible; }
+    // Visible itself and every ancestor visible: whether the node can show at all.
+    bool isShownInTree() const;
 
     // Colour and opacity. A node shares both with its children (they show multiplied by it)
     // unless sharing is switched off on it.
@@ -197,8 +199,10 @@ class Node : public Ref {
   protected:
     Node();
     ~Node() override;
+    // A change under a hidden node shows nowhere, so it asks for no redraw: an animation
+    // left running in a hidden panel must not keep a still screen drawing.
     void visualChanged() {
-        if (_running) s_visualChange = true;
+        if (_running && isShownInTree()) s_visualChange = true;
     }
 
   private:

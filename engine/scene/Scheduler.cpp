@@ -126,11 +126,13 @@ void Scheduler::update(float dt) {
         Entry* e = _entries[i].get();
         if (e->removed || e->paused) continue;
         e->elapsed += dt;
+        e->sinceCall += dt;
         if (!e->delayDone) {
             if (e->elapsed + 1e-6 < e->delay) continue;
             e->delayDone = true;
-            float passed = static_cast<float>(e->elapsed);
+            float passed = static_cast<float>(e->sinceCall);
             e->elapsed = 0;
+            e->sinceCall = 0;
             ++e->timesRun;
             if (e->repeat != kRepeatForever && e->timesRun > e->repeat) e->removed = true;
             // Copy: the callback may unschedule itself and drop the function it runs in.
@@ -141,7 +143,11 @@ void Scheduler::update(float dt) {
         }
         // A small tolerance so that 0.1 s fires every 6 frames of 1/60 s, not every 7.
         if (e->interval > 0 && e->elapsed + 1e-6 < e->interval) continue;
-        float passed = static_cast<float>(e->elapsed);
+        // The time handed over is what passed since the last call, not the phase: what is
+        // carried toward the next interval is handed over then, once. (Handing over the phase
+        // counted each carry twice, and a clock summing the calls ran fast on uneven frames.)
+        float passed = static_cast<float>(e->sinceCall);
+        e->sinceCall = 0;
         if (e->interval > 0) {
             e->elapsed -= e->interval;
             // After a long stall fire once, not once per missed interval.

@@ -65,7 +65,8 @@ class Scheduler {
         bool removed = false;
         bool delayDone = false;
         unsigned timesRun = 0;
-        double elapsed = 0;
+        double elapsed = 0;    // toward the next call: keeps the interval's phase
+        double sinceCall = 0;  // what the next call is handed: the time since the last one
     };
     Entry* find(const std::string& key, const void* target) const;
     void compact();

@@ -59,9 +59,14 @@ bool FocusFrame::init() {
     return true;
 }
 
-void FocusFrame::fit(const Rect& box) {
+void FocusFrame::fit(const Rect& box, bool inside) {
+    if (_fitted && box == _box && inside == _inside) return;
+    _fitted = true;
+    _box = box;
+    _inside = inside;
     const float t = kThickness;
-    const float m = kMargin;
+    // Inside: the ring's outer edge on the box's edge.
+    const float m = inside ? -t : kMargin;
     float x0 = box.origin.x - m - t, y0 = box.origin.y - m - t;
     float w = box.size.width + 2 * (m + t), h = box.size.height + 2 * (m + t);
     setPosition(0, 0);
@@ -199,7 +204,16 @@ void FocusRing::follow(float) {
         return;
     }
     if (!_frame->isVisible()) _frame->setVisible(true);
-    _frame->fit(focused->getFocusBox());
+    const Rect box = focused->getFocusBox();
+    const float out = FocusFrame::kMargin + FocusFrame::kThickness;
+    const Rect around(box.origin.x - out, box.origin.y - out, box.size.width + 2 * out,
+                      box.size.height + 2 * out);
+    bool crowded = false;
+    std::vector<Node*> neighbours;
+    if (Node* layer = frontLayer()) collectStops(layer, neighbours);
+    for (Node* other : neighbours)
+        if (other != focused && around.intersectsRect(other->getFocusBox())) crowded = true;
+    _frame->fit(box, crowded);
 }
 
 Node* FocusRing::moveInDirection(const std::vector<Node*>& stops, Node* from, KeyCode arrow) const {

@@ -19,8 +19,10 @@ class FocusFrame : public Node {
   public:
     static FocusFrame* create();
     bool init() override;
-    // Fits the frame around a world rectangle.
-    void fit(const Rect& worldBox);
+    // Fits the frame around a world rectangle, or just inside it where a ring around it
+    // would cover a neighbouring item (two buttons stacked a unit apart). Nothing changes,
+    // and nothing is redrawn, while the rectangle stays the same.
+    void fit(const Rect& worldBox, bool inside = false);
 
     static constexpr float kThickness = 6;
     static constexpr float kMargin = 4;
@@ -30,6 +32,9 @@ class FocusFrame : public Node {
 
   private:
     Node* _bars[8] = {};
+    Rect _box;
+    bool _inside = false;
+    bool _fitted = false;
 };
 
 class FocusRing {

@@ -32,13 +32,16 @@ const char* const kAtlasFrames = "res/common.plist";
 const char* const kAtlasImage = "res/common.png";
 
 const ColorRGBA kWhite(255, 255, 255, 255);
-const ColorRGBA kRibbonOutline(120, 20, 10, 255);
+// The title as the settings dialog writes its own on the same board: one look for both.
+const ColorRGBA kTitleColor(252, 235, 154, 255);
+const ColorRGBA kTitleOutline(138, 44, 19, 255);
+constexpr float kTitleSize = 0.1f;           // of the board's width
 const ColorRGBA kInk(92, 52, 22, 255);       // dark brown on the cream paper
 const ColorRGBA kSoftInk(140, 96, 58, 255);  // the licence names, a step lighter
 const ColorRGBA kOkOutline(44, 113, 50, 255);
 
 // Places on the board, as fractions of its size (the ribbon and the paper of the picture).
-constexpr float kRibbonY = 0.896f;
+constexpr float kRibbonY = 0.89f;
 constexpr float kPaperLeft = 0.095f, kPaperRight = 0.905f;
 constexpr float kNameY = 0.775f, kVersionY = 0.728f, kHeadingY = 0.672f;
 constexpr float kListTop = 0.632f, kListBottom = 0.17f;
@@ -131,7 +134,10 @@ bool DesktopAboutPanel::initPanel(const std::vector<DesktopLicence>& licences) {
     ZonTextManager* texts = ZonTextManager::getInstance();
 
     Label* title = ZonLabelUtils::createLabelWithSizeColorAndOutline(
-        texts->getStringByName("str_about"), 44, kWhite, 3, kRibbonOutline, "");
+        texts->getStringByName("str_about"), kTitleSize * bw, kTitleColor, 4, kTitleOutline, "");
+    // A long word ("Пра гульню") stays on the ribbon.
+    const float ribbon = 0.62f * bw, titleWidth = title->getContentSize().width * title->getScale();
+    if (titleWidth > ribbon) title->setScale(title->getScale() * ribbon / titleWidth);
     title->setPosition(0.5f * bw, kRibbonY * bh);
     body->addChild(title);
 

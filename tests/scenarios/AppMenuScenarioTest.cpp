@@ -351,4 +351,60 @@ TEST_F(AppMenuScenarioTest, HelpAndVersionAnswerOnStandardOutputAndAnUnknownOpti
     }
 }
 
+// A node's first label among its own children.
+const Json* labelIn(const Json& node) {
+    for (const Json& child : node["children"].items)
+        if (child["type"].text == "Label") return &child;
+    return nullptr;
+}
+
+TEST_F(AppMenuScenarioTest, TheSettingsRowsReadFromTheRightInArabic) {
+    // Each row's first option starts where the language starts reading, every caption on the
+    // reading side of its circle, every row title flush with that edge of its box.
+    for (const char* lang : {"en", "ar"}) {
+        SCOPED_TRACE(lang);
+        const bool rtl = std::string(lang) == "ar";
+        std::string err;
+        ASSERT_EQ(runApp("wait 0.1\npress name=menu single\nwait 0.3\ndump s.json\n", err,
+                         std::string("--lang ") + lang),
+                  0)
+            << err;
+        Json d = dump("s.json");
+        for (const char* row : {"setting_difficulty", "setting_chess_color", "setting_order"}) {
+            SCOPED_TRACE(row);
+            const Json* first = findNamed(d["scene"], std::string(row) + " 0");
+            const Json* second = findNamed(d["scene"], std::string(row) + " 1");
+            const Json* box = findNamed(d["scene"], row);
+            ASSERT_TRUE(first && second && box);
+            const double x0 = (*first)["box"][0].number, x1 = (*second)["box"][0].number;
+            EXPECT_EQ(x0 > x1, rtl) << "the first option on the reading side";
+            for (const Json* option : {first, second}) {
+                const Json* caption = labelIn(*option);
+                ASSERT_NE(caption, nullptr);
+                const double circleLeft = (*option)["box"][0].number;
+                const double circleRight = circleLeft + (*option)["box"][2].number;
+                const double textLeft = (*caption)["box"][0].number;
+                const double textRight = textLeft + (*caption)["box"][2].number;
+                if (rtl) {
+                    EXPECT_LE(textRight, circleLeft);
+                } else {
+                    EXPECT_GE(textLeft, circleRight);
+                }
+            }
+            const Json* found = labelIn(*box);
+            ASSERT_NE(found, nullptr);
+            const Json& title = *found;
+            const double boxLeft = (*box)["box"][0].number,
+                         boxRight = boxLeft + (*box)["box"][2].number;
+            const double titleLeft = title["box"][0].number,
+                         titleRight = titleLeft + title["box"][2].number;
+            if (rtl) {
+                EXPECT_NEAR(titleRight, boxRight, 1.0);
+            } else {
+                EXPECT_NEAR(titleLeft, boxLeft, 1.0);
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -111,9 +111,13 @@ TEST_F(DesktopScenarioTest, UndoAndRestartByKeysDoNothingWhileTheirButtonsAreOff
     EXPECT_TRUE(board(aiTurn)["aiTurn"].flag);
     EXPECT_FALSE((*findNamed(aiTurn["scene"], "undo button"))["enabled"].flag);
     EXPECT_EQ((*findNamed(aiTurn["scene"], "badge label"))["text"].text, "3");
+    // The badge greys out with its button, and comes back green with it.
+    EXPECT_EQ((*findNamed(aiTurn["scene"], "undo badge"))["color"][1].number, 150);
     Json answered = dump("answered.json");
     ASSERT_EQ(board(answered)["moves"].number, 2);
     ASSERT_FALSE(board(answered)["aiTurn"].flag);
+    EXPECT_TRUE((*findNamed(answered["scene"], "undo button"))["enabled"].flag);
+    EXPECT_EQ((*findNamed(answered["scene"], "undo badge"))["color"][1].number, 210);
     // With the buttons on again, the keys do what the taps do: two stones back, a point spent.
     Json undone = dump("undone.json");
     EXPECT_EQ(board(undone)["moves"].number, 0);

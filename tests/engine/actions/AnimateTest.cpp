@@ -6,7 +6,9 @@
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
 #include "engine/actions/AnimationCache.h"
+#include "engine/actions/RepeatForever.h"
 #include "engine/draw/Sprite.h"
+#include "engine/scene/Director.h"
 #include "tests/engine/UiFixture.h"
 
 namespace engine {
@@ -52,6 +54,35 @@ TEST_F(AnimateTest, EachFrameShowsFromItsStartTimeOnTheVirtualClock) {
             ASSERT_EQ(sprite->describedFrame(), expected) << "frame " << n;
         }
         EXPECT_EQ(sprite->getActionCount(), 0u);
+    }
+}
+
+TEST_F(AnimateTest, AnAnimationUnderAHiddenNodeLetsAStillScreenRest) {
+    // A waiting panel hidden between two AI turns keeps its sandglass turning: frame changes
+    // no one can see must not redraw the screen ten times a second.
+    Node* panel = Node::create();
+    Node* strip = Node::create();
+    Sprite* glass = Sprite::fromFrameName("still.png");
+    scene->addChild(panel);
+    panel->addChild(strip);
+    strip->addChild(glass);
+    glass->runAction(RepeatForever::create(Animate::create(threeFrames(0.1f, 1))));
+    Director* director = Director::getInstance();
+    Node* const hidden[] = {panel, strip, glass};
+    for (Node* node : hidden) {
+        SCOPED_TRACE(node == glass ? "the sprite" : node == strip ? "its parent" : "the panel");
+        node->setVisible(false);
+        frame();
+        uint64_t before = director->getRedrawFrames();
+        std::string frameBefore = glass->describedFrame();
+        frames(60);
+        EXPECT_NE(glass->describedFrame(), frameBefore) << "the animation goes on while hidden";
+        EXPECT_EQ(director->getRedrawFrames(), before) << "a hidden animation asked for redraws";
+        node->setVisible(true);
+        frame();
+        EXPECT_EQ(director->getRedrawFrames(), before + 1) << "showing it asks for one";
+        frames(60);
+        EXPECT_GE(director->getRedrawFrames(), before + 1 + 9) << "shown, every frame change draws";
     }
 }
 

@@ -213,17 +213,53 @@ TEST_F(NodeTest, OnlyChangesOnTheStageAskForARedraw) {
     EXPECT_FALSE(Node::takeVisualChange());
     shown->setPosition(shown->getPosition());  // no actual change
     EXPECT_FALSE(Node::takeVisualChange());
+    // Hiding comes last: under a hidden node nothing shows, so nothing asks (below).
     const std::function<void()> changes[] = {
-        [&] { shown->setPositionX(3); },       [&] { shown->setScale(2); },
-        [&] { shown->setRotation(30); },       [&] { shown->setVisible(false); },
-        [&] { shown->setOpacity(10); },        [&] { shown->setColor(ColorRGB(1, 2, 3)); },
-        [&] { shown->setZOrder(4); },          [&] { shown->addChild(offStage.get()); },
-        [&] { offStage->removeFromParent(); }, [&] { shown->setAnchorPoint(Vec2(1, 1)); },
+        [&] { shown->setPositionX(3); },
+        [&] { shown->setScale(2); },
+        [&] { shown->setRotation(30); },
+        [&] { shown->setOpacity(10); },
+        [&] { shown->setColor(ColorRGB(1, 2, 3)); },
+        [&] { shown->setZOrder(4); },
+        [&] { shown->addChild(offStage.get()); },
+        [&] { offStage->removeFromParent(); },
+        [&] { shown->setAnchorPoint(Vec2(1, 1)); },
+        [&] { shown->setVisible(false); },
     };
     for (size_t i = 0; i < sizeof changes / sizeof changes[0]; ++i) {
         changes[i]();
         EXPECT_TRUE(Node::takeVisualChange()) << "change " << i;
     }
+}
+
+TEST_F(NodeTest, ChangesUnderAHiddenNodeAskForNoRedrawUntilItShows) {
+    Scene* scene = Scene::create();
+    Node* panel = Node::create();
+    Node* inner = Node::create();
+    Node* leaf = Node::create();
+    scene->addChild(panel);
+    panel->addChild(inner);
+    inner->addChild(leaf);
+    RefPtr<Node> extra = Node::create();
+    run(scene);
+    panel->setVisible(false);
+    Node::takeVisualChange();
+    const std::function<void()> unseen[] = {
+        [&] { leaf->setPosition(5, 5); },      [&] { leaf->setRotation(10); },
+        [&] { inner->setScale(3); },           [&] { leaf->setOpacity(1); },
+        [&] { leaf->setVisible(false); },      [&] { leaf->setVisible(true); },
+        [&] { inner->addChild(extra.get()); }, [&] { extra->removeFromParent(); },
+    };
+    for (size_t i = 0; i < sizeof unseen / sizeof unseen[0]; ++i) {
+        unseen[i]();
+        EXPECT_FALSE(Node::takeVisualChange()) << "unseen change " << i;
+    }
+    EXPECT_FALSE(leaf->isShownInTree());
+    panel->setVisible(true);
+    EXPECT_TRUE(Node::takeVisualChange()) << "showing the panel shows what changed under it";
+    EXPECT_TRUE(leaf->isShownInTree());
+    leaf->setPosition(6, 6);
+    EXPECT_TRUE(Node::takeVisualChange());
 }
 
 TEST_F(NodeTest, TagsNamesAndRemovalWithCleanup) {

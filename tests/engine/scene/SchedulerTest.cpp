@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -52,6 +53,45 @@ TEST_F(SchedulerTest, IntervalsCountVirtualFrames) {
         if (c.calls > 0 && c.interval > 0) {
             EXPECT_NEAR(t->last, c.interval, 1e-4);
         }
+        t->removeFromParent();
+    }
+}
+
+TEST_F(SchedulerTest, TheTimeHandedToAnIntervalAddsUpToTheTimeThatPassed) {
+    // A game clock sums what its 0.1 s callback is handed. On uneven frames (a window that
+    // rests at 20 frames a second, a slow frame) each call must be handed the time since the
+    // previous one, so that the sum never runs ahead of the frames.
+    Scene* scene = Scene::create();
+    run(scene);
+    struct Ticking : Node {
+        double sum = 0;
+        int calls = 0;
+    };
+    const std::vector<float> frameTimes[] = {
+        {0.052f, 0.055f, 0.049f, 0.061f},  // a resting window's wake-ups
+        {1.0f / 60, 0.04f, 1.0f / 60, 0.13f, 0.0f},
+        {0.3f, 0.05f, 0.05f},  // a stall longer than the interval
+    };
+    for (const std::vector<float>& times : frameTimes) {
+        Ticking* t = new Ticking();
+        t->init();
+        t->autorelease();
+        scene->addChild(t);
+        t->schedule(
+            [t](float dt) {
+                t->sum += dt;
+                ++t->calls;
+            },
+            0.1f, "clock");
+        double total = 0;
+        for (int round = 0; round < 50; ++round)
+            for (float dt : times) {
+                Director::getInstance()->mainLoop(dt);
+                total += dt;
+            }
+        EXPECT_GT(t->calls, 0);
+        EXPECT_LE(t->sum, total + 1e-3) << "the callbacks were handed more time than passed";
+        EXPECT_GE(t->sum, total - 0.31) << "time is lost only after the last call";
         t->removeFromParent();
     }
 }

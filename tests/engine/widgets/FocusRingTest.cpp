@@ -3,12 +3,14 @@
 // touches, and key chords as scripts write them.
 #include "engine/widgets/FocusRing.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/headless/SceneDump.h"
 #include "engine/input/KeyListener.h"
 #include "engine/input/TouchListener.h"
+#include "engine/scene/Director.h"
 #include "engine/widgets/Menu.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/RadioButton.h"
@@ -121,6 +123,62 @@ TEST_F(FocusRingTest, TabVisitsTheEnabledStopsInReadingOrderAndShiftTabGoesBack)
     frame();
     EXPECT_EQ(focused(), nullptr);
     EXPECT_FALSE(frames[0]->isVisible());
+}
+
+TEST_F(FocusRingTest, TheRingKeepsOffANeighbourAndAStillRingDrawsNothing) {
+    // Two buttons stacked a unit apart, as the menu's "1 Player" over "2 Players".
+    Menu* stack = Menu::create();
+    screen->addChild(stack);
+    MenuItem* upper = MenuItem::create([](Ref*) {});
+    MenuItem* lower = MenuItem::create([](Ref*) {});
+    for (MenuItem* item : {upper, lower}) {
+        item->setContentSize(Size(300, 100));
+        stack->addChild(item);
+    }
+    upper->setPosition(375, 1100);
+    lower->setPosition(375, 999);
+    frame();
+    FocusFrame* ring = nullptr;
+    auto ringBox = [&ring]() {
+        Rect box = ring->getChildren()[0]->getWorldBoundingBox();
+        for (Node* bar : ring->getChildren()) {
+            Rect b = bar->getWorldBoundingBox();
+            float x0 = std::min(box.getMinX(), b.getMinX()),
+                  y0 = std::min(box.getMinY(), b.getMinY());
+            float x1 = std::max(box.getMaxX(), b.getMaxX()),
+                  y1 = std::max(box.getMaxY(), b.getMaxY());
+            box = Rect(x0, y0, x1 - x0, y1 - y0);
+        }
+        return box;
+    };
+    struct Case {
+        MenuItem* item;
+        bool crowded;
+    };
+    for (const Case& c : {Case{upper, true}, Case{lower, true}, Case{items[0], false}}) {
+        SCOPED_TRACE(c.item == upper ? "upper" : c.item == lower ? "lower" : "alone");
+        for (int i = 0; i < 8 && focused() != c.item; ++i) key(KeyCode::Tab);
+        ASSERT_EQ(focused(), c.item);
+        for (Node* child : scene->getChildren())
+            if (auto* f = dynamic_cast<FocusFrame*>(child)) ring = f;
+        ASSERT_NE(ring, nullptr);
+        const Rect drawn = ringBox(), box = c.item->getWorldBoundingBox();
+        if (c.crowded) {
+            // Inside its own box, touching no other button.
+            MenuItem* other = c.item == upper ? lower : upper;
+            EXPECT_FALSE(drawn.intersectsRect(other->getWorldBoundingBox()));
+            EXPECT_GE(drawn.getMinY(), box.getMinY() - 1e-3);
+            EXPECT_LE(drawn.getMaxY(), box.getMaxY() + 1e-3);
+        } else {
+            EXPECT_LT(drawn.getMinX(), box.getMinX());
+            EXPECT_GT(drawn.getMaxY(), box.getMaxY());
+        }
+        // The ring follows its item every frame; standing still it asks for no redraw.
+        frame();
+        const uint64_t before = Director::getInstance()->getRedrawFrames();
+        frames(30);
+        EXPECT_EQ(Director::getInstance()->getRedrawFrames(), before);
+    }
 }
 
 TEST_F(FocusRingTest, EnterDoesWhatATapDoesAndTheBackKeyStaysTheListeners) {
