@@ -170,6 +170,13 @@ class AIVazeru : public OXPlayer {
     // a | b << 8 for the cell's pattern bytes a, b: one lookup per changed line.
     static uint16_t PAIR_LEVEL[65536];
     static void buildPairLevels();
+    // The search's two per-line sums read with one lookup of a direction's pattern pair
+    // (index: the cell's pattern bytes of side 0 | side 1 << 8): PAIR_PRIOR is PRIOR both ways
+    // round, LINE_RANK[own | other << 8] is RANK[LINE_CLASS[own][other]]. Byte tables keep
+    // them in cache, where the int tables they come from were not.
+    static unsigned char PAIR_PRIOR[65536];
+    static unsigned char LINE_RANK[65536];
+    static void buildPairSums();
 
     // Key index of a stone; the mask only matters on boards larger than the game's.
     static int keyIndex(int x, int y, int side) { return (x + 64 * y + 2048 * side) & 4095; }

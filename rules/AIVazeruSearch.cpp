@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "rules/AIVazeru.h"
 
@@ -26,6 +27,13 @@ inline int resultY(int64_t r) {
 }
 inline int resultValue(int64_t r) {
     return static_cast<int>(r >> 32);
+}
+
+// A cell's pattern bytes of one direction, side 0 low: the index of the pair tables.
+inline unsigned patternPair(const AIVazeru::OXCell& c, int dir) {
+    uint16_t v;
+    std::memcpy(&v, c.pattern[dir], sizeof v);
+    return v;
 }
 
 }  // namespace
@@ -292,15 +300,43 @@ int AIVazeru::evaluate() {
     int sum[2] = {0, 0};
     for (int i = 0; i < moveCount; ++i) {
         const OXCell& c = *stoneCells[i];
-        const int own = c.piece, other = !c.piece;
-        for (int d = 0; d < 4; ++d)
-            sum[own] += RANK[LINE_CLASS[c.pattern[d][own]][c.pattern[d][other]]];
+        int s = 0;
+        if (c.piece == 0) {
+            for (int d = 0; d < 4; ++d) s += LINE_RANK[patternPair(c, d)];
+        } else {
+            for (int d = 0; d < 4; ++d) {
+                const unsigned w = patternPair(c, d);
+                s += LINE_RANK[(w >> 8) | (w & 0xFF) << 8];
+            }
+        }
+        sum[c.piece] += s;
     }
     return sum[who] - sum[opp];
 }
 
 void AIVazeru::generateCand(OXMove* cand, int& n) {
     n = 0;
+    auto valueOf = [](const OXCell& c) {
+        int v = c.near1 != 0 ? 1 : 0;
+        for (int i = 0; i < 4; ++i) v += PAIR_PRIOR[patternPair(c, i)];
+        return static_cast<int16_t>(v);
+    };
+    if (statusCount[who][8] < 1 && statusCount[opp][8] < 1 && statusCount[who][7] < 1 &&
+        statusCount[opp][7] >= 1) {
+        // The opponent's open four or double threat: only the cells that block it or make a
+        // threat of our own.
+        if (box.left > box.right) return;
+        for (int y = box.top; y <= box.bottom; ++y)
+            for (int x = box.left; x <= box.right && n < MAX_CAND; ++x) {
+                const OXCell& c = cell[x][y];
+                if (c.piece != PIECE_EMPTY || (c.near1 == 0 && c.near2 == 0)) continue;
+                const int a = c.status4[who], b = c.status4[opp];
+                if (!((a >= 4 && a <= 8) || (b >= 4 && b <= 8))) continue;
+                const int v = valueOf(c);
+                if (v >= 1) cand[n++] = OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y), v};
+            }
+        return;
+    }
     int hx = 0, hy = 0;
     const HashEntry* e = hashCurrent;
     // The stored reply leads; the emptiness check keeps a key collision from corrupting
@@ -311,12 +347,32 @@ void AIVazeru::generateCand(OXMove* cand, int& n) {
         hy = e->y;
         cand[n++] = OXMove{static_cast<int16_t>(hx), static_cast<int16_t>(hy), 10000};
     }
-    auto valueOf = [](const OXCell& c) {
-        int v = c.near1 != 0 ? 1 : 0;
-        for (int i = 0; i < 4; ++i)
-            v += PRIOR[c.pattern[i][0]][c.pattern[i][1]] + PRIOR[c.pattern[i][1]][c.pattern[i][0]];
-        return static_cast<int16_t>(v);
-    };
+    // A threat on the board leaves one answer: the first candidate, in list order, that makes
+    // or blocks it. While the box cannot fill the list, that cell is found without valuing
+    // the others.
+    int side = -1, level = 0;
+    if (statusCount[who][8] >= 1) {
+        side = who, level = 8;
+    } else if (statusCount[opp][8] >= 1) {
+        side = opp, level = 8;
+    } else if (statusCount[who][7] >= 1) {
+        side = who, level = 7;
+    }
+    if (side >= 0 && box.left <= box.right &&
+        (box.right - box.left + 1) * (box.bottom - box.top + 1) < MAX_CAND) {
+        if (n == 1 && cell[hx][hy].status4[side] == level) return;
+        for (int y = box.top; y <= box.bottom; ++y)
+            for (int x = box.left; x <= box.right; ++x) {
+                const OXCell& c = cell[x][y];
+                if (c.piece != PIECE_EMPTY || c.status4[side] != level) continue;
+                if ((c.near1 == 0 && c.near2 == 0) || (x == hx && y == hy)) continue;
+                const int v = valueOf(c);
+                if (v < 2) continue;
+                cand[0] = OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y), v};
+                n = 1;
+                return;
+            }
+    }
     if (box.left <= box.right) {
         for (int y = box.top; y <= box.bottom; ++y)
             for (int x = box.left; x <= box.right && n < MAX_CAND; ++x) {
@@ -327,33 +383,12 @@ void AIVazeru::generateCand(OXMove* cand, int& n) {
                 if (v >= 2) cand[n++] = OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y), v};
             }
     }
-
-    // A threat on the board leaves one answer, or the few cells that meet an open four.
-    auto only = [&](int side, int level) {
+    if (side >= 0) {
         for (int i = 0; i < n; ++i)
             if (cell[cand[i].x][cand[i].y].status4[side] == level) {
                 cand[0] = cand[i];
                 n = 1;
                 return;
-            }
-    };
-    if (statusCount[who][8] >= 1) {
-        only(who, 8);
-    } else if (statusCount[opp][8] >= 1) {
-        only(opp, 8);
-    } else if (statusCount[who][7] >= 1) {
-        only(who, 7);
-    } else if (statusCount[opp][7] >= 1) {
-        n = 0;
-        if (box.left > box.right) return;
-        for (int y = box.top; y <= box.bottom; ++y)
-            for (int x = box.left; x <= box.right && n < MAX_CAND; ++x) {
-                const OXCell& c = cell[x][y];
-                if (c.piece != PIECE_EMPTY || (c.near1 == 0 && c.near2 == 0)) continue;
-                const int a = c.status4[who], b = c.status4[opp];
-                if (!((a >= 4 && a <= 8) || (b >= 4 && b <= 8))) continue;
-                const int v = valueOf(c);
-                if (v >= 1) cand[n++] = OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y), v};
             }
     }
 }
