@@ -46,6 +46,11 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
     turnNodes = 0;
     rootFirstX = rootFirstY = 0;
     rootDone = false;
+    rootFilter = false;
+    rootThreat = false;
+    threatNodes = 0;
+    threatDeadline = 0;
+    rootMoveCount = moveCount;
     timeoutTurn = info_timeout_turn;
     timeLeft = info_time_left;
     startTime = getTime();
@@ -73,8 +78,13 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
         y = resultY(r) - 4;
         value = resultValue(r);
         reached = depth;
+    } else if (threatSearch && threatRoot(x, y, value)) {
+        reached = 1;  // a forced win, played at once
+        threatDeadline = 0;
     } else {
+        threatDeadline = 0;  // the leaves' short searches go by their node budget alone
         int previousNodes = -1;
+        int previousValue = 0, stableDepths = 0;
         double growth[2] = {0, 0};  // node growth of the last two depths, newest first
         for (int d = 2; d <= 50; ++d) {
             const int64_t t0 = getTime();
@@ -96,8 +106,12 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
                 }
                 break;
             }
-            x = resultX(r) - 4;
-            y = resultY(r) - 4;
+            const int bestX = resultX(r) - 4, bestY = resultY(r) - 4;
+            stableDepths = d > 2 && bestX == x && bestY == y ? stableDepths + 1 : 0;
+            const bool dropped = d > 2 && resultValue(r) < previousValue - 40;
+            previousValue = resultValue(r);
+            x = bestX;
+            y = bestY;
             value = resultValue(r);
             reached = d;
             if (hashSize < 2 * static_cast<uint64_t>(nodes)) growTable(2 * nodes);
@@ -112,6 +126,16 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
                 const int64_t spent = now - startTime;
                 std::printf("%6d%9d%6d%4d\n", value, nodes,
                             spent > 0 ? static_cast<int>(turnNodes * 1000 / spent) : 0, d);
+            }
+            if (threatSearch) {
+                // A proven result needs no more; an unclear one (a threat on the board, the
+                // best move still changing, the value falling) gets the whole turn: a depth
+                // the clock cuts short still keeps its best finished move.
+                if (std::abs(value) >= WIN_MIN) break;
+                if (rootThreat || stableDepths < 2 || dropped) {
+                    if (now + 5 >= stopTime()) break;
+                    continue;
+                }
             }
             if (!growthDeepening) {
                 if (now + 5 * (now - t0) >= stopTime()) break;
@@ -188,6 +212,14 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
     }
 
     if (depth == 0) return pack(0, 0, evaluate());
+    if (threatSearch && !root && moveCount - rootMoveCount <= 2 &&
+        statusCount[who][4] + statusCount[who][5] + statusCount[who][6] > 0) {
+        // The tournament engine looks for a run of fours one and two plies below the root, where
+        // there are few nodes: a root move that allows the opponent one is seen to lose, and
+        // an answer that allows one of ours is seen to fail, however deep the fours go.
+        const int r = vcf(31, 400);
+        if (r > 0) return pack(0, 0, WIN_MAX - r);
+    }
 
     int best = alpha - 1;
     int bestX = 0, bestY = 0;
@@ -222,6 +254,7 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
         for (int i = 0; i < count; ++i) {
             const OXMove& m = moveList[i];
             if (forbidCheck && cell[m.x][m.y].status4[who] == 9) continue;
+            if (root && rootFilter && rootBanned[m.x][m.y]) continue;
             tried = true;
             const int childBeta = static_cast<int16_t>(best >= -WIN_MIN ? -best - 1 : -best);
 
