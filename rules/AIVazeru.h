@@ -222,6 +222,8 @@ class AIVazeru : public OXPlayer {
     // The tournament engine's look at the root before deepening: a win of ours by force is
     // played at once (true); a forced win the opponent holds bans the root moves that leave it.
     bool threatRoot(int& x, int& y, int& value);
+    // The book's answer (internal cell) leaves the opponent no forced win, and we had none.
+    bool bookMoveIsSafe(int bx, int by);
     int threatBudget = 0;
     int rootMoveCount = 0;  // stones on the board when the turn began
 

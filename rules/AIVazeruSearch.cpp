@@ -64,7 +64,11 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
         y = boardHeight / 2;
         return;
     }
-    if (databaseMove(x, y)) return;
+    if (databaseMove(x, y)) {
+        // The book knows shapes, not threats: the tournament engine plays its answer only when
+        // that leaves the opponent no forced win the threat search can find.
+        if (!threatSearch || info_renju != 0 || bookMoveIsSafe(x + 4, y + 4)) return;
+    }
     if (time >= 1) timeoutTurn = time * 1000;
 
     int value = 0;

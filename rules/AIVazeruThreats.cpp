@@ -86,9 +86,11 @@ int AIVazeru::threatAttack(int plies, bool threes, bool top) {
             // defender's level at the cell breaks ties: attacking there also blocks.
             const int o = c.status4[opp];
             const int v = (makesFour(s) ? 100 + 10 * s : 10 * s) + (o >= 1 && o <= 8 ? o : 0);
-            list[n++] = OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(v)};
+            list[n++] =
+                OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(v)};
         }
-    std::stable_sort(list, list + n, [](const OXMove& a, const OXMove& b) { return a.value > b.value; });
+    std::stable_sort(list, list + n,
+                     [](const OXMove& a, const OXMove& b) { return a.value > b.value; });
     for (int i = 0; i < n; ++i) {
         _move(list[i].x, list[i].y, true);
         const int r = threatDefend(plies - 1, threes);
@@ -129,7 +131,8 @@ int AIVazeru::threatDefend(int plies, bool threes) {
             list[n++] = OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y),
                                static_cast<int16_t>(b * 10 + a)};
         }
-    std::stable_sort(list, list + n, [](const OXMove& a, const OXMove& b) { return a.value > b.value; });
+    std::stable_sort(list, list + n,
+                     [](const OXMove& a, const OXMove& b) { return a.value > b.value; });
     int longest = 0;
     for (int i = 0; i < n; ++i) {
         _move(list[i].x, list[i].y, true);
@@ -198,4 +201,17 @@ bool AIVazeru::threatRoot(int& x, int& y, int& value) {
     const int unknown = n - safe - banned;
     rootFilter = banned > 0 && safe + unknown > 0;
     return false;
+}
+
+bool AIVazeru::bookMoveIsSafe(int bx, int by) {
+    if (bx < 4 || by < 4 || bx >= boardWidth + 4 || by >= boardHeight + 4 ||
+        cell[bx][by].piece != PIECE_EMPTY)
+        return false;
+    threatDeadline = startTime + (stopTime() - startTime) / 4;
+    // A win of our own is worth more than the book's move.
+    if (vcf(40, 20000) > 0) return false;
+    _move(bx, by, true);
+    const bool lost = quickWinSearch() > 0 || vcf(40, 20000) > 0 || vct(17, 30000) > 0;
+    undo();
+    return !lost;
 }
