@@ -222,6 +222,7 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
         // there are few nodes: a root move that allows the opponent one is seen to lose, and
         // an answer that allows one of ours is seen to fail, however deep the fours go.
         const int r = vcf(31, 400);
+        clockCheck -= 400 - threatBudget;  // its nodes count towards the next clock read
         if (r > 0) return pack(0, 0, WIN_MAX - r);
     }
 
