@@ -132,11 +132,12 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
                             spent > 0 ? static_cast<int>(turnNodes * 1000 / spent) : 0, d);
             }
             if (threatSearch) {
-                // A proven result needs no more; an unclear one (a threat on the board, the
-                // best move still changing, the value falling) gets the whole turn: a depth
-                // the clock cuts short still keeps its best finished move.
+                // A proven result needs no more; anything short of a best move that has held
+                // for four depths with its value (a threat on the board, the best move still
+                // changing, the value falling) gets the whole turn: a depth the clock cuts
+                // short still keeps its best finished move.
                 if (std::abs(value) >= WIN_MIN) break;
-                if (rootThreat || stableDepths < 2 || dropped) {
+                if (rootThreat || stableDepths < 4 || dropped) {
                     if (now + 5 >= stopTime()) break;
                     continue;
                 }

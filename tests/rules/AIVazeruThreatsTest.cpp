@@ -223,6 +223,9 @@ TEST(AIVazeruThreats, EngineTurnKeepsToItsBudget) {
         const int64_t start = clock.now;
         engineTurn(*ai, clock, budget, x, y);
         EXPECT_LE(clock.now - start, budget);
+        // Nothing is proven here and the best move has not yet held for long: the turn is
+        // used nearly to its end (the search stops 30 ms early, the clock moves 2 ms a read).
+        EXPECT_GE(clock.now - start, budget - 40);
         EXPECT_GT(ai->turnNodes, 0);
         EXPECT_EQ(ai->cell[x + 4][y + 4].piece, PIECE_EMPTY);
     }
