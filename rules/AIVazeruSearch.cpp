@@ -175,7 +175,11 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
 }
 
 int64_t AIVazeru::stopTime() {
-    return startTime + std::min(timeoutTurn, timeLeft / 7) - 30;
+    const int turn = std::min(timeoutTurn, timeLeft / 7);
+    // The tournament engine keeps a twentieth of the turn besides: it spends turns to their
+    // end, and on a busy machine the last clock read, a table growing between depths or the
+    // answer's way out can come late.
+    return startTime + turn - 30 - (threatSearch ? turn / 20 : 0);
 }
 
 int AIVazeru::candComp(const void* a, const void* b) {

@@ -224,8 +224,9 @@ TEST(AIVazeruThreats, EngineTurnKeepsToItsBudget) {
         engineTurn(*ai, clock, budget, x, y);
         EXPECT_LE(clock.now - start, budget);
         // Nothing is proven here and the best move has not yet held for long: the turn is
-        // used nearly to its end (the search stops 30 ms early, the clock moves 2 ms a read).
-        EXPECT_GE(clock.now - start, budget - 40);
+        // used nearly to its end (the search keeps 30 ms and a twentieth of the turn, the
+        // clock moves 2 ms a read).
+        EXPECT_GE(clock.now - start, budget - 30 - budget / 20 - 10);
         EXPECT_GT(ai->turnNodes, 0);
         EXPECT_EQ(ai->cell[x + 4][y + 4].piece, PIECE_EMPTY);
     }
