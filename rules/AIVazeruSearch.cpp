@@ -118,7 +118,10 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
             y = bestY;
             value = resultValue(r);
             reached = d;
-            if (hashSize < 2 * static_cast<uint64_t>(nodes)) growTable(2 * nodes);
+            // Growing the table clears it: the tournament engine sized it for the whole turn
+            // up front, and a clear of a hundred megabytes mid-turn would come late on the
+            // clock.
+            if (!threatSearch && hashSize < 2 * static_cast<uint64_t>(nodes)) growTable(2 * nodes);
             const int64_t now = getTime();
             if (terminateAI != 0 || nodes == previousNodes) break;
             if (previousNodes > 0) {
