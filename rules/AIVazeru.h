@@ -171,7 +171,8 @@ class AIVazeru : public OXPlayer {
     // the first move of a win found, internal coordinates.
     int vcf(int maxPlies, int budget);
     int vct(int maxPlies, int budget);
-    bool threatSearch = false;  // also: the leaves look for a short VCF of the side to move
+    bool threatSearch = false;  // the tournament engine's threat search, under freestyle rules
+    bool threatsOn = false;     // this turn's: threatSearch, and the rules are freestyle
     int threatX = 0, threatY = 0;
     int64_t threatDeadline = 0;
     int64_t threatNodes = 0;  // threat-search nodes of this turn

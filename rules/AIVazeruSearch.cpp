@@ -51,6 +51,9 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
     threatNodes = 0;
     threatDeadline = 0;
     rootMoveCount = moveCount;
+    // Other rules than freestyle are played as before: the threat levels the threat search
+    // reads know nothing of forbidden cells.
+    threatsOn = threatSearch && info_renju == 0 && info_exact5 == 0;
     timeoutTurn = info_timeout_turn;
     timeLeft = info_time_left;
     startTime = getTime();
@@ -67,7 +70,7 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
     if (databaseMove(x, y)) {
         // The book knows shapes, not threats: the tournament engine plays its answer only when
         // that leaves the opponent no forced win the threat search can find.
-        if (!threatSearch || info_renju != 0 || bookMoveIsSafe(x + 4, y + 4)) return;
+        if (!threatsOn || bookMoveIsSafe(x + 4, y + 4)) return;
     }
     if (time >= 1) timeoutTurn = time * 1000;
 
@@ -82,7 +85,7 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
         y = resultY(r) - 4;
         value = resultValue(r);
         reached = depth;
-    } else if (threatSearch && threatRoot(x, y, value)) {
+    } else if (threatsOn && threatRoot(x, y, value)) {
         reached = 1;  // a forced win, played at once
         threatDeadline = 0;
     } else {
@@ -121,7 +124,7 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
             // Growing the table clears it: the tournament engine sized it for the whole turn
             // up front, and a clear of a hundred megabytes mid-turn would come late on the
             // clock.
-            if (!threatSearch && hashSize < 2 * static_cast<uint64_t>(nodes)) growTable(2 * nodes);
+            if (!threatsOn && hashSize < 2 * static_cast<uint64_t>(nodes)) growTable(2 * nodes);
             const int64_t now = getTime();
             if (terminateAI != 0 || nodes == previousNodes) break;
             if (previousNodes > 0) {
@@ -134,7 +137,7 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
                 std::printf("%6d%9d%6d%4d\n", value, nodes,
                             spent > 0 ? static_cast<int>(turnNodes * 1000 / spent) : 0, d);
             }
-            if (threatSearch) {
+            if (threatsOn) {
                 // A proven result needs no more; anything short of a best move that has held
                 // for four depths with its value (a threat on the board, the best move still
                 // changing, the value falling) gets the whole turn: a depth the clock cuts
@@ -182,7 +185,7 @@ int64_t AIVazeru::stopTime() {
     // The tournament engine keeps a twentieth of the turn besides: it spends turns to their
     // end, and on a busy machine the last clock read, a table growing between depths or the
     // answer's way out can come late.
-    return startTime + turn - 30 - (threatSearch ? turn / 20 : 0);
+    return startTime + turn - 30 - (threatsOn ? turn / 20 : 0);
 }
 
 int AIVazeru::candComp(const void* a, const void* b) {
@@ -224,7 +227,7 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
     }
 
     if (depth == 0) return pack(0, 0, evaluate());
-    if (threatSearch && !root && moveCount - rootMoveCount <= 2 &&
+    if (threatsOn && !root && moveCount - rootMoveCount <= 2 &&
         statusCount[who][4] + statusCount[who][5] + statusCount[who][6] > 0) {
         // The tournament engine looks for a run of fours one and two plies below the root, where
         // there are few nodes: a root move that allows the opponent one is seen to lose, and
