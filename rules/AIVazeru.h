@@ -165,11 +165,35 @@ class AIVazeru : public OXPlayer {
     bool rootDone = false;
     int rootDoneX = 0, rootDoneY = 0, rootDoneValue = 0;
 
+    // Threat-space search (the tournament engine, with threatSearch): plies to a five for the
+    // side to move by fours alone (vcf) or by threes and fours (vct), 0 when none was found
+    // within maxPlies and budget nodes (or before threatDeadline, when not 0). threatX/Y is
+    // the first move of a win found, internal coordinates.
+    int vcf(int maxPlies, int budget);
+    int vct(int maxPlies, int budget);
+    bool threatSearch = false;  // the tournament engine's threat search, under freestyle rules
+    bool threatsOn = false;     // this turn's: threatSearch, and the rules are freestyle
+    int threatX = 0, threatY = 0;
+    int64_t threatDeadline = 0;
+    int64_t threatNodes = 0;  // threat-search nodes of this turn
+    // With threatSearch, the root's moves that were found to let the opponent win by force;
+    // rootFilter is set when some other move avoids that.
+    bool rootFilter = false;
+    bool rootBanned[MAX_X][MAX_Y] = {};
+    bool rootThreat = false;  // the opponent had a forced win if we passed (the turn is unclear)
+
   private:
     // Both sides' line levels of one direction, STATUS1[a][b] | STATUS1[b][a] << 8 at index
     // a | b << 8 for the cell's pattern bytes a, b: one lookup per changed line.
     static uint16_t PAIR_LEVEL[65536];
     static void buildPairLevels();
+    // The search's two per-line sums read with one lookup of a direction's pattern pair
+    // (index: the cell's pattern bytes of side 0 | side 1 << 8): PAIR_PRIOR is PRIOR both ways
+    // round, LINE_RANK[own | other << 8] is RANK[LINE_CLASS[own][other]]. Byte tables keep
+    // them in cache, where the int tables they come from were not.
+    static unsigned char PAIR_PRIOR[65536];
+    static unsigned char LINE_RANK[65536];
+    static void buildPairSums();
 
     // Key index of a stone; the mask only matters on boards larger than the game's.
     static int keyIndex(int x, int y, int side) { return (x + 64 * y + 2048 * side) & 4095; }
@@ -192,6 +216,17 @@ class AIVazeru : public OXPlayer {
     template <int SIDE>
     void restoreLines(OXCell* q, uint32_t mark4);
     int collectNear(OXMove* cand);
+    int threatAttack(int plies, bool threes, bool top);
+    int threatDefend(int plies, bool threes);
+    bool threatOutOfTime();
+    bool findLevel(int side, int level, int& cx, int& cy) const;
+    // The tournament engine's look at the root before deepening: a win of ours by force is
+    // played at once (true); a forced win the opponent holds bans the root moves that leave it.
+    bool threatRoot(int& x, int& y, int& value);
+    // The book's answer (internal cell) leaves the opponent no forced win, and we had none.
+    bool bookMoveIsSafe(int bx, int by);
+    int threatBudget = 0;
+    int rootMoveCount = 0;  // stones on the board when the turn began
 
     uint64_t hashTouched;     // entries below this may have been written since allocation
     uint64_t hashStepSize;    // the hashSize that hashStep was made for

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "rules/AIVazeru.h"
 
@@ -28,6 +29,13 @@ inline int resultValue(int64_t r) {
     return static_cast<int>(r >> 32);
 }
 
+// A cell's pattern bytes of one direction, side 0 low: the index of the pair tables.
+inline unsigned patternPair(const AIVazeru::OXCell& c, int dir) {
+    uint16_t v;
+    std::memcpy(&v, c.pattern[dir], sizeof v);
+    return v;
+}
+
 }  // namespace
 
 void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
@@ -38,6 +46,14 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
     turnNodes = 0;
     rootFirstX = rootFirstY = 0;
     rootDone = false;
+    rootFilter = false;
+    rootThreat = false;
+    threatNodes = 0;
+    threatDeadline = 0;
+    rootMoveCount = moveCount;
+    // Other rules than freestyle are played as before: the threat levels the threat search
+    // reads know nothing of forbidden cells.
+    threatsOn = threatSearch && info_renju == 0 && info_exact5 == 0;
     timeoutTurn = info_timeout_turn;
     timeLeft = info_time_left;
     startTime = getTime();
@@ -51,7 +67,11 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
         y = boardHeight / 2;
         return;
     }
-    if (databaseMove(x, y)) return;
+    if (databaseMove(x, y)) {
+        // The book knows shapes, not threats: the tournament engine plays its answer only when
+        // that leaves the opponent no forced win the threat search can find.
+        if (!threatsOn || bookMoveIsSafe(x + 4, y + 4)) return;
+    }
     if (time >= 1) timeoutTurn = time * 1000;
 
     int value = 0;
@@ -65,8 +85,13 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
         y = resultY(r) - 4;
         value = resultValue(r);
         reached = depth;
+    } else if (threatsOn && threatRoot(x, y, value)) {
+        reached = 1;  // a forced win, played at once
+        threatDeadline = 0;
     } else {
+        threatDeadline = 0;  // the leaves' short searches go by their node budget alone
         int previousNodes = -1;
+        int previousValue = 0, stableDepths = 0;
         double growth[2] = {0, 0};  // node growth of the last two depths, newest first
         for (int d = 2; d <= 50; ++d) {
             const int64_t t0 = getTime();
@@ -88,11 +113,18 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
                 }
                 break;
             }
-            x = resultX(r) - 4;
-            y = resultY(r) - 4;
+            const int bestX = resultX(r) - 4, bestY = resultY(r) - 4;
+            stableDepths = d > 2 && bestX == x && bestY == y ? stableDepths + 1 : 0;
+            const bool dropped = d > 2 && resultValue(r) < previousValue - 40;
+            previousValue = resultValue(r);
+            x = bestX;
+            y = bestY;
             value = resultValue(r);
             reached = d;
-            if (hashSize < 2 * static_cast<uint64_t>(nodes)) growTable(2 * nodes);
+            // Growing the table clears it: the tournament engine sized it for the whole turn
+            // up front, and a clear of a hundred megabytes mid-turn would come late on the
+            // clock.
+            if (!threatsOn && hashSize < 2 * static_cast<uint64_t>(nodes)) growTable(2 * nodes);
             const int64_t now = getTime();
             if (terminateAI != 0 || nodes == previousNodes) break;
             if (previousNodes > 0) {
@@ -104,6 +136,17 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
                 const int64_t spent = now - startTime;
                 std::printf("%6d%9d%6d%4d\n", value, nodes,
                             spent > 0 ? static_cast<int>(turnNodes * 1000 / spent) : 0, d);
+            }
+            if (threatsOn) {
+                // A proven result needs no more; anything short of a best move that has held
+                // for four depths with its value (a threat on the board, the best move still
+                // changing, the value falling) gets the whole turn: a depth the clock cuts
+                // short still keeps its best finished move.
+                if (std::abs(value) >= WIN_MIN) break;
+                if (rootThreat || stableDepths < 4 || dropped) {
+                    if (now + 5 >= stopTime()) break;
+                    continue;
+                }
             }
             if (!growthDeepening) {
                 if (now + 5 * (now - t0) >= stopTime()) break;
@@ -138,7 +181,11 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
 }
 
 int64_t AIVazeru::stopTime() {
-    return startTime + std::min(timeoutTurn, timeLeft / 7) - 30;
+    const int turn = std::min(timeoutTurn, timeLeft / 7);
+    // The tournament engine keeps a twentieth of the turn besides: it spends turns to their
+    // end, and on a busy machine the last clock read, a table growing between depths or the
+    // answer's way out can come late.
+    return startTime + turn - 30 - (threatsOn ? turn / 20 : 0);
 }
 
 int AIVazeru::candComp(const void* a, const void* b) {
@@ -180,6 +227,15 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
     }
 
     if (depth == 0) return pack(0, 0, evaluate());
+    if (threatsOn && !root && moveCount - rootMoveCount <= 2 &&
+        statusCount[who][4] + statusCount[who][5] + statusCount[who][6] > 0) {
+        // The tournament engine looks for a run of fours one and two plies below the root, where
+        // there are few nodes: a root move that allows the opponent one is seen to lose, and
+        // an answer that allows one of ours is seen to fail, however deep the fours go.
+        const int r = vcf(31, 400);
+        clockCheck -= 400 - threatBudget;  // its nodes count towards the next clock read
+        if (r > 0) return pack(0, 0, WIN_MAX - r);
+    }
 
     int best = alpha - 1;
     int bestX = 0, bestY = 0;
@@ -214,10 +270,19 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
         for (int i = 0; i < count; ++i) {
             const OXMove& m = moveList[i];
             if (forbidCheck && cell[m.x][m.y].status4[who] == 9) continue;
+            if (root && rootFilter && rootBanned[m.x][m.y]) continue;
             tried = true;
             const int childBeta = static_cast<int16_t>(best >= -WIN_MIN ? -best - 1 : -best);
 
             const int k = keyIndex(m.x, m.y, who);
+            if (hashSize != 0 && i + 1 < count) {
+                // The next move's entry is needed as soon as this one's search is done, and
+                // near the leaves that is soon: start its load now.
+                const OXMove& next = moveList[i + 1];
+                uint64_t j = hashIndex + hashStep[keyIndex(next.x, next.y, who)];
+                if (j >= hashSize) j -= hashSize;
+                __builtin_prefetch(hashTable + j);
+            }
             hashCheck1 += hashValB[k];
             hashCheck2 += hashValC[k];
             const uint64_t savedIndex = hashIndex;
@@ -292,15 +357,43 @@ int AIVazeru::evaluate() {
     int sum[2] = {0, 0};
     for (int i = 0; i < moveCount; ++i) {
         const OXCell& c = *stoneCells[i];
-        const int own = c.piece, other = !c.piece;
-        for (int d = 0; d < 4; ++d)
-            sum[own] += RANK[LINE_CLASS[c.pattern[d][own]][c.pattern[d][other]]];
+        int s = 0;
+        if (c.piece == 0) {
+            for (int d = 0; d < 4; ++d) s += LINE_RANK[patternPair(c, d)];
+        } else {
+            for (int d = 0; d < 4; ++d) {
+                const unsigned w = patternPair(c, d);
+                s += LINE_RANK[(w >> 8) | (w & 0xFF) << 8];
+            }
+        }
+        sum[c.piece] += s;
     }
     return sum[who] - sum[opp];
 }
 
 void AIVazeru::generateCand(OXMove* cand, int& n) {
     n = 0;
+    auto valueOf = [](const OXCell& c) {
+        int v = c.near1 != 0 ? 1 : 0;
+        for (int i = 0; i < 4; ++i) v += PAIR_PRIOR[patternPair(c, i)];
+        return static_cast<int16_t>(v);
+    };
+    if (statusCount[who][8] < 1 && statusCount[opp][8] < 1 && statusCount[who][7] < 1 &&
+        statusCount[opp][7] >= 1) {
+        // The opponent's open four or double threat: only the cells that block it or make a
+        // threat of our own.
+        if (box.left > box.right) return;
+        for (int y = box.top; y <= box.bottom; ++y)
+            for (int x = box.left; x <= box.right && n < MAX_CAND; ++x) {
+                const OXCell& c = cell[x][y];
+                if (c.piece != PIECE_EMPTY || (c.near1 == 0 && c.near2 == 0)) continue;
+                const int a = c.status4[who], b = c.status4[opp];
+                if (!((a >= 4 && a <= 8) || (b >= 4 && b <= 8))) continue;
+                const int v = valueOf(c);
+                if (v >= 1) cand[n++] = OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y), v};
+            }
+        return;
+    }
     int hx = 0, hy = 0;
     const HashEntry* e = hashCurrent;
     // The stored reply leads; the emptiness check keeps a key collision from corrupting
@@ -311,12 +404,32 @@ void AIVazeru::generateCand(OXMove* cand, int& n) {
         hy = e->y;
         cand[n++] = OXMove{static_cast<int16_t>(hx), static_cast<int16_t>(hy), 10000};
     }
-    auto valueOf = [](const OXCell& c) {
-        int v = c.near1 != 0 ? 1 : 0;
-        for (int i = 0; i < 4; ++i)
-            v += PRIOR[c.pattern[i][0]][c.pattern[i][1]] + PRIOR[c.pattern[i][1]][c.pattern[i][0]];
-        return static_cast<int16_t>(v);
-    };
+    // A threat on the board leaves one answer: the first candidate, in list order, that makes
+    // or blocks it. While the box cannot fill the list, that cell is found without valuing
+    // the others.
+    int side = -1, level = 0;
+    if (statusCount[who][8] >= 1) {
+        side = who, level = 8;
+    } else if (statusCount[opp][8] >= 1) {
+        side = opp, level = 8;
+    } else if (statusCount[who][7] >= 1) {
+        side = who, level = 7;
+    }
+    if (side >= 0 && box.left <= box.right &&
+        (box.right - box.left + 1) * (box.bottom - box.top + 1) < MAX_CAND) {
+        if (n == 1 && cell[hx][hy].status4[side] == level) return;
+        for (int y = box.top; y <= box.bottom; ++y)
+            for (int x = box.left; x <= box.right; ++x) {
+                const OXCell& c = cell[x][y];
+                if (c.piece != PIECE_EMPTY || c.status4[side] != level) continue;
+                if ((c.near1 == 0 && c.near2 == 0) || (x == hx && y == hy)) continue;
+                const int v = valueOf(c);
+                if (v < 2) continue;
+                cand[0] = OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y), v};
+                n = 1;
+                return;
+            }
+    }
     if (box.left <= box.right) {
         for (int y = box.top; y <= box.bottom; ++y)
             for (int x = box.left; x <= box.right && n < MAX_CAND; ++x) {
@@ -327,33 +440,12 @@ void AIVazeru::generateCand(OXMove* cand, int& n) {
                 if (v >= 2) cand[n++] = OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y), v};
             }
     }
-
-    // A threat on the board leaves one answer, or the few cells that meet an open four.
-    auto only = [&](int side, int level) {
+    if (side >= 0) {
         for (int i = 0; i < n; ++i)
             if (cell[cand[i].x][cand[i].y].status4[side] == level) {
                 cand[0] = cand[i];
                 n = 1;
                 return;
-            }
-    };
-    if (statusCount[who][8] >= 1) {
-        only(who, 8);
-    } else if (statusCount[opp][8] >= 1) {
-        only(opp, 8);
-    } else if (statusCount[who][7] >= 1) {
-        only(who, 7);
-    } else if (statusCount[opp][7] >= 1) {
-        n = 0;
-        if (box.left > box.right) return;
-        for (int y = box.top; y <= box.bottom; ++y)
-            for (int x = box.left; x <= box.right && n < MAX_CAND; ++x) {
-                const OXCell& c = cell[x][y];
-                if (c.piece != PIECE_EMPTY || (c.near1 == 0 && c.near2 == 0)) continue;
-                const int a = c.status4[who], b = c.status4[opp];
-                if (!((a >= 4 && a <= 8) || (b >= 4 && b <= 8))) continue;
-                const int v = valueOf(c);
-                if (v >= 1) cand[n++] = OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y), v};
             }
     }
 }

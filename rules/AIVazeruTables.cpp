@@ -18,6 +18,8 @@ unsigned char AIVazeru::LINE_CLASS[256][256];
 int AIVazeru::RANK[AIVazeru::LINE_CLASSES];
 int AIVazeru::PRIOR[256][256];
 uint16_t AIVazeru::PAIR_LEVEL[65536];
+unsigned char AIVazeru::PAIR_PRIOR[65536];
+unsigned char AIVazeru::LINE_RANK[65536];
 
 namespace {
 
@@ -156,10 +158,19 @@ void AIVazeru::buildPairLevels() {
             PAIR_LEVEL[a | b << 8] = static_cast<uint16_t>(STATUS1[a][b] | STATUS1[b][a] << 8);
 }
 
+void AIVazeru::buildPairSums() {
+    for (int a = 0; a < 256; ++a)
+        for (int b = 0; b < 256; ++b) {
+            PAIR_PRIOR[a | b << 8] = static_cast<unsigned char>(PRIOR[a][b] + PRIOR[b][a]);
+            LINE_RANK[a | b << 8] = static_cast<unsigned char>(RANK[LINE_CLASS[a][b]]);
+        }
+}
+
 void AIVazeru::init() {
     std::call_once(g_once, [] {
         buildAll();
         buildPairLevels();
+        buildPairSums();
     });
 }
 

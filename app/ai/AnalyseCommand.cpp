@@ -27,6 +27,7 @@ std::string nameOf(int x, int y) {
 
 AnalyseCommand::Report AnalyseCommand::analyse(const GameInput& /*game*/, const OXGame& record,
                                                int level, int timeMs) {
+    const auto began = std::chrono::steady_clock::now();
     Report r;
     r.toMove = record.who;
     if (record.finished) {
@@ -46,10 +47,22 @@ AnalyseCommand::Report AnalyseCommand::analyse(const GameInput& /*game*/, const 
     // A search, not a book answer: the book knows moves, not their values.
     const int bookBefore = info_book;
     info_book = 0;
+    // With a time, every search of the analysis shares it: the first gets what is left of it
+    // after setting up, the principal line's searches what the first left over.
+    auto msLeft = [&] {
+        const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::steady_clock::now() - began)
+                               .count();
+        return timeMs - static_cast<long long>(spent);
+    };
     auto search = [&](int& x, int& y) {
         if (timeMs > 0) {
+            // The search stops 30 ms before its budget; below that there is no search left.
+            const long long left = msLeft();
+            if (left < 40) return false;
             ai->growthDeepening = true;
-            info_timeout_turn = timeMs;
+            ai->threatSearch = true;
+            info_timeout_turn = static_cast<int>(left);
             info_time_left = 1000000000;
             ai->yourTurn(x, y, 0, 0);
         } else {
@@ -58,9 +71,17 @@ AnalyseCommand::Report AnalyseCommand::analyse(const GameInput& /*game*/, const 
             ai->yourTurn(x, y, depth, time);
         }
         r.nodes += ai->turnNodes;
+        return true;
     };
     int x = -1, y = -1;
-    search(x, y);
+    if (!search(x, y)) {
+        // Too little time for any search: the first candidate the model offers.
+        OXMove list[AIVazeru::MAX_CAND];
+        int n = 0;
+        ai->generateCand(list, n);
+        x = n > 0 ? list[0].x - 4 : MoveNotation::SIZE / 2;
+        y = n > 0 ? list[0].y - 4 : MoveNotation::SIZE / 2;
+    }
     r.best = nameOf(x, y);
     r.value = ai->searchValue;
     r.depth = ai->searchDepth;
@@ -89,8 +110,7 @@ AnalyseCommand::Report AnalyseCommand::analyse(const GameInput& /*game*/, const 
         walk.move(x, y);
         ai->move(x, y);
         ++placed;
-        if (walk.finished) break;
-        search(x, y);
+        if (walk.finished || !search(x, y)) break;
         sign = -sign;
         ++steps;
     }
@@ -129,7 +149,7 @@ AnalyseCommand::Report AnalyseCommand::analyse(const GameInput& /*game*/, const 
         } else if (decided) {
             // A decided line ends in the threat solver, which keeps no moves: ask the search
             // for each move of it (quick, the threats leave few candidates).
-            search(cx, cy);
+            if (!search(cx, cy)) break;
         } else {
             break;
         }

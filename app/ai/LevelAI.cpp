@@ -26,6 +26,7 @@ LevelAI::LevelAI(int lvl) : level(lvl) {
     } else {
         strong = std::make_unique<AIVazeru>();
         strong->growthDeepening = level == FREE;
+        strong->threatSearch = level == FREE;
         ai = strong.get();
     }
 }

@@ -1,0 +1,217 @@
+// The tournament engine's threat-space search: victory by continuous fours (VCF) and by threes
+// and fours (VCT) for the side to move, over the same position model as the main search. The
+// attacker tries only moves that make a four (or, for VCT, an open three); the defender must
+// answer a four at its one cell, and an open three at any cell where the attacker would make a
+// four, or with a four of its own. A line is proven only when every such answer loses, and a
+// search that runs out of nodes or plies proves nothing, so a reported win is a real one as
+// far as the model's line levels go.
+#include <algorithm>
+
+#include "rules/AIVazeru.h"
+
+namespace {
+
+// The status4 levels that make a four (4..7, 7 being an open or double four) and those that
+// make an open three without a four (1..3).
+inline bool makesFour(int s) {
+    return s >= 4 && s <= 7;
+}
+inline bool makesThree(int s) {
+    return s >= 1 && s <= 3;
+}
+
+}  // namespace
+
+bool AIVazeru::threatOutOfTime() {
+    if (threatBudget <= 0) return true;
+    --threatBudget;
+    if ((threatBudget & 255) == 0 && threatDeadline > 0 && getTime() > threatDeadline) {
+        threatBudget = 0;
+        return true;
+    }
+    return false;
+}
+
+bool AIVazeru::findLevel(int side, int level, int& cx, int& cy) const {
+    if (box.left > box.right) return false;
+    for (int y = box.top; y <= box.bottom; ++y)
+        for (int x = box.left; x <= box.right; ++x) {
+            const OXCell& c = cell[x][y];
+            if (c.piece == PIECE_EMPTY && c.status4[side] == level) {
+                cx = x, cy = y;
+                return true;
+            }
+        }
+    return false;
+}
+
+int AIVazeru::threatAttack(int plies, bool threes, bool top) {
+    if (statusCount[who][8] > 0) {
+        if (top) findLevel(who, 8, threatX, threatY);
+        return 1;
+    }
+    if (statusCount[opp][8] > 1 || plies < 3) return 0;
+    if (statusCount[opp][8] == 1) {
+        // The defender's four must be blocked first; the block goes on only when it keeps the
+        // initiative (the defender's turn then meets a threat, or the line ends).
+        int bx = 0, by = 0;
+        if (!findLevel(opp, 8, bx, by) || threatOutOfTime()) return 0;
+        const int s = cell[bx][by].status4[who];
+        if (!makesFour(s) && !(threes && (makesThree(s) || statusCount[who][7] > 0))) return 0;
+        _move(bx, by, true);
+        const int r = threatDefend(plies - 1, threes);
+        undo();
+        if (r == 0) return 0;
+        if (top) threatX = bx, threatY = by;
+        return r + 1;
+    }
+    if (statusCount[who][7] > 0) {
+        // An open four or two fours at once: the defender cannot block both cells.
+        if (top) findLevel(who, 7, threatX, threatY);
+        return 3;
+    }
+    if (threatOutOfTime()) return 0;
+    // A pending open three of the defender's answers any three of ours with an open four:
+    // then only fours keep the initiative.
+    const bool tryThrees = threes && plies >= 5 && statusCount[opp][7] == 0;
+    OXMove list[MAX_CAND];
+    int n = 0;
+    for (int y = box.top; y <= box.bottom; ++y)
+        for (int x = box.left; x <= box.right && n < MAX_CAND; ++x) {
+            const OXCell& c = cell[x][y];
+            if (c.piece != PIECE_EMPTY) continue;
+            const int s = c.status4[who];
+            if (!makesFour(s) && !(tryThrees && makesThree(s))) continue;
+            // Fours first (a four with a three first of all), then double threes; the
+            // defender's level at the cell breaks ties: attacking there also blocks.
+            const int o = c.status4[opp];
+            const int v = (makesFour(s) ? 100 + 10 * s : 10 * s) + (o >= 1 && o <= 8 ? o : 0);
+            list[n++] =
+                OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(v)};
+        }
+    std::stable_sort(list, list + n,
+                     [](const OXMove& a, const OXMove& b) { return a.value > b.value; });
+    for (int i = 0; i < n; ++i) {
+        _move(list[i].x, list[i].y, true);
+        const int r = threatDefend(plies - 1, threes);
+        undo();
+        if (r > 0) {
+            if (top) threatX = list[i].x, threatY = list[i].y;
+            return r + 1;
+        }
+        if (threatBudget <= 0) break;
+    }
+    return 0;
+}
+
+int AIVazeru::threatDefend(int plies, bool threes) {
+    if (statusCount[who][8] > 0) return 0;  // the defender makes five first
+    const int fives = statusCount[opp][8];
+    if (fives >= 2) return 2;
+    if (fives == 1) {
+        int bx = 0, by = 0;
+        if (!findLevel(opp, 8, bx, by)) return 0;
+        _move(bx, by, true);
+        const int r = threatAttack(plies - 1, threes, false);
+        undo();
+        return r > 0 ? r + 1 : 0;
+    }
+    if (!threes || statusCount[opp][7] == 0) return 0;  // nothing forces the defender
+    if (threatOutOfTime()) return 0;
+    // Against an open three: every cell where the attacker would make a four, and every four
+    // of the defender's own.
+    OXMove list[MAX_CAND];
+    int n = 0;
+    for (int y = box.top; y <= box.bottom; ++y)
+        for (int x = box.left; x <= box.right && n < MAX_CAND; ++x) {
+            const OXCell& c = cell[x][y];
+            if (c.piece != PIECE_EMPTY) continue;
+            const int a = c.status4[who], b = c.status4[opp];
+            if (!makesFour(a) && !(b >= 4 && b <= 8)) continue;
+            list[n++] = OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y),
+                               static_cast<int16_t>(b * 10 + a)};
+        }
+    std::stable_sort(list, list + n,
+                     [](const OXMove& a, const OXMove& b) { return a.value > b.value; });
+    int longest = 0;
+    for (int i = 0; i < n; ++i) {
+        _move(list[i].x, list[i].y, true);
+        const int r = threatAttack(plies - 1, true, false);
+        undo();
+        if (r == 0) return 0;
+        longest = std::max(longest, r);
+    }
+    return n > 0 ? longest + 1 : 0;
+}
+
+int AIVazeru::vcf(int maxPlies, int budget) {
+    threatBudget = budget;
+    threatX = threatY = 0;
+    const int r = threatAttack(maxPlies, false, true);
+    threatNodes += budget - threatBudget;
+    return r;
+}
+
+int AIVazeru::vct(int maxPlies, int budget) {
+    threatBudget = budget;
+    threatX = threatY = 0;
+    const int r = threatAttack(maxPlies, true, true);
+    threatNodes += budget - threatBudget;
+    return r;
+}
+
+bool AIVazeru::threatRoot(int& x, int& y, int& value) {
+    rootFilter = false;
+    rootThreat = false;
+    std::fill(&rootBanned[0][0], &rootBanned[0][0] + MAX_X * MAX_Y, false);
+    if (info_renju != 0 || box.left > box.right) return false;
+    // The threat searches may take a third of the turn; deepening gets the rest.
+    threatDeadline = startTime + (stopTime() - startTime) / 3;
+    const auto found = [&](int r) {
+        if (r <= 0 || threatX == 0) return false;
+        x = threatX - 4;
+        y = threatY - 4;
+        value = WIN_MAX - r;
+        return true;
+    };
+    if (found(vcf(40, 40000)) || found(vct(17, 60000))) return true;
+
+    // The opponent's forced wins, as if we passed.
+    setWho(opp);
+    const bool theirs = vcf(40, 20000) > 0 || vct(17, 40000) > 0;
+    setWho(opp);
+    if (!theirs) return false;
+    rootThreat = true;
+
+    OXMove list[MAX_CAND];
+    int n = 0;
+    generateCand(list, n);
+    if (n == 0) n = collectNear(list);
+    if (n < 2) return false;  // forced anyway
+    int safe = 0, banned = 0;
+    for (int i = 0; i < n; ++i) {
+        if (getTime() > threatDeadline) break;  // the rest stay allowed
+        const OXMove& m = list[i];
+        _move(m.x, m.y, true);
+        const bool lost = quickWinSearch() > 0 || vcf(40, 4000) > 0 || vct(17, 6000) > 0;
+        undo();
+        rootBanned[m.x][m.y] = lost;
+        (lost ? banned : safe) += 1;
+    }
+    const int unknown = n - safe - banned;
+    rootFilter = banned > 0 && safe + unknown > 0;
+    return false;
+}
+
+bool AIVazeru::bookMoveIsSafe(int bx, int by) {
+    if (bx < 4 || by < 4 || bx >= boardWidth + 4 || by >= boardHeight + 4 ||
+        cell[bx][by].piece != PIECE_EMPTY)
+        return false;
+    threatDeadline = startTime + (stopTime() - startTime) / 4;
+    // A win of our own is worth more than the book's move.
+    if (vcf(40, 20000) > 0) return false;
+    _move(bx, by, true);
+    const bool lost = quickWinSearch() > 0 || vcf(40, 20000) > 0 || vct(17, 30000) > 0;
+    undo();
+    return !lost;
+}

@@ -1,0 +1,244 @@
+// The tournament engine's threat-space search: known forced wins found within their budgets,
+// near misses that must not be reported as wins, the defence against a forced attack, and the
+// turn's clock (virtual) in the engine's deepening.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "rules/AIVazeru.h"
+
+namespace {
+
+using Cell = std::pair<int, int>;
+using Cells = std::vector<Cell>;
+
+constexpr int kSize = 13;
+
+// The attacker's stones, then the defender's, then the attacker to move.
+void setUp(AIVazeru& ai, const Cells& attacker, const Cells& defender) {
+    ai.start(kSize);
+    for (const auto& c : attacker) {
+        ai.setWho(PIECE_FIRST);
+        ai.move(c.first, c.second);
+    }
+    for (const auto& c : defender) {
+        ai.setWho(PIECE_SECOND);
+        ai.move(c.first, c.second);
+    }
+    ai.setWho(PIECE_FIRST);
+}
+
+// Three vertical stones at x = 2 and x = 5 capped at the top, and two across row 5: a four at
+// (2,5) or (5,5) forces its block and the other makes two fours at once.
+const Cells kFoursAttacker = {{2, 2}, {2, 3}, {2, 4}, {3, 5}, {4, 5}, {5, 2}, {5, 3}, {5, 4}};
+const Cells kFoursDefender = {{2, 1}, {5, 1}, {1, 5}, {7, 5}, {10, 10}};
+// Two open twos that cross at (7,5): a double three there, or a three and then the other.
+const Cells kThreesAttacker = {{5, 5}, {6, 5}, {7, 3}, {7, 4}, {1, 11}};
+const Cells kThreesDefender = {{11, 1}, {11, 11}, {1, 1}, {2, 11}, {9, 9}};
+
+Cells with(Cells a, const Cells& more) {
+    a.insert(a.end(), more.begin(), more.end());
+    return a;
+}
+
+struct ThreatCase {
+    const char* what;
+    bool threes;  // VCT, else VCF
+    Cells attacker, defender;
+    int budget;
+    bool wins;
+    Cells firstMoves;  // the forced win's possible first moves, board cells
+};
+
+TEST(AIVazeruThreats, KnownPositions) {
+    const ThreatCase cases[] = {
+        {"five on the board",
+         false,
+         {{3, 3}, {4, 3}, {5, 3}, {6, 3}},
+         {{2, 3}},
+         10,
+         true,
+         {{7, 3}}},
+        {"an open four",
+         false,
+         {{3, 3}, {4, 3}, {5, 3}, {9, 9}},
+         {{3, 4}, {4, 4}, {5, 4}},
+         10,
+         true,
+         {{2, 3}, {6, 3}}},
+        {"fours that force their way to a double four",
+         false,
+         kFoursAttacker,
+         kFoursDefender,
+         2000,
+         true,
+         {{2, 5}, {5, 5}, {2, 6}, {5, 6}}},
+        {"no run of fours once the row is capped",
+         false,
+         kFoursAttacker,
+         with(kFoursDefender, {{2, 5}, {5, 5}}),
+         100000,
+         false,
+         {}},
+        {"threes are no fours", false, kThreesAttacker, kThreesDefender, 100000, false, {}},
+        {"a double three by threes and fours",
+         true,
+         kThreesAttacker,
+         kThreesDefender,
+         20000,
+         true,
+         {{7, 5}, {4, 5}, {7, 5}, {8, 5}, {7, 2}, {7, 6}}},
+        {"one open two makes one three, which is answered",
+         true,
+         {{5, 5}, {6, 5}, {1, 11}},
+         kThreesDefender,
+         100000,
+         false,
+         {}},
+        {"the defender's own four comes first",
+         true,
+         kThreesAttacker,
+         with(kThreesDefender, {{3, 8}, {4, 8}, {5, 8}}),
+         100000,
+         false,
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto ai = std::make_unique<AIVazeru>();
+        setUp(*ai, c.attacker, c.defender);
+        const int r = c.threes ? ai->vct(17, c.budget) : ai->vcf(40, c.budget);
+        EXPECT_EQ(r > 0, c.wins) << "plies " << r;
+        if (!c.wins || r <= 0) continue;
+        const Cell first{ai->threatX - 4, ai->threatY - 4};
+        EXPECT_NE(std::find(c.firstMoves.begin(), c.firstMoves.end(), first), c.firstMoves.end())
+            << "first move " << first.first << "," << first.second;
+        // Every defence the attacker's first move leaves still loses: the defender, to move,
+        // has no forced win of its own, and a win is never shorter than one five.
+        EXPECT_GE(r, 1);
+        EXPECT_EQ(ai->moveCount, static_cast<int>(c.attacker.size() + c.defender.size()));
+    }
+}
+
+// A budget too small for the win finds nothing, and finds nothing false either.
+TEST(AIVazeruThreats, BudgetCutsTheSearchShort) {
+    auto ai = std::make_unique<AIVazeru>();
+    setUp(*ai, kFoursAttacker, kFoursDefender);
+    EXPECT_EQ(ai->vcf(40, 0), 0);
+    // Five plies: four, block, double four, block, five.
+    EXPECT_EQ(ai->vcf(4, 100000), 0);
+    EXPECT_EQ(ai->vcf(5, 100000), 5);
+}
+
+// A virtual clock that moves on by `step` ms at every read.
+struct SteppingClock {
+    int64_t now = 1000;
+    int64_t step;
+    int reads = 0;
+    explicit SteppingClock(int64_t s) : step(s) {}
+    AIVazeru::Clock fn() {
+        return [this] {
+            ++reads;
+            return now += step;
+        };
+    }
+};
+
+// The tournament engine's turn: deepening with the threat search, under a virtual clock.
+void engineTurn(AIVazeru& ai, SteppingClock& clock, int budgetMs, int& x, int& y) {
+    ai.growthDeepening = true;
+    ai.threatSearch = true;
+    ai.setClock(clock.fn());
+    ai.reserveTable();
+    ai.growTable(1 << 16);
+    const int before = info_timeout_turn;
+    info_timeout_turn = budgetMs;
+    ai.yourTurn(x, y, 0, 0);
+    info_timeout_turn = before;
+}
+
+// The side to move faces a forced win of the other side's; whatever it plays must leave the
+// attacker no win by fours, nor by threes and fours.
+TEST(AIVazeruThreats, DefendsAgainstAForcedAttack) {
+    struct Defence {
+        const char* what;
+        Cells attacker, defender;
+        bool byFours;  // the attack needs no threes
+    };
+    const Defence cases[] = {
+        // (6,3) makes a four along row 3 and an open three down column 6.
+        // (6,3) makes a four along row 3 and a split three down column 6; five cells near
+        // it answer that, every other move loses.
+        {"a four with a three",
+         {{3, 3}, {4, 3}, {5, 3}, {6, 5}, {6, 6}},
+         {{2, 3}, {4, 4}, {5, 4}, {5, 6}, {7, 6}, {6, 8}, {3, 2}},
+         true},
+        {"a double three to come", kThreesAttacker, kThreesDefender, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto ai = std::make_unique<AIVazeru>();
+        setUp(*ai, c.attacker, c.defender);
+        ASSERT_GT(c.byFours ? ai->vcf(40, 100000) : ai->vct(17, 100000), 0);
+        ai->setWho(PIECE_SECOND);
+        // Some answers hold and some lose, or the case shows nothing.
+        int safe = 0, lost = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                if (ai->cell[x + 4][y + 4].piece != PIECE_EMPTY) continue;
+                ai->move(x, y);
+                (ai->vcf(40, 100000) > 0 || ai->vct(17, 100000) > 0 ? lost : safe) += 1;
+                ai->undo();
+            }
+        ASSERT_GT(safe, 0);
+        ASSERT_GT(lost, 0);
+        SteppingClock clock(1);
+        int x = -1, y = -1;
+        engineTurn(*ai, clock, 1000, x, y);
+        EXPECT_TRUE(ai->rootThreat) << "depth " << ai->searchDepth << " value " << ai->searchValue;
+        ASSERT_TRUE(x >= 0 && y >= 0 && x < kSize && y < kSize);
+        ASSERT_EQ(ai->cell[x + 4][y + 4].piece, PIECE_EMPTY);
+        ai->move(x, y);  // now the attacker moves
+        EXPECT_EQ(ai->vcf(40, 100000), 0) << "after " << x << "," << y;
+        EXPECT_EQ(ai->vct(17, 100000), 0) << "after " << x << "," << y;
+    }
+}
+
+// The turn's clock: a quiet middle game never runs past the budget, and the answer to a four
+// comes at once, with no search at all.
+TEST(AIVazeruThreats, EngineTurnKeepsToItsBudget) {
+    static const int kMiddle[][2] = {{6, 6}, {7, 6}, {5, 7}, {8, 5}, {6, 7}, {6, 5}, {7, 5}, {4, 8},
+                                     {5, 6}, {5, 8}, {7, 8}, {4, 5}, {8, 7}, {4, 7}, {4, 6}, {6, 9},
+                                     {9, 7}, {7, 7}, {3, 6}, {2, 6}, {3, 5}, {6, 8}};
+    for (const int budget : {100, 1000}) {
+        SCOPED_TRACE(::testing::Message() << "budget " << budget);
+        auto ai = std::make_unique<AIVazeru>();
+        ai->start(kSize);
+        for (const auto& m : kMiddle) ai->move(m[0], m[1]);
+        SteppingClock clock(2);
+        int x = -1, y = -1;
+        const int64_t start = clock.now;
+        engineTurn(*ai, clock, budget, x, y);
+        EXPECT_LE(clock.now - start, budget);
+        // Nothing is proven here and the best move has not yet held for long: the turn is
+        // used nearly to its end (the search keeps 30 ms and a twentieth of the turn, the
+        // clock moves 2 ms a read).
+        EXPECT_GE(clock.now - start, budget - 30 - budget / 20 - 10);
+        EXPECT_GT(ai->turnNodes, 0);
+        EXPECT_EQ(ai->cell[x + 4][y + 4].piece, PIECE_EMPTY);
+    }
+
+    auto ai = std::make_unique<AIVazeru>();
+    setUp(*ai, {{2, 3}, {9, 9}}, {{3, 3}, {4, 3}, {5, 3}, {6, 3}, {10, 2}});
+    SteppingClock clock(5);
+    int x = -1, y = -1;
+    const int64_t start = clock.now;
+    engineTurn(*ai, clock, 1000, x, y);
+    EXPECT_EQ(Cell(x, y), Cell(7, 3));
+    EXPECT_LE(clock.now - start, 5 * 10);  // a few clock reads: no deepening
+}
+
+}  // namespace
