@@ -297,6 +297,71 @@ TEST_F(TextRendererTest, MixedDirectionsOrderRunsByParagraph) {
     }
 }
 
+// Visual order by the Unicode bidirectional algorithm: numbers with their separators stay
+// whole and read left to right, numbers after Arabic belong to it, brackets pair, marks set
+// the paragraph's direction. Each run is one shaping call, so a number split into runs
+// loses its kerning even where it still reads right.
+TEST_F(TextRendererTest, BidirectionalTextTakesTheAlgorithmsVisualOrder) {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool rtl;
+        // Run texts, left to right, spaces trimmed; a face change also starts a run.
+        std::vector<std::string> visual;
+    };
+    const Case cases[] = {
+        {"version in Arabic", "الإصدار 1.2.3", true, {"1.2.3", "الإصدار"}},
+        {"Arabic-Indic digits", "العدد ١٢٣", true, {"١٢٣", "العدد"}},
+        {"time in Arabic", "الوقت 12:30", true, {"12:30", "الوقت"}},
+        {"decimal in Latin", "SIL Open Font License 1.1", false, {"SIL Open Font License 1.1"}},
+        {"clock", "00:30", false, {"00:30"}},
+        {"Latin with digits in Arabic", "مرحبا, ABC-12 DEF!", true, {"!", "ABC-12 DEF", "مرحبا,"}},
+        {"Latin word and number in Arabic",
+         "شاهد 3 من Tessel",
+         true,
+         {"Tessel", "من", "3", "شاهد"}},
+        {"number after Arabic in Latin", "ABC مرحبا 12", false, {"ABC", "12", "مرحبا"}},
+        {"brackets around Latin in Arabic", "مرحبا ABC (DEF)", true, {"ABC (DEF)", "مرحبا"}},
+        {"brackets around Arabic in Arabic",
+         "مرحبا (ABC) بالعالم",
+         true,
+         {"بالعالم", ")", "ABC", "مرحبا ("}},
+        {"right-to-left mark first", "\u200FABC", true, {"ABC", "\u200F"}},
+    };
+    TextStyle style = styleFor(kLatin);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextLayout layout = renderer().layout(c.text, style);
+        ASSERT_EQ(layout.lines.size(), 1u);
+        EXPECT_EQ(layout.lines[0].rightToLeft, c.rtl);
+        EXPECT_EQ(layout.missingGlyphs, 0);
+        std::vector<std::string> visual;
+        int x = 0;
+        for (const TextRun& r : layout.lines[0].runs) {
+            EXPECT_EQ(r.x, x);
+            x += r.width;
+            std::string t = r.text;
+            while (!t.empty() && t.front() == ' ') t.erase(0, 1);
+            while (!t.empty() && t.back() == ' ') t.pop_back();
+            if (!t.empty()) visual.push_back(t);
+        }
+        EXPECT_EQ(visual, c.visual);
+    }
+}
+
+// A bracket in a right-to-left run is drawn mirrored, once: "(" after a right-to-left mark
+// shows the same pixels as ")" on its own.
+TEST_F(TextRendererTest, BracketsInRightToLeftRunsAreMirroredOnce) {
+    TextStyle style = styleFor(kArabic);
+    TextImage open = renderer().render("(", style);
+    TextImage close = renderer().render(")", style);
+    TextImage mirrored = renderer().render("\u200F(", style);
+    ASSERT_FALSE(mirrored.empty());
+    EXPECT_NE(open.pixels, close.pixels);
+    EXPECT_EQ(mirrored.width, close.width);
+    EXPECT_EQ(mirrored.pixels, close.pixels);
+}
+
 TEST_F(TextRendererTest, APictureBeyondTheLimitIsRefusedNotAllocated) {
     const struct {
         const char* name;
