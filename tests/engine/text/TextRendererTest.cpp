@@ -349,6 +349,40 @@ TEST_F(TextRendererTest, BidirectionalTextTakesTheAlgorithmsVisualOrder) {
     }
 }
 
+// However deep the embeddings and however the levels fall, the runs of a line hold every
+// character of the text exactly once, each run one level in reading order.
+TEST_F(TextRendererTest, EveryCharacterLandsInExactlyOneRunWhateverTheLevels) {
+    std::string deep, brackets;
+    for (int i = 0; i < 130; ++i) deep += i % 2 ? "\u202Bب" : "\u202Aa";  // past the depth limit
+    for (int i = 0; i < 70; ++i) brackets += i % 2 ? "(ب" : "(a";
+    for (int i = 0; i < 70; ++i) brackets += ")";
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"nested embeddings", deep},
+        {"more bracket pairs than are paired", brackets},
+        {"isolates left open and closed unopened", "\u2067مرحبا ABC\u2069\u2069 1\u2066x"},
+        {"overrides", "\u202EABC\u202C مرحبا \u202Dبالعالم\u202C"},
+        {"combining marks in both directions", "قصيرًا ABC̀ 12\u0301 مَرحَبا"},
+        {"numbers and separators", "-1.5% +2,000 ١٢:٣٠ مرحبا 3/4 $5"},
+    };
+    TextStyle style = styleFor(kLatin);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextLayout layout = renderer().layout(c.text, style);
+        ASSERT_EQ(layout.lines.size(), 1u);
+        std::vector<uint32_t> expected = Utf8::decode(c.text), got;
+        for (const TextRun& r : layout.lines[0].runs) {
+            EXPECT_FALSE(r.text.empty());
+            for (uint32_t cp : Utf8::decode(r.text)) got.push_back(cp);
+        }
+        std::sort(expected.begin(), expected.end());
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, expected);
+    }
+}
+
 // A bracket in a right-to-left run is drawn mirrored, once: "(" after a right-to-left mark
 // shows the same pixels as ")" on its own.
 TEST_F(TextRendererTest, BracketsInRightToLeftRunsAreMirroredOnce) {
