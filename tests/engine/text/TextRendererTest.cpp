@@ -306,7 +306,8 @@ TEST_F(TextRendererTest, BidirectionalTextTakesTheAlgorithmsVisualOrder) {
         const char* name;
         const char* text;
         bool rtl;
-        // Run texts, left to right, spaces trimmed; a face change also starts a run.
+        // Pieces left to right, spaces trimmed: neighbouring runs of one direction joined in
+        // their reading order, so the faces a machine falls back to do not matter.
         std::vector<std::string> visual;
     };
     const Case cases[] = {
@@ -320,12 +321,12 @@ TEST_F(TextRendererTest, BidirectionalTextTakesTheAlgorithmsVisualOrder) {
          "شاهد 3 من Tessel",
          true,
          {"Tessel", "من", "3", "شاهد"}},
-        {"number after Arabic in Latin", "ABC مرحبا 12", false, {"ABC", "12", "مرحبا"}},
+        {"number after Arabic in Latin", "ABC مرحبا 12", false, {"ABC 12", "مرحبا"}},
         {"brackets around Latin in Arabic", "مرحبا ABC (DEF)", true, {"ABC (DEF)", "مرحبا"}},
         {"brackets around Arabic in Arabic",
          "مرحبا (ABC) بالعالم",
          true,
-         {"بالعالم", ")", "ABC", "مرحبا ("}},
+         {") بالعالم", "ABC", "مرحبا ("}},
         {"right-to-left mark first", "\u200FABC", true, {"ABC", "\u200F"}},
     };
     TextStyle style = styleFor(kLatin);
@@ -335,12 +336,20 @@ TEST_F(TextRendererTest, BidirectionalTextTakesTheAlgorithmsVisualOrder) {
         ASSERT_EQ(layout.lines.size(), 1u);
         EXPECT_EQ(layout.lines[0].rightToLeft, c.rtl);
         EXPECT_EQ(layout.missingGlyphs, 0);
-        std::vector<std::string> visual;
+        std::vector<std::pair<std::string, bool>> pieces;
         int x = 0;
         for (const TextRun& r : layout.lines[0].runs) {
             EXPECT_EQ(r.x, x);
             x += r.width;
-            std::string t = r.text;
+            if (!pieces.empty() && pieces.back().second == r.rightToLeft) {
+                std::string& t = pieces.back().first;
+                t = r.rightToLeft ? r.text + t : t + r.text;
+            } else {
+                pieces.emplace_back(r.text, r.rightToLeft);
+            }
+        }
+        std::vector<std::string> visual;
+        for (auto& [t, rtl] : pieces) {
             while (!t.empty() && t.front() == ' ') t.erase(0, 1);
             while (!t.empty() && t.back() == ' ') t.pop_back();
             if (!t.empty()) visual.push_back(t);
