@@ -56,6 +56,37 @@ void renderChanges(benchmark::State& state) {
 
 BENCHMARK(renderChanges)->ArgName("sample")->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
+// Layout alone (fallback faces, directions, breaking, shaping for widths), no drawing: the
+// share of a label change that the bidirectional pass belongs to. Sample 0 is a plain
+// English line for comparison, 1 an Arabic line with digits and Latin words, 2 the same
+// wrapped to four lines.
+void layoutMixed(benchmark::State& state) {
+    struct Case {
+        const char* language;
+        const char* text;
+        int widthLimit;
+    };
+    const Case cases[] = {
+        {"en", "Version 0.1.0 of Tessel: 3 levels, 13 x 13", 0},
+        {"ar", "الإصدار 0.1.0 من Tessel: ثلاثة مستويات و 13 × 13 (SDL2)", 0},
+        {"ar", "الإصدار 0.1.0 من Tessel: ثلاثة مستويات و 13 × 13 (SDL2)", 220},
+    };
+    const Case& c = cases[state.range(0)];
+    engine::TextStyle style;
+    style.language = c.language;
+    style.pointSize = 32;
+    style.widthLimit = c.widthLimit;
+    size_t lines = 0;
+    for (auto _ : state) {
+        engine::TextLayout layout = renderer().layout(c.text, style);
+        lines = layout.lines.size();
+        benchmark::DoNotOptimize(layout.lines.data());
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+}
+
+BENCHMARK(layoutMixed)->ArgName("sample")->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
 // The first label of a kind: opening the font (and asking fontconfig) included.
 void renderFirst(benchmark::State& state) {
     engine::TextStyle style;

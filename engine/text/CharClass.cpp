@@ -1,4 +1,4 @@
-// Character classes for text layout: direction, script and line-break rules.
+// Character classes for text layout: script and line-break rules.
 #include "engine/text/CharClass.h"
 
 #include <algorithm>
@@ -55,13 +55,6 @@ bool listed(const uint32_t (&table)[N], uint32_t cp) {
 }
 
 }  // namespace
-
-TextDirection CharClass::direction(uint32_t cp) {
-    if (isArabic(cp) || isHebrew(cp)) return TextDirection::RightToLeft;
-    if (isDigit(cp)) return TextDirection::LeftToRight;
-    if (script(cp) != nullptr) return TextDirection::LeftToRight;
-    return TextDirection::Neutral;
-}
 
 const char* CharClass::script(uint32_t cp) {
     if (cp < 0x80) return isLetterLike(cp) ? "Latn" : nullptr;

@@ -1,16 +1,13 @@
-// What the layout needs to know about a character: writing direction, script for
-// shaping, and where a line may break.
+// What the layout needs to know about a character: script for shaping, and where a line
+// may break. Its direction is FriBidi's to say.
 #pragma once
 
 #include <cstdint>
 
 namespace engine {
 
-enum class TextDirection { Neutral, LeftToRight, RightToLeft };
-
 class CharClass {
   public:
-    static TextDirection direction(uint32_t cp);
     // Four-letter script tag for shaping ("Arab", "Hani", "Latn", ...); null for
     // characters that belong to whatever script surrounds them.
     static const char* script(uint32_t cp);

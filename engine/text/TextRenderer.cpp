@@ -1,9 +1,13 @@
 // Text layout and drawing for labels. Each character gets the first face that has its
-// glyph (the style's font, then faces fontconfig offers); characters are grouped into
-// runs of one face, direction and script, which SDL_ttf shapes and draws.
+// glyph (the style's font, then faces fontconfig offers); FriBidi resolves the Unicode
+// bidirectional algorithm's embedding levels and each line's visual order; characters
+// are grouped into runs of one face, level and script, which SDL_ttf shapes and draws.
 #include "engine/text/TextRenderer.h"
 
+#include <fribidi.h>
+
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -18,8 +22,11 @@ namespace {
 struct Char {
     uint32_t cp = 0;
     int face = 0;
-    bool rtl = false;
+    FriBidiCharType type = FRIBIDI_TYPE_ON;
+    FriBidiLevel level = 0;  // the paragraph's embedding level; odd reads right to left
     const char* script = "Latn";
+
+    bool rtl() const { return (level & 1) != 0; }
 };
 
 struct Face {
@@ -28,14 +35,36 @@ struct Face {
     int top = 0;  // offset of the face's surfaces from the line top, so baselines meet
 };
 
-using Paragraph = std::vector<Char>;
+struct Paragraph {
+    std::vector<Char> chars;
+    FriBidiParType direction = FRIBIDI_PAR_LTR;  // resolved from the first strong character
 
-bool sameRun(const Char& a, const Char& b) {
-    return a.face == b.face && a.rtl == b.rtl && std::strcmp(a.script, b.script) == 0;
+    size_t size() const { return chars.size(); }
+    bool empty() const { return chars.empty(); }
+    bool rtl() const { return FRIBIDI_IS_RTL(direction); }
+    Char& operator[](size_t i) { return chars[i]; }
+    const Char& operator[](size_t i) const { return chars[i]; }
+};
+
+bool sameShaping(const Char& a, const Char& b) {
+    return a.face == b.face && std::strcmp(a.script, b.script) == 0;
 }
 
+bool sameRun(const Char& a, const Char& b) {
+    return sameShaping(a, b) && a.level == b.level;
+}
+
+// Zero-width spaces and joiners, direction marks and the embedding, override and isolate
+// controls: no face draws them, so they never call for a fallback face.
 bool ignorable(uint32_t cp) {
-    return (cp >= 0x200B && cp <= 0x200F) || cp == 0x2060 || cp == 0xFEFF;
+    return (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x202A && cp <= 0x202E) ||
+           (cp >= 0x2060 && cp <= 0x2069) || cp == 0xFEFF;
+}
+
+// Spaces and punctuation belong to no script of their own; they stay in the face of the
+// text before them when it has them.
+bool common(uint32_t cp) {
+    return CharClass::script(cp) == nullptr && !CharClass::isDigit(cp);
 }
 
 void prepare(TTF_Font* font, bool rtl, const char* script) {
@@ -139,8 +168,8 @@ class LayoutPass {
         Paragraph& p = paragraphs_.back();
         Char c;
         c.cp = cp;
-        c.face = faceFor(cp, p.empty() ? -1 : p.back().face);
-        p.push_back(c);
+        c.face = faceFor(cp, p.empty() ? -1 : p.chars.back().face);
+        p.chars.push_back(c);
     }
 
     bool provides(const Face& f, uint32_t cp) const {
@@ -148,8 +177,7 @@ class LayoutPass {
     }
 
     int faceFor(uint32_t cp, int previous) {
-        bool neutral = CharClass::direction(cp) == TextDirection::Neutral;
-        if (previous >= 0 && (ignorable(cp) || (neutral && provides(faces_[previous], cp)))) {
+        if (previous >= 0 && (ignorable(cp) || (common(cp) && provides(faces_[previous], cp)))) {
             return previous;
         }
         if (ignorable(cp)) return 0;
@@ -174,72 +202,77 @@ class LayoutPass {
         return 0;
     }
 
-    // A simple bidi, enough for labels: strong characters keep their direction,
-    // digits run left to right, and a stretch of neutrals (spaces, punctuation) takes
-    // the direction of its neighbours when both agree (digits count as right-to-left
-    // there, so "123 ABC" inside Arabic reads as two pieces), else the paragraph's.
+    // The paragraph's direction and every character's embedding level come from FriBidi
+    // (brackets paired, numbers and neutrals resolved as the algorithm says). Scripts for
+    // shaping: letters have their own; digits take the text's before them, or Latin in a
+    // right-to-left paragraph; spaces and punctuation join the neighbouring run on their
+    // level, so it shapes as one.
     static void resolveDirections(Paragraph& p) {
         size_t n = p.size();
-        bool paragraphRtl = paragraphIsRtl(p);
+        p.direction = FRIBIDI_PAR_LTR;
+        if (n == 0) return;
+        if (n > static_cast<size_t>(INT_MAX)) {
+            log("text: a paragraph of %zu characters is laid out left to right unresolved", n);
+            return;
+        }
+        auto len = static_cast<FriBidiStrIndex>(n);
+        std::vector<FriBidiChar> text(n);
+        for (size_t i = 0; i < n; ++i) text[i] = p[i].cp;
+        std::vector<FriBidiCharType> types(n);
+        fribidi_get_bidi_types(text.data(), len, types.data());
+        std::vector<FriBidiBracketType> brackets(n);
+        fribidi_get_bracket_types(text.data(), len, types.data(), brackets.data());
+        std::vector<FriBidiLevel> levels(n, 0);
+        FriBidiParType direction = FRIBIDI_PAR_ON;
+        if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), len, &direction,
+                                                levels.data()) == 0) {
+            log("text: the bidirectional levels of a %zu-character paragraph failed; laid out "
+                "left to right",
+                n);
+            direction = FRIBIDI_PAR_LTR;
+            std::fill(levels.begin(), levels.end(), 0);
+        }
+        p.direction = direction;
         const char* script = "Latn";
-        for (Char& c : p) {
-            TextDirection d = CharClass::direction(c.cp);
+        for (size_t i = 0; i < n; ++i) {
+            Char& c = p[i];
+            c.type = types[i];
+            c.level = levels[i];
             if (CharClass::isDigit(c.cp)) {
-                c.rtl = false;
-                c.script = paragraphRtl ? "Latn" : script;
-            } else if (d != TextDirection::Neutral) {
-                c.rtl = d == TextDirection::RightToLeft;
-                const char* s = CharClass::script(c.cp);
-                c.script = s != nullptr ? s : script;
+                c.script = p.rtl() ? "Latn" : script;
+            } else if (const char* s = CharClass::script(c.cp)) {
+                c.script = s;
             } else {
                 continue;
             }
             script = c.script;
         }
-        auto neutral = [&](size_t i) {
-            return CharClass::direction(p[i].cp) == TextDirection::Neutral;
-        };
-        auto leansRtl = [&](size_t i) { return p[i].rtl || CharClass::isDigit(p[i].cp); };
         size_t i = 0;
         while (i < n) {
-            if (!neutral(i)) {
+            if (!common(p[i].cp)) {
                 ++i;
                 continue;
             }
             size_t j = i;
-            while (j < n && neutral(j)) ++j;
-            bool before = i > 0 ? leansRtl(i - 1) : paragraphRtl;
-            bool after = j < n ? leansRtl(j) : paragraphRtl;
-            bool rtl = before == after ? before : paragraphRtl;
-            // Join the neighbouring run that reads the same way, so it shapes as one.
-            const char* s = rtl ? "Arab" : "Latn";
-            if (i > 0 && p[i - 1].rtl == rtl) {
-                s = p[i - 1].script;
-            } else if (j < n && p[j].rtl == rtl) {
-                s = p[j].script;
-            }
+            while (j < n && common(p[j].cp)) ++j;
             for (size_t k = i; k < j; ++k) {
-                p[k].rtl = rtl;
-                p[k].script = s;
+                Char& c = p[k];
+                if (i > 0 && p[i - 1].level == c.level) {
+                    c.script = p[i - 1].script;
+                } else if (j < n && p[j].level == c.level) {
+                    c.script = p[j].script;
+                } else {
+                    c.script = c.rtl() ? "Arab" : "Latn";
+                }
             }
             i = j;
         }
     }
 
-    static bool paragraphIsRtl(const Paragraph& p) {
-        for (const Char& c : p) {
-            TextDirection d = CharClass::direction(c.cp);
-            if (d != TextDirection::Neutral && !CharClass::isDigit(c.cp)) {
-                return d == TextDirection::RightToLeft;
-            }
-        }
-        return false;
-    }
-
-    int runWidth(const Paragraph& p, size_t begin, size_t end, std::string* text) const {
+    int runWidth(const Paragraph& p, size_t begin, size_t end, bool rtl, std::string* text) const {
         std::string utf8 = encode(p, begin, end);
         TTF_Font* font = faces_[static_cast<size_t>(p[begin].face)].fill;
-        prepare(font, p[begin].rtl, p[begin].script);
+        prepare(font, rtl, p[begin].script);
         int w = 0, h = 0;
         if (TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) w = 0;
         if (text != nullptr) *text = std::move(utf8);
@@ -252,7 +285,7 @@ class LayoutPass {
         while (i < end) {
             size_t j = i + 1;
             while (j < end && sameRun(p[i], p[j])) ++j;
-            width += runWidth(p, i, j, nullptr);
+            width += runWidth(p, i, j, p[i].rtl(), nullptr);
             i = j;
         }
         return width;
@@ -278,9 +311,8 @@ class LayoutPass {
     void breakParagraph(const Paragraph& p, std::vector<TextLine>& lines) const {
         size_t n = p.size();
         int limit = style_.widthLimit;
-        bool rtl = paragraphIsRtl(p);
         if (n == 0 || limit <= 0) {
-            lines.push_back(makeLine(p, 0, n, rtl));
+            lines.push_back(makeLine(p, 0, n));
             return;
         }
         struct Unit {
@@ -319,7 +351,7 @@ class LayoutPass {
                 continue;
             }
             if (j > i) {
-                lines.push_back(makeLine(p, units[i].begin, units[j - 1].spaces, rtl));
+                lines.push_back(makeLine(p, units[i].begin, units[j - 1].spaces));
                 i = j;
                 continue;
             }
@@ -336,51 +368,70 @@ class LayoutPass {
                 }
             }
             if (u.begin + good >= u.spaces) {
-                lines.push_back(makeLine(p, u.begin, u.spaces, rtl));
+                lines.push_back(makeLine(p, u.begin, u.spaces));
                 ++i;
                 continue;
             }
-            lines.push_back(makeLine(p, u.begin, u.begin + good, rtl));
+            lines.push_back(makeLine(p, u.begin, u.begin + good));
             u.begin += good;
             u.width = measure(p, u.begin, u.spaces);
         }
     }
 
-    TextLine makeLine(const Paragraph& p, size_t begin, size_t end, bool rtl) const {
+    // FriBidi puts the line's characters in visual order (the whitespace at its end back
+    // on the paragraph's level first); each stretch that stays in order, forwards on an
+    // even level or backwards on an odd one, with one face and script, is a run.
+    TextLine makeLine(const Paragraph& p, size_t begin, size_t end) const {
         TextLine line;
-        line.rightToLeft = rtl;
-        std::vector<int> levels;
-        size_t i = begin;
-        while (i < end) {
-            size_t j = i + 1;
-            while (j < end && sameRun(p[i], p[j])) ++j;
+        line.rightToLeft = p.rtl();
+        size_t n = end - begin;
+        if (n == 0) return line;
+        std::vector<FriBidiCharType> types(n);
+        std::vector<FriBidiLevel> levels(n);
+        std::vector<FriBidiStrIndex> order(n);
+        for (size_t k = 0; k < n; ++k) {
+            types[k] = p[begin + k].type;
+            levels[k] = p[begin + k].level;
+            order[k] = static_cast<FriBidiStrIndex>(k);
+        }
+        // No flags: combining marks keep their place after their letters in reading order,
+        // as the shaper wants them. Brackets are not swapped here: the shaper mirrors them
+        // in a right-to-left run.
+        bool ordered = n <= static_cast<size_t>(INT_MAX) &&
+                       fribidi_reorder_line(0, types.data(), static_cast<FriBidiStrIndex>(n), 0,
+                                            p.direction, levels.data(), nullptr, order.data()) != 0;
+        if (!ordered) {
+            log("text: reordering a %zu-character line failed; it reads in logical order", n);
+            for (size_t k = 0; k < n; ++k) {
+                levels[k] = p[begin + k].level;
+                order[k] = static_cast<FriBidiStrIndex>(k);
+            }
+        }
+        size_t v = 0;
+        while (v < n) {
+            auto first = static_cast<size_t>(order[v]);
+            FriBidiLevel level = levels[first];
+            bool rtl = (level & 1) != 0;
+            size_t lo = first, hi = first;
+            size_t w = v + 1;
+            for (; w < n; ++w) {
+                auto next = static_cast<size_t>(order[w]);
+                bool inOrder = rtl ? lo > 0 && next == lo - 1 : next == hi + 1;
+                if (!inOrder || levels[next] != level ||
+                    !sameShaping(p[begin + first], p[begin + next])) {
+                    break;
+                }
+                lo = std::min(lo, next);
+                hi = std::max(hi, next);
+            }
             TextRun r;
-            r.width = runWidth(p, i, j, &r.text);
-            r.rightToLeft = p[i].rtl;
-            r.script = p[i].script;
-            r.face = p[i].face;
+            r.width = runWidth(p, begin + lo, begin + hi + 1, rtl, &r.text);
+            r.rightToLeft = rtl;
+            r.script = p[begin + first].script;
+            r.face = p[begin + first].face;
             line.width += r.width;
             line.runs.push_back(std::move(r));
-            levels.push_back(rtl ? (p[i].rtl ? 1 : 2) : (p[i].rtl ? 1 : 0));
-            i = j;
-        }
-        // Reverse every stretch at or above each level, highest level first.
-        int highest = levels.empty() ? 0 : *std::max_element(levels.begin(), levels.end());
-        for (int level = highest; level >= 1; --level) {
-            size_t k = 0;
-            while (k < levels.size()) {
-                if (levels[k] < level) {
-                    ++k;
-                    continue;
-                }
-                size_t m = k;
-                while (m < levels.size() && levels[m] >= level) ++m;
-                std::reverse(line.runs.begin() + static_cast<long>(k),
-                             line.runs.begin() + static_cast<long>(m));
-                std::reverse(levels.begin() + static_cast<long>(k),
-                             levels.begin() + static_cast<long>(m));
-                k = m;
-            }
+            v = w;
         }
         return line;
     }

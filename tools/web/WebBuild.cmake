@@ -123,6 +123,14 @@ foreach(stand_in JPEG::JPEG PNG::PNG)
     endif()
 endforeach()
 
+# FriBidi is built with its own autotools and brings no CMake package: its static library
+# and headers from the library folder, under the name the engine links.
+find_library(TESSEL_FRIBIDI_LIBRARY NAMES libfribidi.a fribidi REQUIRED)
+find_path(TESSEL_FRIBIDI_INCLUDE_DIR fribidi.h PATH_SUFFIXES fribidi REQUIRED)
+add_library(fribidi::fribidi STATIC IMPORTED GLOBAL)
+set_target_properties(fribidi::fribidi PROPERTIES IMPORTED_LOCATION ${TESSEL_FRIBIDI_LIBRARY}
+    INTERFACE_INCLUDE_DIRECTORIES ${TESSEL_FRIBIDI_INCLUDE_DIR})
+
 # Only static libraries exist here, named NAME::NAME-static; the engine links NAME::NAME.
 set(CMAKE_FIND_PACKAGE_TARGETS_GLOBAL ON)
 foreach(lib SDL2 SDL2_image SDL2_ttf SDL2_mixer)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser build's libraries (SDL2, SDL2_image, SDL2_ttf, SDL2_mixer, freetype,
-# harfbuzz, pugixml) from Debian's source packages with emcc, static and threaded, into a
-# cache outside the repository keyed by this recipe; prints the cache folder on stdout.
+# harfbuzz, fribidi, pugixml) from Debian's source packages with emcc, static and threaded,
+# into a cache outside the repository keyed by this recipe; prints the cache folder on stdout.
 # A second run with the same recipe and sources only prints the folder.
 set -euo pipefail
 
@@ -53,7 +53,7 @@ fi
 # shellcheck source=tools/web/env.sh
 source "$here/env.sh"
 
-sources=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype harfbuzz pugixml)
+sources=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype harfbuzz fribidi pugixml)
 # What the build depends on: this recipe, the toolchain's version and the exact source
 # versions apt would fetch (a Debian security update changes the key).
 uris=$(apt-get source --print-uris -qq "${sources[@]}" 2>/dev/null | awk '/\.dsc/ {print $2}')
@@ -114,6 +114,23 @@ cm() {
     }
     say "built $src ($(($(date +%s) - start)) s)"
 }
+# An autotools package (its generated configure and tables ship in the source): only the
+# library, its headers and its package file. Its config.sub predates emscripten's name for
+# itself, so the host is given as plain wasm32, which still makes it a cross build.
+ac() {
+    local src=$1
+    shift
+    (cd "$src" &&
+        emconfigure ./configure --host=wasm32-unknown-none --prefix="$prefix" --enable-static \
+            --disable-shared CFLAGS="$cflags" "$@" &&
+        emmake make -C lib -j"$jobs" && emmake make -C lib install &&
+        make install-pkgconfigDATA) >>"$log" 2>&1 || {
+        say "building $src failed; the end of $log:"
+        tail -n 30 "$log" >&2
+        exit 1
+    }
+    say "built $src ($(($(date +%s) - start)) s)"
+}
 dir() { find . -maxdepth 1 -type d -name "$1-[0-9]*" | head -n 1; }
 
 cm "$(dir pugixml)" -DPUGIXML_BUILD_TESTS=OFF
@@ -124,6 +141,7 @@ cm "$(dir freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 cm "$(dir harfbuzz)" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF \
     -DHB_HAVE_GLIB=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GOBJECT=OFF
+ac "$(dir fribidi)"
 cm "$(dir libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
 # PNG and JPEG through the bundled stb loader, PNG saving through the bundled miniz.
 cm "$(dir libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON \

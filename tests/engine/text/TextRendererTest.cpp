@@ -297,6 +297,114 @@ TEST_F(TextRendererTest, MixedDirectionsOrderRunsByParagraph) {
     }
 }
 
+// Visual order by the Unicode bidirectional algorithm: numbers with their separators stay
+// whole and read left to right, numbers after Arabic belong to it, brackets pair, marks set
+// the paragraph's direction. Each run is one shaping call, so a number split into runs
+// loses its kerning even where it still reads right.
+TEST_F(TextRendererTest, BidirectionalTextTakesTheAlgorithmsVisualOrder) {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool rtl;
+        // Pieces left to right, spaces trimmed: neighbouring runs of one direction joined in
+        // their reading order, so the faces a machine falls back to do not matter.
+        std::vector<std::string> visual;
+    };
+    const Case cases[] = {
+        {"version in Arabic", "الإصدار 1.2.3", true, {"1.2.3", "الإصدار"}},
+        {"Arabic-Indic digits", "العدد ١٢٣", true, {"١٢٣", "العدد"}},
+        {"time in Arabic", "الوقت 12:30", true, {"12:30", "الوقت"}},
+        {"decimal in Latin", "SIL Open Font License 1.1", false, {"SIL Open Font License 1.1"}},
+        {"clock", "00:30", false, {"00:30"}},
+        {"Latin with digits in Arabic", "مرحبا, ABC-12 DEF!", true, {"!", "ABC-12 DEF", "مرحبا,"}},
+        {"Latin word and number in Arabic",
+         "شاهد 3 من Tessel",
+         true,
+         {"Tessel", "من", "3", "شاهد"}},
+        {"number after Arabic in Latin", "ABC مرحبا 12", false, {"ABC 12", "مرحبا"}},
+        {"brackets around Latin in Arabic", "مرحبا ABC (DEF)", true, {"ABC (DEF)", "مرحبا"}},
+        {"brackets around Arabic in Arabic",
+         "مرحبا (ABC) بالعالم",
+         true,
+         {") بالعالم", "ABC", "مرحبا ("}},
+        {"right-to-left mark first", "\u200FABC", true, {"ABC", "\u200F"}},
+    };
+    TextStyle style = styleFor(kLatin);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextLayout layout = renderer().layout(c.text, style);
+        ASSERT_EQ(layout.lines.size(), 1u);
+        EXPECT_EQ(layout.lines[0].rightToLeft, c.rtl);
+        EXPECT_EQ(layout.missingGlyphs, 0);
+        std::vector<std::pair<std::string, bool>> pieces;
+        int x = 0;
+        for (const TextRun& r : layout.lines[0].runs) {
+            EXPECT_EQ(r.x, x);
+            x += r.width;
+            if (!pieces.empty() && pieces.back().second == r.rightToLeft) {
+                std::string& t = pieces.back().first;
+                t = r.rightToLeft ? r.text + t : t + r.text;
+            } else {
+                pieces.emplace_back(r.text, r.rightToLeft);
+            }
+        }
+        std::vector<std::string> visual;
+        for (auto& [t, rtl] : pieces) {
+            while (!t.empty() && t.front() == ' ') t.erase(0, 1);
+            while (!t.empty() && t.back() == ' ') t.pop_back();
+            if (!t.empty()) visual.push_back(t);
+        }
+        EXPECT_EQ(visual, c.visual);
+    }
+}
+
+// However deep the embeddings and however the levels fall, the runs of a line hold every
+// character of the text exactly once, each run one level in reading order.
+TEST_F(TextRendererTest, EveryCharacterLandsInExactlyOneRunWhateverTheLevels) {
+    std::string deep, brackets;
+    for (int i = 0; i < 130; ++i) deep += i % 2 ? "\u202Bب" : "\u202Aa";  // past the depth limit
+    for (int i = 0; i < 70; ++i) brackets += i % 2 ? "(ب" : "(a";
+    for (int i = 0; i < 70; ++i) brackets += ")";
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"nested embeddings", deep},
+        {"more bracket pairs than are paired", brackets},
+        {"isolates left open and closed unopened", "\u2067مرحبا ABC\u2069\u2069 1\u2066x"},
+        {"overrides", "\u202EABC\u202C مرحبا \u202Dبالعالم\u202C"},
+        {"combining marks in both directions", "قصيرًا ABC̀ 12\u0301 مَرحَبا"},
+        {"numbers and separators", "-1.5% +2,000 ١٢:٣٠ مرحبا 3/4 $5"},
+    };
+    TextStyle style = styleFor(kLatin);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextLayout layout = renderer().layout(c.text, style);
+        ASSERT_EQ(layout.lines.size(), 1u);
+        std::vector<uint32_t> expected = Utf8::decode(c.text), got;
+        for (const TextRun& r : layout.lines[0].runs) {
+            EXPECT_FALSE(r.text.empty());
+            for (uint32_t cp : Utf8::decode(r.text)) got.push_back(cp);
+        }
+        std::sort(expected.begin(), expected.end());
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, expected);
+    }
+}
+
+// A bracket in a right-to-left run is drawn mirrored, once: "(" after a right-to-left mark
+// shows the same pixels as ")" on its own.
+TEST_F(TextRendererTest, BracketsInRightToLeftRunsAreMirroredOnce) {
+    TextStyle style = styleFor(kArabic);
+    TextImage open = renderer().render("(", style);
+    TextImage close = renderer().render(")", style);
+    TextImage mirrored = renderer().render("\u200F(", style);
+    ASSERT_FALSE(mirrored.empty());
+    EXPECT_NE(open.pixels, close.pixels);
+    EXPECT_EQ(mirrored.width, close.width);
+    EXPECT_EQ(mirrored.pixels, close.pixels);
+}
+
 TEST_F(TextRendererTest, APictureBeyondTheLimitIsRefusedNotAllocated) {
     const struct {
         const char* name;
