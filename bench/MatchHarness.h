@@ -19,8 +19,8 @@
 #include "engine/scene/Scheduler.h"
 #include "kit/ZonTextureManager.h"
 #include "match/GameBoard.h"
-#include "match/GameData.h"
 #include "match/GameLayer.h"
+#include "match/data/GameData.h"
 #include "shell/GameScene.h"
 
 class MatchBenchApp : public engine::Application {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "match/GameData.h"
+#include "match/data/GameData.h"
 
 // Game type, level, the person's colour, who moves first, and the stored record of that type.
 inline void applyMenuSettings(int type, int level, int color, int order,

@@ -28,9 +28,9 @@
 #include "kit/ZonSoundEngine.h"
 #include "kit/ZonSpriteUtils.h"
 #include "kit/ZonTextManager.h"
-#include "match/GameData.h"
 #include "match/GameHistory.h"
 #include "match/LevelDataRecord.h"
+#include "match/data/GameData.h"
 #include "panels/GameOverPanel.h"
 #include "panels/RandomColorPanel.h"
 

@@ -27,7 +27,7 @@
 #include "kit/ZonSpriteUtils.h"
 #include "kit/ZonTextManager.h"
 #include "kit/ZonTools.h"
-#include "match/GameData.h"
+#include "match/data/GameData.h"
 #include "panels/ConfirmPanel.h"
 
 using engine::Label;

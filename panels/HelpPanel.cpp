@@ -14,7 +14,7 @@
 #include "kit/ZonSpriteUtils.h"
 #include "kit/ZonTextManager.h"
 #include "kit/ZonTextureManager.h"
-#include "match/GameData.h"
+#include "match/data/GameData.h"
 
 using namespace engine;
 

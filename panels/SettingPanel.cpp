@@ -19,7 +19,7 @@
 #include "kit/ZonSoundEngine.h"
 #include "kit/ZonTextManager.h"
 #include "kit/ZonTextureManager.h"
-#include "match/GameData.h"
+#include "match/data/GameData.h"
 
 using namespace engine;
 

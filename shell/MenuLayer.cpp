@@ -16,7 +16,7 @@
 #include "kit/ZonSoundEngine.h"
 #include "kit/ZonSpriteUtils.h"
 #include "kit/ZonTextManager.h"
-#include "match/GameData.h"
+#include "match/data/GameData.h"
 #include "panels/ConfirmPanel.h"
 #include "panels/HelpPanel.h"
 #include "panels/SettingPanel.h"

@@ -2,9 +2,10 @@
 """Refuses an include that runs against the layer order.
 
 The order is written once, in the README's layout section, on the line that starts with
-"Layer order:"; match's data holders are the sources of the tessel_match_data library in
-match/CMakeLists.txt. Every quoted include is read from the top of the repository
-("engine/scene/Node.h"), so its first folder names the layer it reaches into.
+"Layer order:", as folders from the top of the repository. Every quoted include is read from
+the top of the repository ("engine/scene/Node.h"), so its path names the layer it reaches
+into: the deepest folder of the order that holds it ("match/data/GameData.h" is match/data,
+"match/GameBoard.h" is match).
 
 Usage: check-layers.py [REPO]   (prints FILE:LINE: reason for each wrong include, exit 1)
 """
@@ -21,7 +22,7 @@ ENGINE_LIBS = {'engine/io': {'engine/io'},
 
 
 def read_order(repo):
-    """Returns the layers from the top down, each a list of names ('match data' is one)."""
+    """Returns the layers from the top down, each a list of folders ('match/data' is one)."""
     with open(os.path.join(repo, 'README.md'), encoding='utf-8') as f:
         for line in f:
             if line.startswith('Layer order:'):
@@ -31,31 +32,28 @@ def read_order(repo):
     sys.exit('check-layers: README.md has no "Layer order:" line with a `a → b` chain')
 
 
-def match_data_files(repo):
-    text = open(os.path.join(repo, 'match', 'CMakeLists.txt'), encoding='utf-8').read()
-    block = re.search(r'add_library\(tessel_match_data\s+STATIC(.*?)\)', text, re.S)
-    if not block:
-        sys.exit('check-layers: no tessel_match_data library in match/CMakeLists.txt')
-    stems = {os.path.splitext(s)[0] for s in block.group(1).split() if s.endswith('.cpp')}
-    return {'match/' + s for s in stems}
-
-
 class Layers:
     def __init__(self, repo):
         self.order = read_order(repo)
+        # A folder renamed or moved and not in the line would leave its layer unchecked.
+        missing = [n for step in self.order for n in step if not os.path.isdir(os.path.join(repo, n))]
+        if missing:
+            sys.exit('check-layers: the "Layer order:" line names %s, not a folder of the tree'
+                     % ', '.join(missing))
         self.rank = {}
         for i, step in enumerate(self.order):
             for name in step:
                 self.rank[name] = len(self.order) - i  # higher is further up
-        self.match_data = match_data_files(repo)
+        # A folder of the order inside another (match/data in match) is a layer of its own.
+        self.folders = sorted(list(self.rank) + ['rules'], key=len, reverse=True)
 
     def layer_of(self, path):
-        """The layer name of a repository path, or None for folders outside the order."""
-        top = path.split('/', 1)[0]
-        if top == 'match':
-            stem = os.path.splitext(path)[0]
-            return 'match data' if stem in self.match_data else 'match'
-        return top if top in self.rank or top == 'rules' else None
+        """The layer of a repository path: the deepest folder of the order holding it, or
+        None for folders outside the order."""
+        for folder in self.folders:
+            if path.startswith(folder + '/'):
+                return folder
+        return None
 
     def check(self, src, target):
         """Returns why src may not include target, or None when it may."""
@@ -103,7 +101,8 @@ def main():
     global REPO
     REPO = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..')
     layers = Layers(REPO)
-    folders = [name for step in layers.order for name in step if name != 'match data']
+    # The top folders; a layer inside another is walked with it.
+    folders = [name.split('/', 1)[0] for step in layers.order for name in step]
     folders += ['rules', 'tests', 'bench']
     faults = 0
     for folder in sorted(set(folders)):

@@ -24,7 +24,7 @@
 #include "kit/ZonTextManager.h"
 #include "kit/ZonTextureManager.h"
 #include "match/GameBoard.h"
-#include "match/GameData.h"
+#include "match/data/GameData.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/engine/io/TempDir.h"
 #include "tests/kit/GameFiles.h"

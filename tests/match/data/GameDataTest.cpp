@@ -1,6 +1,6 @@
 // The game data in a scratch settings store: the first run, reading back (also bad values),
 // the saved-game slots, the point rules, and the listeners of both data holders.
-#include "match/GameData.h"
+#include "match/data/GameData.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/io/Settings.h"
 #include "kit/ZonSettings.h"
-#include "match/LevelData.h"
+#include "match/data/LevelData.h"
 #include "tests/engine/io/LogCapture.h"
 #include "tests/engine/io/TempDir.h"
 

@@ -1,5 +1,5 @@
 // The level data's listener registry.
-#include "match/LevelData.h"
+#include "match/data/LevelData.h"
 
 #include <new>
 

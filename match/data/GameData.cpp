@@ -1,5 +1,5 @@
 // Loading and saving the game data, the saved-game slots, the point counters.
-#include "match/GameData.h"
+#include "match/data/GameData.h"
 
 #include <limits>
 #include <new>
