@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <new>
 
 #include "engine/actions/Delay.h"
@@ -19,15 +18,15 @@
 #include "engine/input/Touch.h"
 #include "engine/input/TouchListener.h"
 #include "engine/io/Log.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
-#include "engine/widgets/FocusRing.h"
 #include "kit/ZonLabelUtils.h"
 #include "kit/ZonNodeUtils.h"
 #include "kit/ZonSoundEngine.h"
 #include "kit/ZonSpriteUtils.h"
 #include "kit/ZonTextManager.h"
+#include "match/BoardCoordinates.h"
+#include "match/BoardCursor.h"
 #include "match/GameHistory.h"
 #include "match/LevelDataRecord.h"
 #include "match/data/GameData.h"
@@ -73,8 +72,12 @@ bool GameBoard::init() {
     _floatChess->setPosition(0, 0);
     _floatChess->setVisible(false);
     _gridSprite->addChild(_floatChess, 2);
-    buildCursor();
-    buildCoordinates();
+    _cursor = BoardCursor::create(this);
+    if (!_cursor) return false;
+    _gridSprite->addChild(_cursor, 3);
+    _coordinates = BoardCoordinates::create(this);
+    if (!_coordinates) return false;
+    _gridSprite->addChild(_coordinates, 1);
     _gameState = GameState::Wait;
     return true;
 }
@@ -127,7 +130,7 @@ void GameBoard::playEffect(const char* name) {
 
 void GameBoard::boardLoop(float dt) {
     _stateTime += dt;
-    refreshCursor();
+    _cursor->refresh();
     switch (_gameState) {
         case GameState::FiveInARow:
             if (_stateTime > kFiveInARowShowSeconds) setGameState(GameState::GameOver);
@@ -225,7 +228,6 @@ void GameBoard::beginGame() {
 }
 
 void GameBoard::startRecordAndPlayers() {
-    _recorded = false;
     _game.start(kBoardSize);
     _currentPlayerIndex = 0;
     for (auto& player : _players) player->start(kBoardSize);
@@ -238,8 +240,11 @@ void GameBoard::initBoardData() {
 void GameBoard::setGameState(GameState state) {
     if (state == _gameState) return;
     // A game counts as finished the moment its end is known: a five (before its 3.5 s show,
-    // which the player may leave), a full board or a resignation.
-    if (state == GameState::FiveInARow || state == GameState::GameOver) recordFinishedGame();
+    // which the player may leave), a full board or a resignation. Only play ends a game, so
+    // the five's show giving way to the result writes nothing more.
+    if ((state == GameState::FiveInARow || state == GameState::GameOver) &&
+        _gameState == GameState::Playing)
+        GameHistory::appendEnded(*this);
     _gameState = state;
     _stateTime = 0;
     if (state == GameState::FiveInARow) {
@@ -513,13 +518,13 @@ void GameBoard::discardLevelData(const std::string& why) {
 
 // ---- Geometry and touch ----
 
-float GameBoard::pitch() const {
+float GameBoard::getPitch() const {
     return _gridSprite->getContentSize().width * 0.068f;
 }
 
 Vec2 GameBoard::getPosOnGameBoard(int x, int y) const {
     const engine::Size& size = _gridSprite->getContentSize();
-    float s = pitch();
+    float s = getPitch();
     float across = static_cast<float>(x + 1) * s;
     float down = static_cast<float>(y + 1) * s;
     double px = 0.025 * size.width + static_cast<double>(across);
@@ -529,7 +534,7 @@ Vec2 GameBoard::getPosOnGameBoard(int x, int y) const {
 
 std::pair<float, float> GameBoard::getGridXY(const Vec2& point) const {
     const engine::Size& size = _gridSprite->getContentSize();
-    double s = pitch();
+    double s = getPitch();
     double gx = std::floor((point.x - 0.025 * size.width - 0.5 * s) / s);
     double gy = 12 - std::floor((point.y - 0.025 * size.height - 0.5 * s) / s);
     return {static_cast<float>(gx), static_cast<float>(gy)};
@@ -604,85 +609,19 @@ void GameBoard::dumpExtraFields(engine::JsonWriter& writer) const {
     writer.value(isAITurn());
     writer.key("record");
     writer.value(LevelDataRecord::write(_game));
+    // The desktop's additions, read with the board's state.
     writer.key("cursor");
     writer.beginInlineArray();
-    writer.value(_cursorX);
-    writer.value(_cursorY);
+    writer.value(_cursor->getCellX());
+    writer.value(_cursor->getCellY());
     writer.endArray();
     writer.key("cursorShown");
-    writer.value(isCursorShown());
+    writer.value(_cursor->isVisible());
     writer.key("coordinates");
-    writer.value(_coordinatesVisible);
+    writer.value(_coordinates->isVisible());
 }
 
-// ---- Keyboard play ----
-
-namespace {
-// The cursor's look: a bright outline of the cell, drawn over the stones but with nothing
-// inside it, so the stone it stands on shows its colour undimmed.
-const engine::ColorRGBA kCursorEdge{40, 220, 255, 255};
-const engine::ColorRGBA kCoordinateColor{92, 52, 18, 255};
-}  // namespace
-
-void GameBoard::buildCursor() {
-    const float s = pitch();
-    const float t = std::max(3.0f, 0.12f * s);
-    engine::Node* cursor = engine::Node::create();
-    cursor->setContentSize(engine::Size(s, s));
-    cursor->setAnchorPoint(Vec2(0.5f, 0.5f));
-    cursor->setName("board cursor");
-    struct Bar {
-        float x, y, w, h;
-        const engine::ColorRGBA& colour;
-    };
-    const Bar bars[] = {
-        {0, 0, s, t, kCursorEdge},
-        {0, s - t, s, t, kCursorEdge},
-        {0, 0, t, s, kCursorEdge},
-        {s - t, 0, t, s, kCursorEdge},
-    };
-    for (const Bar& b : bars) {
-        engine::ColorLayer* bar = engine::ColorLayer::create(b.colour, b.w, b.h);
-        if (!bar) continue;
-        bar->setPosition(b.x, b.y);
-        cursor->addChild(bar);
-    }
-    cursor->setVisible(false);
-    _gridSprite->addChild(cursor, 3);
-    _cursor = cursor;
-    setCursor(6, 6);
-}
-
-void GameBoard::buildCoordinates() {
-    // The grid's own formula places them: half a pitch and a bit beyond the outer lines.
-    const float s = pitch();
-    _coordinates = engine::Node::create();
-    _coordinates->setName("coordinates");
-    _gridSprite->addChild(_coordinates, 1);
-    for (int i = 0; i < kBoardSize; ++i) {
-        Vec2 column = getPosOnGameBoard(i, kBoardSize - 1);
-        std::string letter(1, static_cast<char>('a' + i));
-        engine::Label* under =
-            ZonLabelUtils::createLabelWithFontSizeAndColor(letter, 0.46f * s, kCoordinateColor, "");
-        under->setPosition(column.x, column.y - 0.62f * s);
-        under->setName("coordinate " + letter);
-        _coordinates->addChild(under);
-
-        Vec2 row = getPosOnGameBoard(0, i);
-        std::string number = std::to_string(kBoardSize - i);
-        engine::Label* beside =
-            ZonLabelUtils::createLabelWithFontSizeAndColor(number, 0.46f * s, kCoordinateColor, "");
-        beside->setPosition(row.x - 0.62f * s, row.y);
-        beside->setName("coordinate " + number);
-        _coordinates->addChild(beside);
-    }
-    _coordinates->setVisible(_coordinatesVisible);
-}
-
-void GameBoard::setCoordinatesVisible(bool visible) {
-    _coordinatesVisible = visible;
-    if (_coordinates) _coordinates->setVisible(visible);
-}
+// ---- The focus ring's stop ----
 
 bool GameBoard::isFocusable() const {
     if (!isRunning()) return false;
@@ -695,116 +634,6 @@ engine::Rect GameBoard::getFocusBox() const {
     return _gridSprite ? _gridSprite->getWorldBoundingBox() : getWorldBoundingBox();
 }
 
-bool GameBoard::isCursorShown() const {
-    return _cursor && _cursor->isVisible();
-}
-
-void GameBoard::setCursor(int x, int y) {
-    _cursorX = std::min(std::max(x, 0), kBoardSize - 1);
-    _cursorY = std::min(std::max(y, 0), kBoardSize - 1);
-    if (_cursor) _cursor->setPosition(getPosOnGameBoard(_cursorX, _cursorY));
-    engine::Node::markVisualChange();
-}
-
-void GameBoard::refreshCursor() {
-    if (!_cursor) return;
-    // After every move and undo the cursor stands on the last stone (the centre on an empty
-    // board), where the next move is usually looked for.
-    if (_game.moveCount != _cursorMoves) {
-        _cursorMoves = _game.moveCount;
-        int x = 6, y = 6;
-        if (_game.moveCount > 0) _game.getMoveByIndex(_game.moveCount - 1, x, y);
-        setCursor(x, y);
-    }
-    bool shown =
-        _gameState == GameState::Playing && engine::FocusRing::instance().getFocused() == this;
-    if (_cursor->isVisible() != shown) {
-        _cursor->setVisible(shown);
-        engine::Node::markVisualChange();
-    }
-}
-
 bool GameBoard::onFocusKey(engine::KeyCode code, int modifiers) {
-    if (modifiers != 0) return false;
-    switch (code) {
-        case engine::KeyCode::Left:
-            setCursor(_cursorX - 1, _cursorY);
-            break;
-        case engine::KeyCode::Right:
-            setCursor(_cursorX + 1, _cursorY);
-            break;
-        case engine::KeyCode::Up:
-            setCursor(_cursorX, _cursorY - 1);
-            break;
-        case engine::KeyCode::Down:
-            setCursor(_cursorX, _cursorY + 1);
-            break;
-        case engine::KeyCode::Enter:
-        case engine::KeyCode::Space:
-            placeByPlayer(_cursorX, _cursorY);
-            break;
-        default:
-            return false;
-    }
-    // The first key may come before the board had the ring.
-    engine::FocusRing::instance().setFocused(this);
-    refreshCursor();
-    return true;
-}
-
-// ---- The game history ----
-
-std::string GameBoard::getMovesNotation() {
-    GameMoves moves;
-    for (int i = 0; i < _game.moveCount && i < GameMoves::MAX; ++i) {
-        int x = 0, y = 0;
-        _game.getMoveByIndex(i, x, y);
-        moves.add(x, y);
-    }
-    std::string text;
-    MoveNotation::formatMoves(moves, text);
-    return text;
-}
-
-HistoryLine GameBoard::makeHistoryLine(HistoryLine::Result result) {
-    HistoryLine line;
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    line.year = local.tm_year + 1900;
-    line.month = local.tm_mon + 1;
-    line.day = local.tm_mday;
-    line.hour = local.tm_hour;
-    line.minute = local.tm_min;
-    line.second = std::min(local.tm_sec, 59);  // a leap second is no field value
-    GameData* data = GameData::getInstance();
-    line.gameType = data->getGameType();
-    // The level the board's AIs play, not the stored number: a hand-edited store may hold
-    // any number, which the history's readers refuse.
-    line.level = Player::playedLevel(data->getDifficulty());
-    line.firstColour = getFirstPlayerChessColor();
-    line.result = result;
-    for (int i = 0; i < _game.moveCount && i < GameMoves::MAX; ++i) {
-        int x = 0, y = 0;
-        _game.getMoveByIndex(i, x, y);
-        line.moves.add(x, y);
-    }
-    return line;
-}
-
-void GameBoard::recordFinishedGame() {
-    if (_recorded || _gameState != GameState::Playing) return;
-    HistoryLine::Result result = HistoryLine::DRAW;
-    if (_game.finished && _game.winner != 2) {
-        // The side that made five.
-        Player* winner = getPlayer(_game.winner);
-        result = winner && winner->getChessColor() == 1 ? HistoryLine::WHITE_FIVE
-                                                        : HistoryLine::BLACK_FIVE;
-    } else if (!_game.finished) {
-        // No five and no full board: the side to move gave the game up.
-        result = currentPlayer()->getChessColor() == 1 ? HistoryLine::WHITE_RESIGNED
-                                                       : HistoryLine::BLACK_RESIGNED;
-    }
-    _recorded = true;
-    GameHistory::append(makeHistoryLine(result));
+    return _cursor && _cursor->onKey(code, modifiers);
 }

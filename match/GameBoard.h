@@ -1,6 +1,9 @@
 // The match: the board picture with its stones, the game record, the two sides and the turn
 // cycle, the end of a game (winning line, result panel), undo, resignation and restart, the
-// saved-game record, and the finger's way of placing a stone.
+// saved-game record, and the finger's way of placing a stone. The desktop's additions are
+// classes of their own: the keyboard cursor (BoardCursor) and the coordinates
+// (BoardCoordinates) are nodes on the board's picture, and a game that ends goes to the
+// history (GameHistory) by one call.
 #pragma once
 
 #include <string>
@@ -14,7 +17,6 @@
 #include "engine/scene/Node.h"
 #include "match/Chess.h"
 #include "match/FloatChess.h"
-#include "rules/HistoryLine.h"
 #include "rules/OXGame.h"
 #include "rules/Player.h"
 
@@ -22,6 +24,8 @@ namespace engine {
 class Event;
 class Touch;
 }  // namespace engine
+class BoardCoordinates;
+class BoardCursor;
 
 enum class GameState { Wait = 0, Prepare = 1, Playing = 2, FiveInARow = 3, GameOver = 4 };
 
@@ -74,6 +78,8 @@ class GameBoard : public engine::Node {
 
     // Board geometry, in the board picture's coordinates.
     engine::Vec2 getPosOnGameBoard(int x, int y) const;
+    // The pitch of the grid, in single precision as every stone is placed with it.
+    float getPitch() const;
     std::pair<float, float> getGridXY(const engine::Vec2& point) const;
     bool isTouchOnBoard(const engine::Touch* touch) const;
     void adjustFloatChess(const engine::Touch* touch);
@@ -98,30 +104,19 @@ class GameBoard : public engine::Node {
     // True while one side's search runs on its worker thread.
     bool isSearchRunning() const;
 
-    // Keyboard play. The board is a stop of the focus ring and takes its first arrow or
-    // Enter; while it has the ring, the arrows move the cursor (a highlight on a cell) and
-    // Enter or Space place a stone there as a lifted finger would.
+    // A stone for the person to move, by finger or key: refused (silently) outside play or
+    // on the AI's turn, refused with the wrong-move sound on a taken cell.
+    void placeByPlayer(int x, int y);
+
+    // The board is a stop of the focus ring and takes its first arrow or Enter, which go to
+    // its cursor.
     bool isFocusable() const override;
     bool takesFirstFocus() const override { return true; }
     bool onFocusKey(engine::KeyCode code, int modifiers) override;
     // The board picture's box (the node's own box starts at its centre).
     engine::Rect getFocusBox() const override;
-    // A stone for the person to move, by finger or key: refused (silently) outside play or
-    // on the AI's turn, refused with the wrong-move sound on a taken cell.
-    void placeByPlayer(int x, int y);
-    void setCursor(int x, int y);
-    int getCursorX() const { return _cursorX; }
-    int getCursorY() const { return _cursorY; }
-    bool isCursorShown() const;
-
-    // Letters a-m under the board and numbers 1-13 beside it, 1 at the bottom.
-    void setCoordinatesVisible(bool visible);
-    bool isCoordinatesVisible() const { return _coordinatesVisible; }
-
-    // The game so far in the players' notation ("g7 h8 ...").
-    std::string getMovesNotation();
-    // The history line of the game on the board, ended with the given result.
-    HistoryLine makeHistoryLine(HistoryLine::Result result);
+    BoardCursor* getCursor() const { return _cursor; }
+    BoardCoordinates* getCoordinates() const { return _coordinates; }
 
     void dumpExtraFields(engine::JsonWriter& writer) const override;
 
@@ -132,8 +127,6 @@ class GameBoard : public engine::Node {
   private:
     static int keyOf(int x, int y) { return x + 13 * y; }
     Player* currentPlayer() const { return getPlayer(_currentPlayerIndex); }
-    // The pitch of the grid, in single precision as every stone is placed with it.
-    float pitch() const;
     bool isOnGridSprite(const engine::Vec2& point) const;
     // Removes every stone from the picture and the map.
     void clearChesses();
@@ -144,12 +137,6 @@ class GameBoard : public engine::Node {
     void discardLevelData(const std::string& why);
     void dropRunningSearches();
     void playEffect(const char* name);
-    void buildCursor();
-    void buildCoordinates();
-    // Shows the cursor where it is while the board has the ring and the game is on.
-    void refreshCursor();
-    // Writes the finished game to the history once.
-    void recordFinishedGame();
 
     GameState _gameState = GameState::Wait;
     int _currentPlayerIndex = 0;
@@ -162,11 +149,6 @@ class GameBoard : public engine::Node {
     FloatChess* _floatChess = nullptr;  // a child of the grid sprite
     float _stateTime = 0;
     int _result = 0;
-    engine::Node* _cursor = nullptr;       // a child of the grid sprite
-    engine::Node* _coordinates = nullptr;  // a child of the grid sprite
-    int _cursorX = 6;
-    int _cursorY = 6;
-    int _cursorMoves = 0;  // the move count the cursor last followed
-    bool _coordinatesVisible = false;
-    bool _recorded = false;  // the finished game is in the history
+    BoardCursor* _cursor = nullptr;            // a child of the grid sprite
+    BoardCoordinates* _coordinates = nullptr;  // a child of the grid sprite
 };

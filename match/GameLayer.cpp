@@ -27,8 +27,10 @@
 #include "kit/ZonSpriteUtils.h"
 #include "kit/ZonTextManager.h"
 #include "kit/ZonTools.h"
+#include "match/BoardCoordinates.h"
 #include "match/data/GameData.h"
 #include "panels/ConfirmPanel.h"
+#include "rules/MoveNotation.h"
 
 using engine::Label;
 using engine::Menu;
@@ -95,7 +97,7 @@ bool GameLayer::init() {
     _board = GameBoard::create();
     if (!_board) return false;
     addChild(_board);
-    _board->setCoordinatesVisible(ZonSettings::store().getBool(kCoordinatesKey, false));
+    _board->getCoordinates()->setVisible(ZonSettings::store().getBool(kCoordinatesKey, false));
 
     _backBtn = createTopBtn("btn_back.png");
     _backBtn->setCallback([this](engine::Ref* sender) { onBack(sender); });
@@ -358,7 +360,11 @@ bool GameLayer::onKeyPressedHandle(engine::KeyCode code, int modifiers) {
     using engine::letterKey;
     if (code == letterKey('c') && modifiers == engine::kModCtrl) {
         // Also under the result dialog: the game just finished is the one worth keeping.
-        if (_board) engine::Application::setClipboardText(_board->getMovesNotation());
+        if (_board) {
+            std::string moves;
+            MoveNotation::formatMoves(MoveNotation::movesOf(_board->getGame()), moves);
+            engine::Application::setClipboardText(moves);
+        }
         return true;
     }
     if (code == letterKey('q') && modifiers == engine::kModCtrl) {
@@ -380,8 +386,8 @@ bool GameLayer::onKeyPressedHandle(engine::KeyCode code, int modifiers) {
         return true;
     }
     if (code == letterKey('c') && modifiers == engine::kModNone && _board) {
-        bool show = !_board->isCoordinatesVisible();
-        _board->setCoordinatesVisible(show);
+        bool show = !_board->getCoordinates()->isVisible();
+        _board->getCoordinates()->setVisible(show);
         ZonSettings::store().setBool(kCoordinatesKey, show);
         return true;
     }

@@ -2,6 +2,8 @@
 // beyond the caller's strings.
 #include "rules/MoveNotation.h"
 
+#include "rules/OXGame.h"
+
 bool MoveNotation::cellName(int x, int y, char (&out)[4]) {
     out[0] = '\0';
     if (x < 0 || y < 0 || x >= SIZE || y >= SIZE) return false;
@@ -43,6 +45,13 @@ void MoveNotation::formatMoves(const GameMoves& moves, std::string& out) {
         if (i > 0) out += ' ';
         if (cellName(moves.cell[i][0], moves.cell[i][1], name)) out += name;
     }
+}
+
+GameMoves MoveNotation::movesOf(const OXGame& game) {
+    GameMoves moves;
+    for (int i = 0; i < game.moveCount && i < GameMoves::MAX; ++i)
+        moves.add(game.moves[i][0], game.moves[i][1]);
+    return moves;
 }
 
 bool MoveNotation::parseMoves(std::string_view text, GameMoves& out, std::string& error) {

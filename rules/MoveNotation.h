@@ -19,6 +19,8 @@ struct GameMoves {
     }
 };
 
+class OXGame;
+
 class MoveNotation {
   public:
     static constexpr int SIZE = 13;
@@ -30,6 +32,8 @@ class MoveNotation {
     static bool parseCell(std::string_view token, int& x, int& y);
     // Appends the moves as names separated by single spaces.
     static void formatMoves(const GameMoves& moves, std::string& out);
+    // The moves of a game record in play order (its first GameMoves::MAX).
+    static GameMoves movesOf(const OXGame& game);
     // Reads moves separated by spaces or tabs (commas and a trailing newline are fine too).
     // False for a token that is no cell or a cell played twice, with `error` naming the
     // token and its place ("move 3 'z9': ...").
