@@ -420,7 +420,7 @@ void Application::shutdown() {
         // What it posted hands back what it held (the player it searched for).
         scheduler->runQueuedFunctions();
     }
-    Director::destroyInstance();
+    Director::destroy();
     AnimationCache::instance().removeAllAnimations();
     AudioEngine::end();
     Label::releaseTextRenderer();

@@ -31,7 +31,7 @@ bool Director::hasInstance() {
     return g_director != nullptr;
 }
 
-void Director::destroyInstance() {
+void Director::destroy() {
     if (!g_director) return;
     Director* director = g_director;
     director->endCurrentScene();

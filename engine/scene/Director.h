@@ -28,7 +28,7 @@ class Director {
     static Director* getInstance();
     static bool hasInstance();
     // Ends the current scene and frees the director (tests, program exit).
-    static void destroyInstance();
+    static void destroy();
 
     void setRenderView(RenderView* view);
     RenderView* getRenderView() const { return _view.get(); }

@@ -93,7 +93,7 @@ void Node::insertChild(Node* child, int z) {
     child->retain();
     child->_parent = this;
     child->_localZOrder = z;
-    child->_orderOfArrival = ++s_arrivalCounter;
+    child->_arrival = ++s_arrivalCounter;
     _children.push_back(child);
     _childrenSorted = false;
     visualChanged();
@@ -159,7 +159,7 @@ const std::vector<Node*>& Node::getSortedChildren() {
     if (!_childrenSorted) {
         std::stable_sort(_children.begin(), _children.end(), [](const Node* a, const Node* b) {
             if (a->_localZOrder != b->_localZOrder) return a->_localZOrder < b->_localZOrder;
-            return a->_orderOfArrival < b->_orderOfArrival;
+            return a->_arrival < b->_arrival;
         });
         _childrenSorted = true;
     }
@@ -182,7 +182,7 @@ void Node::setAnchorPoint(const Vec2& anchor) {
     visualChanged();
 }
 
-Vec2 Node::getAnchorPointInPoints() const {
+Vec2 Node::getAnchorOffset() const {
     return {_anchorPoint.x * _contentSize.width, _anchorPoint.y * _contentSize.height};
 }
 
@@ -283,7 +283,7 @@ const AffineTransform& Node::localToParent() const {
         t.b = -sn * _scaleX;
         t.c = sn * _scaleY;
         t.d = cs * _scaleY;
-        Vec2 anchor = getAnchorPointInPoints();
+        Vec2 anchor = getAnchorOffset();
         t.tx = _position.x - (t.a * anchor.x + t.c * anchor.y);
         t.ty = _position.y - (t.b * anchor.x + t.d * anchor.y);
         _transformDirty = false;
@@ -310,11 +310,11 @@ Vec2 Node::toWorld(const Vec2& nodePoint) const {
 }
 
 Vec2 Node::toLocalAnchored(const Vec2& worldPoint) const {
-    return toLocal(worldPoint) - getAnchorPointInPoints();
+    return toLocal(worldPoint) - getAnchorOffset();
 }
 
 Vec2 Node::toWorldAnchored(const Vec2& nodePoint) const {
-    return toWorld(nodePoint + getAnchorPointInPoints());
+    return toWorld(nodePoint + getAnchorOffset());
 }
 
 Vec2 Node::touchToLocal(const Touch* touch) const {
@@ -393,11 +393,11 @@ Node* Node::getSceneNode() {
 
 void Node::update(float) {}
 
-void Node::scheduleUpdate() {
+void Node::startUpdates() {
     schedule([this](float dt) { update(dt); }, 0, kUpdateKey);
 }
 
-void Node::unscheduleUpdate() {
+void Node::stopUpdates() {
     unschedule(kUpdateKey);
 }
 

@@ -47,7 +47,7 @@ class Node : public Ref {
     virtual void removeAllChildren(bool cleanup = true);
     virtual void setZOrder(int z);
     int getZOrder() const { return _localZOrder; }
-    uint64_t getOrderOfArrival() const { return _orderOfArrival; }
+    uint64_t getArrival() const { return _arrival; }
     // Children in draw order (sorts lazily).
     const std::vector<Node*>& getSortedChildren();
 
@@ -67,7 +67,7 @@ class Node : public Ref {
     // Anchor as a fraction of the content size: the point that sits at the position.
     virtual void setAnchorPoint(const Vec2& anchor);
     const Vec2& getAnchorPoint() const { return _anchorPoint; }
-    Vec2 getAnchorPointInPoints() const;
+    Vec2 getAnchorOffset() const;
     virtual void setContentSize(const Size& size);
     const Size& getContentSize() const { return _contentSize; }
     virtual void setScale(float scale);
@@ -127,8 +127,8 @@ class Node : public Ref {
 
     // Scheduling. Callbacks of a node wait while it is off the stage.
     virtual void update(float dt);
-    void scheduleUpdate();
-    void unscheduleUpdate();
+    void startUpdates();
+    void stopUpdates();
     void schedule(const std::function<void(float)>& callback, float interval,
                   const std::string& key);
     void schedule(const std::function<void(float)>& callback, const std::string& key) {
@@ -228,7 +228,7 @@ class Node : public Ref {
     std::vector<Node*> _children;
     bool _childrenSorted = true;
     int _localZOrder = 0;
-    uint64_t _orderOfArrival = 0;
+    uint64_t _arrival = 0;
     int _tag = -1;
     std::string _name;
 

@@ -78,7 +78,7 @@ void PageView::layoutPages() {
     for (size_t i = 0; i < pages.size(); ++i) {
         Node* page = pages[i];
         // Whatever the page's anchor, its box starts at the page's slot.
-        Vec2 anchor = page->getAnchorPointInPoints();
+        Vec2 anchor = page->getAnchorOffset();
         page->setPosition(static_cast<float>(i) * w + anchor.x * page->getScaleX(),
                           anchor.y * page->getScaleY());
     }

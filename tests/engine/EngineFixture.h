@@ -31,7 +31,7 @@ class EngineFixture : public ::testing::Test {
     }
 
     void TearDown() override {
-        engine::Director::destroyInstance();
+        engine::Director::destroy();
         engine::SpriteFrameCache::instance().removeAllFrames();
         engine::TextureCache::instance().removeAllTextures();
         engine::AutoreleasePool::instance().drain();

@@ -35,7 +35,7 @@ class UiFixture : public ::testing::Test {
     }
 
     void TearDown() override {
-        Director::destroyInstance();
+        Director::destroy();
         AnimationCache::instance().removeAllAnimations();
         SpriteFrameCache::instance().removeAllFrames();
         TextureCache::instance().removeAllTextures();

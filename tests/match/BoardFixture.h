@@ -75,7 +75,7 @@ class BoardFixture : public EngineFixture {
         afterTick = nullptr;
         board = nullptr;
         scene = nullptr;
-        engine::Director::destroyInstance();
+        engine::Director::destroy();
         ZonTextureManager::releaseInstance();
         GameData::releaseInstance();
         ZonSoundEngine::releaseInstance();

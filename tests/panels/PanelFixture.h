@@ -72,7 +72,7 @@ class PanelFixture : public EngineFixture {
     }
 
     void TearDown() override {
-        engine::Director::destroyInstance();
+        engine::Director::destroy();
         ZonSoundEngine::releaseInstance();
         engine::AudioEngine::end();
         ZonTextManager::releaseInstance();

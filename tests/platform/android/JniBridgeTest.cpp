@@ -55,7 +55,7 @@ class JniBridgeTest : public ::testing::Test {
     }
     void TearDown() override {
         ZonAdManager::releaseInstance();
-        engine::Director::destroyInstance();
+        engine::Director::destroy();
         EXPECT_FALSE(env->ExceptionCheck());
         env->DeleteLocalRef(recorder);
         // -Xcheck:jni says here what it found wrong: a pending exception, a leaked local

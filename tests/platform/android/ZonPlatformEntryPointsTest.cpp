@@ -37,7 +37,7 @@ TEST(ZonPlatformEntryPointsTest, EventsFromThePhonesThreadMeetTheEngineOnlyOnThe
     for (int i = 0; i < 100 || fired < 100; ++i) {
         engine::Director::getInstance();
         for (int f = 0; f < 3; ++f) frame();
-        engine::Director::destroyInstance();
+        engine::Director::destroy();
     }
     stop = true;
     phone.join();
@@ -56,7 +56,7 @@ TEST(ZonPlatformEntryPointsTest, EventsFromThePhonesThreadMeetTheEngineOnlyOnThe
     EXPECT_EQ(ZonAdManager::getInstance()->getRewardResult(), 1);
     frame();
     EXPECT_EQ(ZonAdManager::getInstance()->getRewardResult(), -1);
-    engine::Director::destroyInstance();
+    engine::Director::destroy();
     ZonAdManager::releaseInstance();
 }
 
