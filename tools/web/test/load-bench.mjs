@@ -6,21 +6,23 @@
 // accepted by a service worker's target in Chromium 156 but does not slow its fetches, and
 // the app's downloads pass through its service worker). A visit's bytes are counted until
 // the line has been quiet for 5 s after the menu. Offline is the browser context set offline.
-// usage: node load-bench.mjs [APP_DIR] [--kbps 1600] [--latency 150]
+// usage: node load-bench.mjs [APP_DIR] [--kbps 1600] [--latency 150] [--lang en]
 import path from 'node:path';
 import {
   repo, startServer, countingRelay, launchBrowser, openPhonePage, waitFor, findNode, tapDesign, cellCentre,
 } from './page.mjs';
 
 const argv = process.argv.slice(2);
-const option = (name, fallback) => {
+const text = (name, fallback) => {
   const i = argv.indexOf(name);
-  return i >= 0 ? Number(argv[i + 1]) : fallback;
+  return i >= 0 ? argv[i + 1] : fallback;
 };
+const option = (name, fallback) => Number(text(name, fallback));
 const positional = argv.filter((a, i) => !a.startsWith('--') && !(i > 0 && argv[i - 1].startsWith('--')));
 const appDir = path.resolve(positional[0] || path.join(repo, 'build-web', 'app'));
 const kbps = option('--kbps', 1600);
 const latency = option('--latency', 150);
+const lang = text('--lang', 'en');
 
 const menuButton = (d) => findNode(d.scene, (n) => n.name === 'menu double');
 const board = (d) => findNode(d.scene, (n) => n.type === 'GameBoard');
@@ -68,10 +70,10 @@ async function main() {
   const browser = await launchBrowser();
   const { context, page: blank } = await openPhonePage(browser);
   await blank.close();
-  const url = `${relay.url}/tessel.html?lang=en`;
+  const url = `${relay.url}/tessel.html?lang=${encodeURIComponent(lang)}`;
   const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
   try {
-    console.log(`line: ${kbps} kbit/s down, ${latency} ms latency; app ${appDir}`);
+    console.log(`line: ${kbps} kbit/s down, ${latency} ms latency; language ${lang}; app ${appDir}`);
     const first = await visit(context, url, relay, 'first visit');
     console.log(`first visit:  ${kb(first.bytes)} transferred, menu after ${(first.ms / 1000).toFixed(1)} s`);
     for (const [p, n] of [...first.byPath].sort((x, y) => y[1] - x[1])) {
