@@ -10,7 +10,7 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libpugixml-dev libfontconfig-dev libfribidi-dev
     fonts-noto-cjk fonts-noto-core fonts-liberation2
-    librsvg2-bin sox libsox-fmt-mp3 lame python3 python3-fonttools python3-brotli optipng pngquant imagemagick
+    librsvg2-bin sox libsox-fmt-mp3 lame python3 python3-fonttools python3-brotli optipng pngquant zopfli imagemagick
     xvfb xauth xdotool openbox dpkg-dev desktop-file-utils appstream lintian scdoc groff-base
     man-db bash-completion
     openjdk-17-jdk-headless

@@ -16,7 +16,9 @@ namespace engine {
 namespace {
 
 // Each file holds one face, cut to the characters the game draws. Chinese of either script
-// reads our Simplified table, so the Simplified face serves both.
+// reads our Simplified table, so the Simplified face serves both. Only the Latin face is
+// always there: the page fetches the one its language needs (tools/web/shell.html), and a
+// face it did not fetch has no file, so it is passed over like one without the glyph.
 constexpr const char* kChineseFile = "fonts/font_fzcyt.ttf";
 constexpr const char* kJapaneseFile = "fonts/web_ja.ttf";
 constexpr const char* kKoreanFile = "fonts/web_ko.ttf";

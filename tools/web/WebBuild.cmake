@@ -17,23 +17,46 @@ function(tessel_web_page target)
     # silently and starts the music once it is there).
     set(preload "")
     set(preloaded "")
-    foreach(dir res bgs nums fonts strings)
+    foreach(dir res bgs nums strings)
         if(EXISTS ${TESSEL_WEB_RESOURCES}/${dir})
             list(APPEND preload "SHELL:--preload-file ${TESSEL_WEB_RESOURCES}/${dir}@/tessel/${dir}")
             file(GLOB_RECURSE dir_files CONFIGURE_DEPENDS ${TESSEL_WEB_RESOURCES}/${dir}/*)
             list(APPEND preloaded ${dir_files})
         endif()
     endforeach()
-    # A browser has no installed fonts: the faces the desktop leaves to the system (Japanese,
-    # Korean, Arabic) ship with the page, cut by the same cook beside its resource tree.
+    # The faces of one script each (Chinese, and the Japanese, Korean and Arabic ones a
+    # browser has no installed fonts for, cut by the same cook beside its resource tree) are
+    # files of their own beside the page: it fetches the one its language draws with before
+    # the game starts (shell.html), so an English player downloads none of them. The Latin
+    # face and the licences stay in the package.
+    set(faces ${TESSEL_WEB_RESOURCES}/fonts/font_fzcyt.ttf)
     get_filename_component(web_fonts ${TESSEL_WEB_RESOURCES}/../web-only/fonts ABSOLUTE)
     foreach(face web_ja web_ko web_arabic)
-        if(NOT EXISTS ${web_fonts}/${face}.ttf)
-            message(FATAL_ERROR "no ${web_fonts}/${face}.ttf: cook the resources first")
-        endif()
-        list(APPEND preload "SHELL:--preload-file ${web_fonts}/${face}.ttf@/tessel/fonts/${face}.ttf")
-        list(APPEND preloaded ${web_fonts}/${face}.ttf)
+        list(APPEND faces ${web_fonts}/${face}.ttf)
     endforeach()
+    foreach(face ${faces})
+        if(NOT EXISTS ${face})
+            message(FATAL_ERROR "no ${face}: cook the resources first")
+        endif()
+    endforeach()
+    file(GLOB font_files CONFIGURE_DEPENDS ${TESSEL_WEB_RESOURCES}/fonts/*)
+    foreach(file ${font_files})
+        if(NOT file IN_LIST faces)
+            get_filename_component(name ${file} NAME)
+            list(APPEND preload "SHELL:--preload-file ${file}@/tessel/fonts/${name}")
+            list(APPEND preloaded ${file})
+        endif()
+    endforeach()
+    set(face_copies "")
+    foreach(face ${faces})
+        get_filename_component(name ${face} NAME)
+        add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/fonts/${name}
+            COMMAND ${CMAKE_COMMAND} -E copy ${face} ${CMAKE_CURRENT_BINARY_DIR}/fonts/${name}
+            DEPENDS ${face} VERBATIM)
+        list(APPEND face_copies ${CMAKE_CURRENT_BINARY_DIR}/fonts/${name})
+    endforeach()
+    add_custom_target(${target}_faces DEPENDS ${face_copies})
+    add_dependencies(${target} ${target}_faces)
     if(EXISTS /usr/share/doc/fonts-noto-core/copyright)
         list(APPEND preload "SHELL:--preload-file /usr/share/doc/fonts-noto-core/copyright@/tessel/fonts/web_arabic-LICENSE.txt")
     endif()
@@ -100,6 +123,15 @@ function(tessel_web_page_files target)
         COMMAND ${RSVG_CONVERT} -w 400 -o ${out}/loading/title_en.png ${titles}/menu_title_en.svg
         COMMAND ${RSVG_CONVERT} -w 400 -o ${out}/loading/title_zh.png ${titles}/menu_title.svg)
     list(APPEND outputs ${out}/loading/title_en.png ${out}/loading/title_zh.png)
+    # Lossless drawings of flat colours: a palette loses nothing one can see, and halves them.
+    find_program(PNGQUANT pngquant REQUIRED)
+    foreach(png ${outputs})
+        if(png MATCHES "\\.png$")
+            # (98 and 99: not smaller, or not within the quality; the picture stays as drawn.)
+            list(APPEND commands COMMAND sh -c "\"$0\" --quality=93-100 --speed 1 --strip --force --skip-if-larger --output \"$1\" -- \"$1\" || [ $? -ge 98 ]"
+                ${PNGQUANT} ${png})
+        endif()
+    endforeach()
     add_custom_command(OUTPUT ${outputs} ${commands}
         DEPENDS ${TESSEL_WEB_DIR}/sw.js ${TESSEL_WEB_DIR}/manifest.webmanifest ${icon} ${maskable}
             ${titles}/menu_title_en.svg ${titles}/menu_title.svg

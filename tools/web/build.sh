@@ -17,7 +17,8 @@ source tools/web/env.sh
 cmake -S . -B build-web-host -G Ninja -DTESSEL_BENCH=OFF >/dev/null
 cmake --build build-web-host --target tessel_assets -j"$jobs"
 # The page's copy of them, its pictures made smaller (a lossy step the desktop does without).
-/usr/bin/python3 tools/web/squeeze-pictures.py build-web-host/app build-web-host/web-app
+/usr/bin/python3 tools/web/squeeze-pictures.py build-web-host/app build-web-host/web-app \
+    build-web-host/assets/work/sound
 
 # A new library folder (a new recipe) means a fresh configuration.
 if [ -f build-web/CMakeCache.txt ] && ! grep -qx "TESSEL_WEB_DEPS:PATH=$deps" build-web/CMakeCache.txt; then

@@ -1,16 +1,24 @@
 #!/usr/bin/env python3
-"""The browser build's copy of the cooked resources, with its pictures made smaller.
+"""The browser build's copy of the cooked resources, with its pictures and music made smaller.
 
-usage: squeeze-pictures.py SRC DST
-Mirrors the resource tree SRC (a desktop build's cooked tree) into DST. The backgrounds
-(bgs/) are reduced to a palette of at most 256 colours by pngquant, with its slowest and best
-search and a quality floor of 93: soft gradients under everything, they look the same side
-by side at the phone's pixel size. The atlases are copied as they are: their stones, glows
-and glossy highlights show the dithering at that size. So is a background that would not
-shrink. The desktop keeps its own lossless pictures, which its reference shots compare
-against. Other files are copied.
+usage: squeeze-pictures.py SRC DST [SOUND_WORK]
+Mirrors the resource tree SRC (a desktop build's cooked tree) into DST. A background (bgs/)
+with no transparency is stored as a JPEG (quality 92, full-resolution colour) under its own
+name, which SDL_image reads by its content: a soft picture without hard edges, it is a fifth
+of the palette PNG and closer to the original (PSNR 45 dB). The other backgrounds are reduced
+to a palette of at most 256 colours by pngquant, with its slowest and best search and a
+quality floor of 93: soft gradients under everything, they look the same side by side at the
+phone's pixel size. The atlases keep every pixel: their stones, glows and glossy highlights
+show the dithering at that size. Every PNG is then recompressed without loss by zopflipng
+(its exhaustive deflate search: some 8 % below optipng's). The desktop keeps its own
+pictures, which its reference shots compare against.
+The music (sound/bgm_*.mp3, 128 kbit/s constant for the desktop) is encoded again by lame
+as VBR -V 6 (about 82 kbit/s for our tune, still 44.1 kHz stereo), from the cook's levelled
+WAV in SOUND_WORK/NAME/level.wav when there is one, else from the MP3 itself. Other files
+are copied.
 A file already up to date in DST is left alone, and files gone from SRC are removed.
 """
+import concurrent.futures
 import json
 import os
 import shutil
@@ -21,6 +29,55 @@ import tempfile
 DIRS = ('res', 'bgs', 'nums', 'fonts', 'sound', 'strings')
 PNGQUANT = ['--quality=93-100', '--speed', '1', '--strip']
 LOSSY = ('bgs',)
+JPEG = ['-strip', '-sampling-factor', '4:4:4', '-quality', '92']
+LAME = ['--quiet', '-V', '6', '-q', '2']
+ZOPFLIPNG = ['-y', '--iterations=5']
+
+
+def opaque(src):
+    # ImageMagick's answer to "does it have an alpha channel": True or False.
+    done = subprocess.run(['identify', '-format', '%A', src], capture_output=True, text=True)
+    return done.returncode == 0 and done.stdout.strip().lower() == 'false'
+
+
+def kept_if_smaller(tmp, src, dst):
+    if os.path.getsize(tmp) < os.path.getsize(src):
+        os.chmod(tmp, 0o644)
+        os.replace(tmp, dst)
+        return True
+    shutil.copyfile(src, dst)
+    return False
+
+
+def as_jpeg(src, dst):
+    fd, tmp = tempfile.mkstemp(dir=os.path.dirname(dst), suffix='.jpg')
+    os.close(fd)
+    try:
+        done = subprocess.run(['convert', src] + JPEG + [tmp],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if done.returncode != 0:
+            shutil.copyfile(src, dst)
+            return False
+        return kept_if_smaller(tmp, src, dst)
+    finally:
+        if os.path.exists(tmp):
+            os.unlink(tmp)
+
+
+def music(src, dst, master):
+    fd, tmp = tempfile.mkstemp(dir=os.path.dirname(dst), suffix='.mp3')
+    os.close(fd)
+    try:
+        given = [master] if master and os.path.isfile(master) else ['--mp3input', src]
+        done = subprocess.run(['lame'] + LAME + given + [tmp],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if done.returncode != 0:
+            shutil.copyfile(src, dst)
+            return False
+        return kept_if_smaller(tmp, src, dst)
+    finally:
+        if os.path.exists(tmp):
+            os.unlink(tmp)
 
 
 def squeeze(src, dst):
@@ -29,30 +86,59 @@ def squeeze(src, dst):
     try:
         done = subprocess.run(['pngquant'] + PNGQUANT + ['--force', '--output', tmp, '--', src],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if done.returncode == 0 and os.path.getsize(tmp) < os.path.getsize(src):
-            os.chmod(tmp, 0o644)
-            os.replace(tmp, dst)
-            return True
-        shutil.copyfile(src, dst)
-        return False
+        if done.returncode != 0:
+            shutil.copyfile(src, dst)
+            return False
+        return kept_if_smaller(tmp, src, dst)
     finally:
         if os.path.exists(tmp):
             os.unlink(tmp)
 
 
+def recompressed(dst):
+    # Lossless: the same pixels, a smaller deflate stream (zopfli's exhaustive search).
+    fd, tmp = tempfile.mkstemp(dir=os.path.dirname(dst), suffix='.png')
+    os.close(fd)
+    try:
+        done = subprocess.run(['zopflipng'] + ZOPFLIPNG + [dst, tmp],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if done.returncode == 0 and 0 < os.path.getsize(tmp) < os.path.getsize(dst):
+            os.chmod(tmp, 0o644)
+            os.replace(tmp, dst)
+    finally:
+        if os.path.exists(tmp):
+            os.unlink(tmp)
+
+
+def one(top, name, src, dst, master):
+    if name.endswith('.png') and top in LOSSY:
+        if not (opaque(src) and as_jpeg(src, dst)):
+            squeeze(src, dst)
+            recompressed(dst)
+    elif name.endswith('.png'):
+        shutil.copyfile(src, dst)
+        recompressed(dst)
+    elif top == 'sound' and name.startswith('bgm_') and name.endswith('.mp3'):
+        music(src, dst, master)
+    else:
+        shutil.copyfile(src, dst)
+
+
 def main():
-    if len(sys.argv) != 3 or not os.path.isdir(sys.argv[1]):
-        sys.exit('usage: squeeze-pictures.py SRC DST')
-    if shutil.which('pngquant') is None:
-        sys.exit('squeeze-pictures.py: no pngquant: install it (tools/deps.sh)')
+    if len(sys.argv) not in (3, 4) or not os.path.isdir(sys.argv[1]):
+        sys.exit('usage: squeeze-pictures.py SRC DST [SOUND_WORK]')
+    for tool in ('pngquant', 'zopflipng', 'convert', 'identify', 'lame'):
+        if shutil.which(tool) is None:
+            sys.exit(f'squeeze-pictures.py: no {tool}: install it (tools/deps.sh)')
     src_root, dst_root = sys.argv[1], sys.argv[2]
+    sound_work = sys.argv[3] if len(sys.argv) == 4 else None
     before = after = 0
     # What each copy was made from, and with which settings: a copy is redone when its
     # source or the settings change. The copies get times of their own, so that the page's
     # link, which packs them, sees them change.
     os.makedirs(dst_root, exist_ok=True)
     record_path = os.path.join(dst_root, '.squeezed.json')
-    settings = ' '.join(PNGQUANT + list(LOSSY))
+    settings = ' '.join(PNGQUANT + list(LOSSY) + JPEG + LAME + ZOPFLIPNG)
     try:
         with open(record_path) as f:
             record = json.load(f)
@@ -62,6 +148,7 @@ def main():
         record = {}
     made = record.get('files', {})
     files = {}
+    jobs, counted = [], []
     wanted = {os.path.normpath(record_path)}
     for top in DIRS:
         for folder, dirs, names in os.walk(os.path.join(src_root, top)):
@@ -76,14 +163,19 @@ def main():
                 info = os.stat(src)
                 source = [info.st_size, info.st_mtime_ns]
                 if made.get(rel) != source or not os.path.exists(dst):
-                    if name.endswith('.png') and top in LOSSY:
-                        squeeze(src, dst)
-                    else:
-                        shutil.copyfile(src, dst)
+                    master = None
+                    if sound_work:
+                        master = os.path.join(sound_work, os.path.splitext(name)[0], 'level.wav')
+                    jobs.append((top, name, src, dst, master))
                 files[rel] = source
-                if name.endswith('.png'):
-                    before += info.st_size
-                    after += os.path.getsize(dst)
+                counted.append((info.st_size, dst))
+    # The slow ones (zopflipng, lame) side by side, on at most four cores.
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        list(pool.map(lambda job: one(*job), jobs))
+    for size, dst in counted:
+        if dst.endswith(('.png', '.mp3', '.wav')):
+            before += size
+            after += os.path.getsize(dst)
     for folder, _, names in os.walk(dst_root):
         for name in names:
             path = os.path.normpath(os.path.join(folder, name))
@@ -91,7 +183,7 @@ def main():
                 os.unlink(path)
     with open(record_path, 'w') as f:
         json.dump({'settings': settings, 'files': files}, f)
-    print(f'squeeze-pictures: pictures {before} -> {after} bytes')
+    print(f'squeeze-pictures: pictures and sounds {before} -> {after} bytes')
     return 0
 
 

@@ -12,6 +12,10 @@ let browsers keep those for good (a new build has new hashes) and revalidate the
 In tessel.html and manifest.webmanifest a URL written as NAME?v=@HASH@ (or one stamped
 before, NAME?v=<hex>) gets NAME's hash, and the block between /*@FILES*/ and /*FILES@*/
 in tessel.html gets the file table. Running it again after a rebuild stamps afresh.
+
+Files only one language uses (its font face, its loading title) are marked "onDemand": the
+page fetches the one it needs, and the worker keeps those it has seen, instead of bringing
+every language's to every player.
 """
 import hashlib
 import json
@@ -28,6 +32,7 @@ SKIP_PATTERN = re.compile(r'^tessel-ai\.|\.(br|gz|cmake|ninja|a|o|map)$|^\.')
 UNVERSIONED = re.compile(r'(\.html|^sw\.js|^manifest\.webmanifest|^files\.json)$')
 STAMP = re.compile(r'([A-Za-z0-9_./-]+)\?v=(?:@HASH@|[0-9a-f]{16})')
 FILES_BLOCK = re.compile(r'/\*@FILES\*/.*?/\*FILES@\*/', re.S)
+ON_DEMAND = re.compile(r'^(fonts/[^/]+\.ttf|loading/title_[a-z]+\.png)$')
 
 
 def shipped(app_dir):
@@ -53,6 +58,13 @@ def digest(path):
 def entry(app_dir, name):
     path = os.path.join(app_dir, name)
     return {'hash': digest(path), 'size': os.path.getsize(path)}
+
+
+def described(name, e):
+    d = {'hash': e['hash'], 'size': e['size'], 'versioned': not UNVERSIONED.search(name)}
+    if ON_DEMAND.search(name):
+        d['onDemand'] = True
+    return d
 
 
 def stamp_urls(text, table, where):
@@ -85,9 +97,7 @@ def main():
     with open(page, encoding='utf-8') as f:
         html = f.read()
     html = stamp_urls(html, table, 'tessel.html')
-    listed = {n: {'size': e['size'], 'hash': e['hash'],
-                  'versioned': not UNVERSIONED.search(n)} for n, e in table.items()
-              if n != 'tessel.html'}
+    listed = {n: described(n, e) for n, e in table.items() if n != 'tessel.html'}
     if not FILES_BLOCK.search(html):
         sys.exit('stamp.py: tessel.html has no /*@FILES*/ ... /*FILES@*/ block')
     html = FILES_BLOCK.sub(lambda m: '/*@FILES*/' + json.dumps(listed, sort_keys=True) +
@@ -95,8 +105,7 @@ def main():
     with open(page, 'w', encoding='utf-8') as f:
         f.write(html)
     table['tessel.html'] = entry(app_dir, 'tessel.html')
-    files = {n: {'hash': table[n]['hash'], 'size': table[n]['size'],
-                 'versioned': not UNVERSIONED.search(n)} for n in sorted(table)}
+    files = {n: described(n, table[n]) for n in sorted(table)}
     # The build's version: changes whenever any shipped file does.
     version = hashlib.sha256(json.dumps(files, sort_keys=True).encode()).hexdigest()[:16]
     with open(os.path.join(app_dir, 'files.json'), 'w', encoding='utf-8') as f:

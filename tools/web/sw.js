@@ -31,7 +31,11 @@ self.addEventListener('activate', (event) => {
 
 self.addEventListener('message', (event) => {
   // The page is up: cache whatever of its build did not pass by (icons, later files).
-  if (event.data && event.data.tessel === 'complete') event.waitUntil(update(false));
+  // It names the files of its language it uses (onDemand in files.json), so they are kept too.
+  if (event.data && event.data.tessel === 'complete') {
+    const used = Array.isArray(event.data.used) ? event.data.used : [];
+    event.waitUntil(update(false, used));
+  }
 });
 
 self.addEventListener('fetch', (event) => {
@@ -108,14 +112,14 @@ let running = null;
 // Brings the caches to the newest build: every file of its files.json into FILES (from the
 // network only what is missing), then its page, manifest and list into SHELL. With fresh
 // false it completes the build that SHELL already starts (or the one on the server).
-function update(fresh) {
+function update(fresh, used = []) {
   if (!running) {
-    running = doUpdate(fresh).catch(() => {}).finally(() => { running = null; });
+    running = doUpdate(fresh, used).catch(() => {}).finally(() => { running = null; });
   }
   return running;
 }
 
-async function doUpdate(fresh) {
+async function doUpdate(fresh, used) {
   const shellCache = await caches.open(SHELL);
   const filesCache = await caches.open(FILES);
   const storedList = await shellCache.match(shellKey('files.json'));
@@ -132,6 +136,10 @@ async function doUpdate(fresh) {
     if (!file.versioned) continue;
     const key = `${shellKey(name)}?v=${file.hash}`;
     if (await filesCache.match(key)) continue;
+    // A file of one language (its font face, its title) only when this device has used
+    // that language: the page fetches it when it needs it, and the cache keeps it from then.
+    if (file.onDemand && !used.includes(name) &&
+        !(await filesCache.match(shellKey(name), { ignoreSearch: true }))) continue;
     const response = await fetch(key);
     if (!response.ok) return;  // the next start tries again
     await filesCache.put(key, response);

@@ -2,72 +2,35 @@
 // and the time from navigation to the menu, on a first visit, a second visit and a reload
 // with no network (which must show the menu and play a game). A measurement, not a test.
 // The line is a relay in front of the server that counts the bytes on the wire and shapes
-// them: every connection shares one downstream of the given rate, and each direction waits
-// half the latency. (Chrome's own throttling, Network.emulateNetworkConditions, is accepted
-// by a service worker's target in Chromium 156 but does not slow its fetches, and the app's
-// downloads pass through its service worker.) Offline is the browser context set offline.
-// usage: node load-bench.mjs [APP_DIR] [--kbps 1600] [--latency 150]
-import net from 'node:net';
+// them (page.mjs countingRelay: Chrome's own throttling, Network.emulateNetworkConditions, is
+// accepted by a service worker's target in Chromium 156 but does not slow its fetches, and
+// the app's downloads pass through its service worker). A visit's bytes are counted until
+// the line has been quiet for 5 s after the menu. Offline is the browser context set offline.
+// usage: node load-bench.mjs [APP_DIR] [--kbps 1600] [--latency 150] [--lang en]
 import path from 'node:path';
 import {
-  repo, startServer, launchBrowser, openPhonePage, waitFor, findNode, tapDesign, cellCentre,
+  repo, startServer, countingRelay, launchBrowser, openPhonePage, waitFor, findNode, tapDesign, cellCentre,
 } from './page.mjs';
 
 const argv = process.argv.slice(2);
-const option = (name, fallback) => {
+const text = (name, fallback) => {
   const i = argv.indexOf(name);
-  return i >= 0 ? Number(argv[i + 1]) : fallback;
+  return i >= 0 ? argv[i + 1] : fallback;
 };
+const option = (name, fallback) => Number(text(name, fallback));
 const positional = argv.filter((a, i) => !a.startsWith('--') && !(i > 0 && argv[i - 1].startsWith('--')));
 const appDir = path.resolve(positional[0] || path.join(repo, 'build-web', 'app'));
 const kbps = option('--kbps', 1600);
 const latency = option('--latency', 150);
+const lang = text('--lang', 'en');
 
 const menuButton = (d) => findNode(d.scene, (n) => n.name === 'menu double');
 const board = (d) => findNode(d.scene, (n) => n.type === 'GameBoard');
 const grid = (d) => findNode(d.scene, (n) => n.frame === 'game_grid.png');
 
-// A relay on a free port: counts what the server sends towards the browser and shapes it.
-function shapingRelay(target) {
-  const to = new URL(target);
-  const relay = { bytes: 0, requests: [] };
-  const rate = (kbps * 1000) / 8 / 1000;  // bytes per millisecond
-  let lineFree = 0;  // when the shared downstream has sent everything queued so far
-  const later = (socket, chunk, at) => setTimeout(() => {
-    if (!socket.destroyed) socket.write(chunk);
-  }, Math.max(0, at - Date.now()));
-  const server = net.createServer((client) => {
-    const upstream = net.connect(Number(to.port), to.hostname);
-    let upFree = 0;
-    client.on('data', (chunk) => {
-      const m = /^(GET|HEAD|POST) (\S+)/.exec(chunk.toString('latin1', 0, 200));
-      if (m) relay.requests.push(m[2]);
-      upFree = Math.max(Date.now() + latency / 2, upFree);
-      later(upstream, chunk, upFree);
-    });
-    upstream.on('data', (chunk) => {
-      relay.bytes += chunk.length;
-      const start = Math.max(Date.now() + latency / 2, lineFree);
-      lineFree = start + chunk.length / rate;
-      later(client, chunk, lineFree);
-    });
-    const end = () => { client.destroy(); upstream.destroy(); };
-    client.on('error', end);
-    upstream.on('error', end);
-    client.on('close', end);
-    upstream.on('close', () => setTimeout(end, Math.max(0, lineFree - Date.now()) + 10));
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
-    relay.url = `http://127.0.0.1:${server.address().port}`;
-    relay.close = () => server.close();
-    resolve(relay);
-  }));
-}
-
 async function visit(context, url, relay, what) {
   const page = await context.newPage();
-  const before = relay.bytes;
-  relay.requests.length = 0;
+  relay.reset();
   const t0 = Date.now();
   await page.goto(url, { timeout: 300000 }).catch(() => {});
   await waitFor(page, `the menu (${what})`, (d) => (menuButton(d) ? d : null), 300000);
@@ -75,10 +38,11 @@ async function visit(context, url, relay, what) {
   const marks = await page.evaluate(() => [Module.tesselDownloadedMs, Module.tesselRuntimeMs, performance.now()]);
   console.log(`              (${what}: files in hand ${Math.round(marks[0])} ms, runtime up ` +
     `${Math.round(marks[1])} ms, menu seen ${Math.round(marks[2])} ms after navigation)`);
-  // What a visit still fetches after the menu (the rest of the app, a background update).
-  await page.waitForTimeout(3000);
-  const bytes = relay.bytes - before;
-  return { page, ms, bytes, requests: [...relay.requests] };
+  // What a visit still fetches after the menu (the sounds, what the service worker keeps,
+  // a background update): counted until the line has been quiet for 5 s.
+  await page.waitForTimeout(1000);
+  await relay.quiet(5000);
+  return { page, ms, bytes: relay.bytes, byPath: new Map(relay.byPath), requests: [...relay.requests] };
 }
 
 async function playFive(page) {
@@ -102,16 +66,19 @@ async function playFive(page) {
 
 async function main() {
   const server = await startServer(appDir);
-  const relay = await shapingRelay(server.url);
+  const relay = await countingRelay(server.url, { kbps, latency });
   const browser = await launchBrowser();
   const { context, page: blank } = await openPhonePage(browser);
   await blank.close();
-  const url = `${relay.url}/tessel.html?lang=en`;
+  const url = `${relay.url}/tessel.html?lang=${encodeURIComponent(lang)}`;
   const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
   try {
-    console.log(`line: ${kbps} kbit/s down, ${latency} ms latency; app ${appDir}`);
+    console.log(`line: ${kbps} kbit/s down, ${latency} ms latency; language ${lang}; app ${appDir}`);
     const first = await visit(context, url, relay, 'first visit');
     console.log(`first visit:  ${kb(first.bytes)} transferred, menu after ${(first.ms / 1000).toFixed(1)} s`);
+    for (const [p, n] of [...first.byPath].sort((x, y) => y[1] - x[1])) {
+      console.log(`              ${kb(n).padStart(10)}  ${p}`);
+    }
     await first.page.close();
     const second = await visit(context, url, relay, 'second visit');
     console.log(`second visit: ${kb(second.bytes)} transferred, menu after ${(second.ms / 1000).toFixed(2)} s`);

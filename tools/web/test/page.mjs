@@ -2,6 +2,7 @@
 // by playwright-core, the page's scene dump, and taps in design units.
 import { spawn, execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
+import net from 'node:net';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -81,6 +82,67 @@ export async function launchBrowser() {
     '--disable-quic', '--no-first-run', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
   ];
   return chromium.launch({ executablePath: findChromium(), headless: true, args });
+}
+
+// A relay on a free port of 127.0.0.1 in front of the server at target: counts the bytes the
+// server sends towards the browser (in all, and by the path asked on each connection; one
+// request at a time on a connection, as HTTP/1.1 sends them) and, given kbps, shapes them:
+// every connection shares one downstream of that rate, and each direction waits half the
+// latency. (Chrome's own throttling does not slow a service worker's fetches, and the app's
+// downloads pass through its service worker.) Resolves to { url, bytes, byPath, requests,
+// quiet(ms), close() }; quiet resolves once no byte has come for ms milliseconds.
+export function countingRelay(target, { kbps = 0, latency = 0 } = {}) {
+  const to = new URL(target);
+  const relay = { bytes: 0, byPath: new Map(), requests: [], last: Date.now() };
+  const rate = kbps > 0 ? (kbps * 1000) / 8 / 1000 : Infinity;  // bytes per millisecond
+  let lineFree = 0;  // when the shared downstream has sent everything queued so far
+  const later = (socket, chunk, at) => {
+    const send = () => { if (!socket.destroyed) socket.write(chunk); };
+    if (at <= Date.now()) send();
+    else setTimeout(send, at - Date.now());
+  };
+  const server = net.createServer((client) => {
+    const upstream = net.connect(Number(to.port), to.hostname);
+    let upFree = 0;
+    let asked = null;
+    client.on('data', (chunk) => {
+      const m = /^(GET|HEAD|POST) (\S+)/.exec(chunk.toString('latin1', 0, 200));
+      if (m) {
+        relay.requests.push(m[2]);
+        asked = m[2].split('?')[0];
+      }
+      upFree = Math.max(Date.now() + latency / 2, upFree);
+      later(upstream, chunk, upFree);
+    });
+    upstream.on('data', (chunk) => {
+      relay.bytes += chunk.length;
+      relay.last = Date.now();
+      if (asked) relay.byPath.set(asked, (relay.byPath.get(asked) || 0) + chunk.length);
+      const start = Math.max(Date.now() + latency / 2, lineFree);
+      lineFree = start + chunk.length / rate;
+      later(client, chunk, lineFree);
+    });
+    const end = () => { client.destroy(); upstream.destroy(); };
+    client.on('error', end);
+    upstream.on('error', end);
+    client.on('close', end);
+    upstream.on('close', () => setTimeout(end, Math.max(0, lineFree - Date.now()) + 10));
+  });
+  relay.quiet = async (ms) => {
+    while (Date.now() - relay.last < ms || lineFree > Date.now()) {
+      await new Promise((resolve) => setTimeout(resolve, 200));
+    }
+  };
+  relay.reset = () => {
+    relay.bytes = 0;
+    relay.byPath.clear();
+    relay.requests.length = 0;
+  };
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
+    relay.url = `http://127.0.0.1:${server.address().port}`;
+    relay.close = () => server.close();
+    resolve(relay);
+  }));
 }
 
 // A phone-sized page: 390 x 844 CSS pixels, touch.

@@ -5,12 +5,13 @@
 // game is left by the browser's back gesture, stored, and offered again after a reload; a
 // reload without leaving keeps its latest position; a second tab does not erase it; a
 // finished game's history line survives an immediate reload; the page runs from a server
-// without isolation headers after one reload of its own; the manifest names real icons.
+// without isolation headers after one reload of its own; the manifest names real icons; a
+// first visit in each script's language fetches only its face, and in all stays within 4 MB.
 // usage: node web-test.mjs [APP_DIR]   (default build-web/app); prints "N passed, N failed".
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import {
-  repo, startServer, startPlainServer, launchBrowser, openPhonePage, waitFor, waitSettled, findNode, findAll, tapNode,
+  repo, startServer, startPlainServer, countingRelay, launchBrowser, openPhonePage, waitFor, waitSettled, findNode, findAll, tapNode,
   tapDesign, cellCentre, toCss, pixels,
 } from './page.mjs';
 
@@ -300,6 +301,7 @@ async function run() {
     check('the page logged no errors', errors.length === 0, errors.join(' | '));
 
     await rotationMidGame(browser, server);
+    await firstVisits(browser, server);
 
     // The manifest parses and names icons that exist at their stated sizes.
     const manifestText = await (await fetch(`${server.url}/manifest.webmanifest`)).text();
@@ -364,6 +366,55 @@ async function run() {
   }
   console.log(`${passed} passed, ${failed} failed`);
   process.exit(failed === 0 ? 0 : 1);
+}
+
+// A first visit in each script's language, each in a context of its own (empty caches),
+// through a relay that counts the bytes on the wire: the page fetches the font face of its
+// language and no other, and the game starts with it in place; in English everything a first
+// visit downloads (the sounds and what the service worker keeps after the menu included)
+// stays within 4 MB.
+const FIRST_VISIT_BUDGET = 4000000;
+const LANGUAGE_FACES = [
+  ['en', null], ['zh', 'fonts/font_fzcyt.ttf'], ['ja', 'fonts/web_ja.ttf'],
+  ['ko', 'fonts/web_ko.ttf'], ['ar', 'fonts/web_arabic.ttf'],
+];
+async function firstVisits(browser, server) {
+  const relay = await countingRelay(server.url);
+  try {
+    for (const [lang, face] of LANGUAGE_FACES) {
+      const { context, page, log } = await openPhonePage(browser);
+      try {
+        relay.reset();
+        await page.goto(`${relay.url}/tessel.html?lang=${lang}`);
+        await waitSettled(page, `the menu in ${lang}`, menuButton, 60000);
+        const fetched = [...relay.byPath.keys()].filter((p) => /^\/fonts\//.test(p)).map((p) => p.slice(1));
+        const present = await page.evaluate((faces) => faces.filter((f) => Module.FS.analyzePath(`/tessel/${f}`).exists),
+          LANGUAGE_FACES.map((l) => l[1]).filter(Boolean));
+        const want = face ? [face] : [];
+        const fontFaults = log.filter((l) => /fonts: |pageerror|Aborted/.test(l));
+        check(`in ${lang} the menu shows with its own face fetched and no other`,
+          JSON.stringify(fetched) === JSON.stringify(want) && JSON.stringify(present) === JSON.stringify(want) &&
+          fontFaults.length === 0,
+          `fetched ${fetched.join(', ') || 'none'}, in place ${present.join(', ') || 'none'}; ${fontFaults.join(' | ')}`);
+        if (lang === 'en') {
+          await page.waitForFunction(() => ['arrived', 'failed'].includes(Module.tesselLateState), null, { timeout: 30000 });
+          await relay.quiet(3000);
+          const biggest = [...relay.byPath].sort((a, b) => b[1] - a[1]).slice(0, 6)
+            .map(([p, n]) => `${p} ${n}`).join(', ');
+          console.log(`     (first visit: ${relay.bytes} bytes; ${biggest})`);
+          check('a first visit downloads at most 4 MB in all', relay.bytes <= FIRST_VISIT_BUDGET,
+            `${relay.bytes} bytes: ${biggest}`);
+        }
+      } catch (err) {
+        check(`the first visit in ${lang}`, false, err.message);
+        console.log(log.slice(-30).join('\n'));
+      } finally {
+        await context.close();
+      }
+    }
+  } finally {
+    relay.close();
+  }
 }
 
 // A phone turned on its side and back in the middle of a game with the resign dialog open, on
