@@ -107,7 +107,8 @@ bool DesktopAboutPanel::initPanel(const std::vector<DesktopLicence>& licences) {
     _title = ZonLabelUtils::createLabelWithSizeColorAndOutline(
         texts->getStringByName("str_about"), kTitleSize * bw, kTitleColor, 4, kTitleOutline, "");
     // A long word ("Пра гульню") stays on the ribbon.
-    const float ribbon = 0.62f * bw, titleWidth = _title->getContentSize().width * _title->getScale();
+    const float ribbon = 0.62f * bw,
+                titleWidth = _title->getContentSize().width * _title->getScale();
     if (titleWidth > ribbon) _title->setScale(_title->getScale() * ribbon / titleWidth);
     _body->addChild(_title);
 
