@@ -208,24 +208,33 @@ bool SettingPanel::layoutBody(bool wide) {
     }
 
     // Wider than tall: every row on one line in a box as tall as the phone's colour row,
-    // difficulty over first move on one side, colour over the OK button on the other; the
-    // options stand in columns of one width, wide enough for the longest caption, so an
-    // arrow key goes straight up or down from one row to the next.
+    // difficulty over first move on one side, colour over the OK button on the other. The
+    // two long rows share their columns, each as wide as its longer caption, so an arrow key
+    // goes straight up or down from one row to the other; the colour row has its own.
     SpriteFrame* frame = SpriteFrameCache::instance().getFrameNamed("radiobtn_bg.png");
     const float circle = frame ? frame->getOriginalSize().width : 0.0f;
     const float shrink = 0.85f;  // the options' own scale
-    const float pad = 0.06f * bw, gap = 0.06f * bw;
+    const float pad = 0.045f * bw, gap = 0.045f * bw;
     // From an option's centre: the circle's half behind it, the caption ahead of it.
     const float behind = 0.5f * circle * shrink;
-    float ahead = 0;
-    for (const RowNodes& row : _rows)
-        for (const RadioButton* option : row.options)
-            ahead = std::max(ahead, (0.65f * circle + captionWidth(option)) * shrink);
-    const float slot = behind + ahead + gap;
+    auto ahead = [&](const RadioButton* option) {
+        return (0.65f * circle + captionWidth(option)) * shrink;
+    };
+    std::vector<float> mainSlots(3, 0.0f), sideSlots(2, 0.0f);
+    for (int r : {0, 2})
+        for (size_t i = 0; i < _rows[r].options.size() && i < 3; ++i)
+            mainSlots[i] = std::max(mainSlots[i], behind + ahead(_rows[r].options[i]));
+    for (size_t i = 0; i < _rows[1].options.size() && i < 2; ++i)
+        sideSlots[i] = behind + ahead(_rows[1].options[i]);
+    auto rowWidth = [&](const std::vector<float>& slots) {
+        float width = 2 * pad - gap;
+        for (float slot : slots) width += slot + gap;
+        return width;
+    };
     const float boxHeight = 0.16f * bw;
-    const float mainWidth = 2 * pad + 3 * slot - gap;
-    const float sideWidth = std::max(2 * pad + 2 * slot - gap, _sure->getContentSize().width);
-    const float margin = 0.11f * bw, columnGap = 0.08f * bw;
+    const float mainWidth = rowWidth(mainSlots);
+    const float sideWidth = std::max(rowWidth(sideSlots), _sure->getContentSize().width);
+    const float margin = 0.09f * bw, columnGap = 0.06f * bw;
     const float rowPitch = boxHeight + 0.1f * bw;
     const float lowY = 0.07f * bh + 0.5f * boxHeight, highY = lowY + rowPitch;
     const float width = 2 * margin + mainWidth + columnGap + sideWidth;
@@ -246,9 +255,11 @@ bool SettingPanel::layoutBody(bool wide) {
         row.box->setContentSize(boxSize);
         row.box->setPosition(boxCentres[r]);
         row.title->setPosition(rtl ? boxSize.width : 0.0f, boxSize.height + 0.04f * bw);
+        const std::vector<float>& slots = r == 1 ? sideSlots : mainSlots;
+        float x = pad + behind;
         for (size_t i = 0; i < row.options.size(); ++i) {
-            const float x = pad + behind + static_cast<float>(i) * slot;
             row.options[i]->setPosition(mirrored(x, boxSize.width), 0.5f * boxSize.height);
+            if (i < slots.size()) x += slots[i] + gap;
         }
     }
     return true;
