@@ -89,15 +89,18 @@ void BasePanel::layoutPanel() {
     float scale = 1;
     Vec2 origin;
     if (_contentNode) {
+        const bool grows = layoutBody(Director::getInstance()->isLandscape());
         const Vec2 at(0.5f * frame.width, _bodyHeightFraction * frame.height);
         _contentNode->setPosition(at);
         const Rect covered = coveredArea(_contentNode);
         if (Director::getInstance()->isLandscape() && covered.size.width > 0 &&
             covered.size.height > 0) {
-            // The dialog as the phone shows it, centred: a tall one as large as the height
-            // allows, a small one (a question) no larger than its design size.
-            scale = std::min({kFitHeight * visible.height / covered.size.height,
-                              kFitHeight * visible.width / covered.size.width, 1.0f});
+            // The dialog centred: a tall one as large as the height allows, a small one (a
+            // question) no larger than its design size; one laid out wide as large as the
+            // screen allows, so its captions stay readable on a phone on its side.
+            scale = std::min(kFitHeight * visible.height / covered.size.height,
+                             kFitHeight * visible.width / covered.size.width);
+            if (!grows) scale = std::min(scale, 1.0f);
             // The middle of what the body covers when open, in the frame's coordinates.
             const Size body = _contentNode->getContentSize();
             const Vec2 anchor = _contentNode->getAnchorPoint();

@@ -58,6 +58,11 @@ class BasePanel : public engine::Node, public ZonKeyBackListener {
     engine::Sprite* setBody(engine::Sprite* body, float heightFraction = 0.5f);
     // Places the dimming, the body and, wider than tall, the panel's own scale and position.
     void layoutPanel();
+    // Lays out what the body holds for the screen's shape; runs before every fit (creation,
+    // showing, each resize). A dialog too tall for a screen on its side lays itself out wide
+    // there and answers true: it then grows to fill the screen's height instead of stopping
+    // at its design size. The default keeps the phone's layout and answers false.
+    virtual bool layoutBody(bool /*wide*/) { return false; }
 
     // The body, a child of the panel; the open and close animations scale it.
     engine::Node* _contentNode = nullptr;

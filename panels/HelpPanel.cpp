@@ -28,6 +28,10 @@ const ColorRGBA kTitleColor(253, 238, 162, 255);
 const ColorRGBA kTitleOutline(138, 44, 19, 255);
 const ColorRGBA kTipsColor(107, 66, 43, 255);
 
+// Where the body's picture may stretch: the ribbon's tails, the sheet's rounded corners and
+// the frame's rim stay as drawn, the ribbon's middle and the sheet stretch.
+const NineSliceSprite::Insets kBodyInsets{135, 230, 135, 72};
+
 // Some of the layout's products are taken in double precision, as the artwork was placed.
 float wide(double fraction, float size) {
     return static_cast<float>(fraction * static_cast<double>(size));
@@ -50,15 +54,15 @@ HelpPanel::~HelpPanel() {
 
 bool HelpPanel::init() {
     if (!BasePanel::init()) return false;
-    Sprite* body = setBody(Sprite::create(kBodyImage));
-    if (!body) return false;
-    const float bw = body->getContentSize().width, bh = body->getContentSize().height;
+    _body = static_cast<Sprite*>(setBody(Sprite::create(kBodyImage)));
+    if (!_body) return false;
+    _picture = _body->getContentSize();
+    const float bw = _picture.width, bh = _picture.height;
 
     ZonTextManager* texts = ZonTextManager::getInstance();
-    Label* title = ZonLabelUtils::createLabelWithSizeColorAndOutline(
+    _title = ZonLabelUtils::createLabelWithSizeColorAndOutline(
         texts->getStringByName("title_help"), 60, kTitleColor, 4, kTitleOutline, "");
-    title->setPosition(0.5f * bw, wide(0.86, bh));
-    body->addChild(title, 2);
+    _body->addChild(_title, 2);
 
     _tipsLabel = ZonLabelUtils::createLabelWithFontSizeAndColor(
         texts->getStringByName("help_tips_0"), 30, kTipsColor, "");
@@ -66,15 +70,13 @@ bool HelpPanel::init() {
     _tipsLabel->setBreakAnywhere(true);
     _tipsLabel->setOverflow(Label::Overflow::ResizeHeight);
     _tipsLabel->setAnchorPoint(Vec2(0, 1));
-    _tipsLabel->setPosition(wide(0.1, bw), wide(0.74, bh));
-    body->addChild(_tipsLabel);
+    _body->addChild(_tipsLabel);
 
     const Size page(wide(0.8, bw), wide(0.6, bh));
     _pageView = PageView::create();
     _pageView->setContentSize(page);
     _pageView->setAnchorPoint(Vec2(0, 0));
-    _pageView->setPosition(0.5f * bw - 0.5f * page.width, wide(0.02, bh));
-    body->addChild(_pageView);
+    _body->addChild(_pageView);
     _pageView->setDirection(PageView::Direction::Horizontal);
     _pageView->setCallback(
         [this](Ref* sender, PageView::EventType type) { onPageChanged(sender, type); });
@@ -85,13 +87,14 @@ bool HelpPanel::init() {
         char frame[50];
         std::snprintf(frame, sizeof frame, "help_%d.png", i);
         Sprite* picture = ZonSpriteUtils::createFrameSprite(frame);
-        picture->setPosition(0.5f * page.width, wide(0.53, page.height));
         holder->addChild(picture);
+        _pages.push_back(holder);
+        _pagePictures.push_back(picture);
     }
 
     Menu* menu = Menu::create();
     menu->setPosition(0, 0);
-    body->addChild(menu, 2);
+    _body->addChild(menu, 2);
     SpriteMenuItem* close =
         ZonButtonUtils::createFlashBtn("btn_close.png", "btn_close_glow.png", "");
     SpriteMenuItem* left =
@@ -100,16 +103,66 @@ bool HelpPanel::init() {
         ZonButtonUtils::createIconBtn("arrow_right_nor.png", "arrow_right_dow.png", "");
     if (!close || !left || !right) return false;
     close->setCallback([this](Ref* sender) { onClose(sender); });
-    close->setPosition(0.98f * bw, wide(0.85, bh));
     left->setCallback([this](Ref* sender) { onLeft(sender); });
-    left->setPosition(-0.01f * bw, 0.4f * bh);
     right->setCallback([this](Ref* sender) { onRight(sender); });
-    right->setPosition(1.01f * bw, 0.4f * bh);
     menu->addItem(close);
     menu->addItem(left);
     menu->addItem(right);
+    _close = close;
+    _left = left;
+    _right = right;
 
     _pageView->setCurrentPage(0);
+    layoutPanel();
+    return true;
+}
+
+bool HelpPanel::layoutBody(bool wideScreen) {
+    if (!_body || !_right) return false;  // still being built
+    const float bw = _picture.width, bh = _picture.height;
+    if (!wideScreen) {
+        _body->clearStretch();
+        _body->setContentSize(_picture);
+        _title->setPosition(0.5f * bw, wide(0.86, bh));
+        _tipsLabel->setDimensions(wide(0.8, bw), 0);
+        _tipsLabel->setPosition(wide(0.1, bw), wide(0.74, bh));
+        const Size page(wide(0.8, bw), wide(0.6, bh));
+        _pageView->setContentSize(page);
+        _pageView->setPosition(0.5f * bw - 0.5f * page.width, wide(0.02, bh));
+        for (size_t i = 0; i < _pages.size(); ++i) {
+            _pages[i]->setContentSize(page);
+            _pagePictures[i]->setPosition(0.5f * page.width, wide(0.53, page.height));
+        }
+        _close->setPosition(0.98f * bw, wide(0.85, bh));
+        _left->setPosition(-0.01f * bw, 0.4f * bh);
+        _right->setPosition(1.01f * bw, 0.4f * bh);
+        return false;
+    }
+    // Wider than tall: the pages on the left of the sheet, just taller than their pictures,
+    // the page's text beside them from their top; the arrows on the body's edges halfway up
+    // the pictures.
+    const float margin = 0.09f * bw, gap = 0.06f * bw;
+    const Size page(wide(0.8, bw), 0.54f * bh);
+    const Vec2 pageAt(margin, 0.048f * bh);
+    const float tipsWidth = 0.75f * bw;
+    const float width = margin + page.width + gap + tipsWidth + margin;
+    // The sheet starts 0.196 of the picture below its top, under the ribbon.
+    const float height = pageAt.y + page.height + 0.01f * bh + 0.196f * bh;
+    _body->setStretchInsets(kBodyInsets);
+    _body->setContentSize(Size(width, height));
+    _title->setPosition(0.5f * width, height - 0.14f * bh);
+    _close->setPosition(width - 0.02f * bw, height - 0.15f * bh);
+    _pageView->setContentSize(page);
+    _pageView->setPosition(pageAt);
+    for (size_t i = 0; i < _pages.size(); ++i) {
+        _pages[i]->setContentSize(page);
+        _pagePictures[i]->setPosition(0.5f * page.width, 0.5f * page.height);
+    }
+    _tipsLabel->setDimensions(tipsWidth, 0);
+    _tipsLabel->setPosition(margin + page.width + gap, pageAt.y + page.height - 0.02f * bh);
+    const float middle = pageAt.y + 0.5f * page.height;
+    _left->setPosition(-0.01f * bw, middle);
+    _right->setPosition(width + 0.01f * bw, middle);
     return true;
 }
 

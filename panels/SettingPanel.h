@@ -3,13 +3,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/widgets/RadioButton.h"
 #include "panels/BasePanel.h"
 
 namespace engine {
+class Label;
+class MenuItem;
 class Ref;
-}
+class Sprite;
+}  // namespace engine
 
 class SettingPanel : public BasePanel {
   public:
@@ -30,4 +34,21 @@ class SettingPanel : public BasePanel {
   protected:
     SettingPanel();
     ~SettingPanel() override;
+    // The phone's layout while taller than wide; wider than tall the rows go two columns
+    // wide (difficulty over first move, colour over the OK button), each row on one line.
+    bool layoutBody(bool wide) override;
+
+  private:
+    // The nodes the layout places; the body and the menu own them.
+    struct RowNodes {
+        engine::Node* box = nullptr;
+        engine::Label* title = nullptr;
+        std::vector<engine::RadioButton*> options;
+    };
+    engine::Sprite* _body = nullptr;
+    engine::Size _picture;
+    engine::Label* _title = nullptr;
+    engine::MenuItem* _close = nullptr;
+    engine::MenuItem* _sure = nullptr;
+    RowNodes _rows[3];
 };

@@ -137,10 +137,33 @@ std::string Sprite::describedFrame() const {
     return _frame ? _frame->getName() : std::string();
 }
 
+void Sprite::setStretchInsets(const NineSliceSprite::Insets& insets) {
+    _stretched = true;
+    _stretchInsets = insets;
+    visualChanged();
+}
+
+void Sprite::clearStretch() {
+    if (!_stretched) return;
+    _stretched = false;
+    visualChanged();
+}
+
 void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t opacity,
                   const ColorRGB& color) {
     if (!_frame || opacity == 0) return;
     Texture* texture = _frame->getTexture();
+    if (_stretched && getContentSize() != _frame->getOriginalSize()) {
+        const float pw = static_cast<float>(texture->getPixelWidth());
+        const float ph = static_cast<float>(texture->getPixelHeight());
+        for (const NineSliceSprite::Piece& p :
+             NineSliceSprite::slice(*_frame, _stretchInsets, getContentSize())) {
+            const Rect& s = p.source;
+            renderer.drawQuad(texture, nodeToView, p.target, s.getMinX() / pw, s.getMinY() / ph,
+                              s.getMaxX() / pw, s.getMaxY() / ph, color, opacity);
+        }
+        return;
+    }
     const Rect& r = _frame->getRect();
     const Vec2& off = _frame->getOffset();
     const Size& full = _frame->getOriginalSize();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/draw/NineSliceSprite.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -39,6 +40,12 @@ class Sprite : public Node {
     bool isFlippedX() const { return _flippedX; }
     bool isFlippedY() const { return _flippedY; }
 
+    // Drawn over its content size as a nine-slice picture (borders kept, edges and centre
+    // stretched), so one picture can frame a body of another shape. Without it, and while the
+    // content size is the picture's own, the picture is drawn once at its own size.
+    void setStretchInsets(const NineSliceSprite::Insets& insets);
+    void clearStretch();
+
     void draw(Renderer& renderer, const AffineTransform& nodeToView, uint8_t opacity,
               const ColorRGB& color) override;
     std::string describedFrame() const override;
@@ -59,6 +66,8 @@ class Sprite : public Node {
     std::string _missing;
     bool _flippedX = false;
     bool _flippedY = false;
+    bool _stretched = false;
+    NineSliceSprite::Insets _stretchInsets;
 };
 
 }  // namespace engine

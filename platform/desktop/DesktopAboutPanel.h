@@ -8,8 +8,11 @@
 #include "platform/desktop/DesktopLicences.h"
 
 namespace engine {
+class Label;
+class Node;
 class Ref;
-}
+class Sprite;
+}  // namespace engine
 
 class DesktopAboutPanel : public BasePanel {
   public:
@@ -25,4 +28,29 @@ class DesktopAboutPanel : public BasePanel {
   protected:
     DesktopAboutPanel();
     ~DesktopAboutPanel() override;
+    // The phone's layout while taller than wide; wider than tall the list in two halves side
+    // by side at a larger size, the OK button beside the name, so the body is short enough
+    // to show the list readably.
+    bool layoutBody(bool wide) override;
+
+  private:
+    struct ListRow {
+        engine::Label* name = nullptr;
+        engine::Label* term = nullptr;
+    };
+    void addLicenceList(const std::vector<DesktopLicence>& licences);
+
+    // What the layout places; the body and the menu own them.
+    engine::Sprite* _body = nullptr;
+    engine::Size _picture;
+    engine::Label* _title = nullptr;
+    engine::Label* _name = nullptr;
+    engine::Label* _version = nullptr;
+    engine::Label* _heading = nullptr;
+    engine::Node* _ok = nullptr;
+    engine::Node* _close = nullptr;
+    std::vector<ListRow> _list;
+    // The list's size as the phone shows it, and its licences' wrapping width there.
+    float _listSize = 0;
+    float _termWidth = 0;
 };

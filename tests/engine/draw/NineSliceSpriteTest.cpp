@@ -3,6 +3,10 @@
 #include <vector>
 
 #include "engine/draw/NineSliceSprite.h"
+#include "engine/draw/Renderer.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/SpriteFrame.h"
+#include "engine/draw/Texture.h"
 #include "tests/engine/UiFixture.h"
 
 namespace engine {
@@ -127,6 +131,68 @@ TEST_F(NineSliceSpriteTest, BordersDefaultToAThirdAndTheSizeIsTheContentSize) {
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(missing->getMissingName(), "missing.png");
     EXPECT_EQ(missing->getContentSize(), Size(50, 20));
+}
+
+TEST_F(NineSliceSpriteTest, ASpriteStretchedOverItsContentSizeKeepsItsBorders) {
+    // A 30 x 30 picture: a red border 5 pixels wide around green. Drawn into a 90 x 40
+    // target with the sprite's box filling it; blue is the background.
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 255, 0, 0, 255));
+    SDL_Rect inside{5, 5, 20, 20};
+    SDL_FillRect(picture, &inside, SDL_MapRGBA(picture->format, 0, 255, 0, 255));
+    Sprite* sprite = Sprite::fromFrame(SpriteFrame::fromTexture(Texture::fromSurface(picture)));
+    ASSERT_NE(sprite, nullptr);
+    sprite->setAnchorPoint(Vec2(0, 0));
+    sprite->setContentSize(Size(90, 40));
+    struct Case {
+        const char* name;
+        bool stretched;
+        int quads;
+        // Expected red, green or blue at points of the target (x right, y down).
+        struct Probe {
+            int x, y;
+            char colour;
+        } probes[4];
+    };
+    const Case cases[] = {
+        // Without insets the picture keeps its own size in the box's lower-left corner.
+        {"as drawn", false, 1, {{2, 38, 'r'}, {15, 25, 'g'}, {45, 20, 'b'}, {87, 2, 'b'}}},
+        // Stretched: the border runs round the whole box, the green fills the middle.
+        {"stretched", true, 9, {{2, 20, 'r'}, {45, 2, 'r'}, {45, 20, 'g'}, {87, 38, 'r'}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.stretched) {
+            NineSliceSprite::Insets insets;
+            insets.left = insets.top = insets.right = insets.bottom = 5;
+            sprite->setStretchInsets(insets);
+        } else {
+            sprite->clearStretch();
+        }
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 90, 40, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+        ASSERT_NE(sdl, nullptr);
+        {
+            Renderer renderer(sdl);
+            renderer.begin(ColorRGBA(0, 0, 255, 255), SDL_Rect{0, 0, 90, 40});
+            AffineTransform toPixels;  // y up to y down, 40 pixels high
+            toPixels.d = -1;
+            toPixels.ty = 40;
+            sprite->visit(renderer, toPixels, 255, ColorRGB::white());
+            renderer.end();
+            EXPECT_EQ(renderer.quads(), c.quads);
+        }
+        const Uint32* pixels = static_cast<const Uint32*>(target->pixels);
+        for (const auto& probe : c.probes) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(pixels[probe.y * (target->pitch / 4) + probe.x], target->format, &r, &g, &b,
+                        &a);
+            const char seen = r > 200 ? 'r' : g > 200 ? 'g' : b > 200 ? 'b' : '?';
+            EXPECT_EQ(seen, probe.colour) << probe.x << "," << probe.y;
+        }
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(target);
+    }
 }
 
 }  // namespace
