@@ -14,14 +14,14 @@ original's name for the unchanged font asks for that.
 import argparse
 import os
 import pathlib
-import re
 import sys
 import tempfile
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
-LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+from code_literals import literals
+
 # Marks that texts and numbers around them may need beyond Latin-1.
 EXTRA = '\u2013\u2014\u2018\u2019\u201c\u201d\u2022\u2026\u2190\u2192\u00d7\u00b7'
 
@@ -38,35 +38,14 @@ def sheet_characters(path):
     return chars
 
 
-def strip_comments(text):
-    out, i, n = [], 0, len(text)
-    while i < n:
-        if text[i] == '"':
-            j = i + 1
-            while j < n and text[j] != '"':
-                j += 2 if text[j] == '\\' else 1
-            out.append(text[i:j + 1])
-            i = j + 1
-        elif text.startswith('//', i):
-            i = text.find('\n', i)
-            i = n if i < 0 else i
-        elif text.startswith('/*', i):
-            i = text.find('*/', i + 2)
-            i = n if i < 0 else i + 2
-        else:
-            out.append(text[i])
-            i += 1
-    return ''.join(out)
-
-
 def code_characters(folders):
     chars = set()
     for folder in folders:
         for src in sorted(pathlib.Path(folder).rglob('*')):
             if src.suffix not in ('.cpp', '.h'):
                 continue
-            for m in LITERAL.finditer(strip_comments(src.read_text(encoding='utf-8'))):
-                chars.update(c for c in m.group(1) if ord(c) > 0x7E)
+            for literal in literals(src.read_text(encoding='utf-8')):
+                chars.update(c for c in literal if ord(c) > 0x7E)
     return chars
 
 

@@ -10,7 +10,10 @@ import pathlib
 import re
 import sys
 
-LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+# The literal reader is shared with the font cook, in tools/.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / 'tools'))
+from code_literals import literals  # noqa: E402
+
 RESOURCE = re.compile(r'^[A-Za-z0-9_./-]+\.(png|plist|mp3|wav|ttf)$')
 
 
@@ -37,29 +40,6 @@ def manifest_names(path):
     return names, frames
 
 
-def strip_comments(text):
-    # Drop // and /* */ comments but keep string literals (which may hold "//").
-    out, i, n = [], 0, len(text)
-    while i < n:
-        c = text[i]
-        if c == '"':
-            j = i + 1
-            while j < n and text[j] != '"':
-                j += 2 if text[j] == '\\' else 1
-            out.append(text[i:j + 1])
-            i = j + 1
-        elif text.startswith('//', i):
-            i = text.find('\n', i)
-            i = n if i < 0 else i
-        elif text.startswith('/*', i):
-            i = text.find('*/', i + 2)
-            i = n if i < 0 else i + 2
-        else:
-            out.append(c)
-            i += 1
-    return ''.join(out)
-
-
 def main():
     names, frames = manifest_names(sys.argv[1])
     missing = []
@@ -67,9 +47,7 @@ def main():
         for src in sorted(pathlib.Path(root).rglob('*')):
             if src.suffix not in ('.cpp', '.h') or 'gallery' in src.parts:
                 continue
-            code = strip_comments(src.read_text(encoding='utf-8'))
-            for m in LITERAL.finditer(code):
-                name = m.group(1)
+            for name in literals(src.read_text(encoding='utf-8')):
                 if '%' in name or not RESOURCE.match(name):
                     continue
                 known = name in names if '/' in name else (name in frames or name in names)
