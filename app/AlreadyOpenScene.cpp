@@ -5,27 +5,18 @@
 #include <new>
 
 #include "engine/draw/Sprite.h"
-#include "engine/draw/SpriteFrame.h"
-#include "engine/draw/SpriteFrameCache.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
-#include "engine/widgets/Menu.h"
-#include "kit/ZonButtonUtils.h"
-#include "kit/ZonLabelUtils.h"
 #include "kit/ZonNodeUtils.h"
-#include "kit/ZonSoundEngine.h"
-#include "kit/ZonSpriteUtils.h"
 #include "kit/ZonTextManager.h"
 #include "kit/ZonTextureManager.h"
 #include "panels/BaseLayer.h"
-#include "panels/BasePanel.h"
+#include "panels/NoticePanel.h"
 
 using namespace engine;
 
 namespace {
 
-const ColorRGBA kWhite(255, 255, 255, 255);
-const ColorRGBA kOkOutline(44, 113, 50, 255);
 const char* const kAtlasFrames = "res/common.plist";
 const char* const kAtlasImage = "res/common.png";
 
@@ -47,47 +38,19 @@ class AlreadyOpenLayer : public BaseLayer {
 };
 
 // The notice: the message on the wooden board and one OK button, which ends the copy.
-class AlreadyOpenPanel : public BasePanel {
+class AlreadyOpenPanel : public NoticePanel {
   public:
     static AlreadyOpenPanel* create() {
-        return ZonNodeUtils::finishCreate(new (std::nothrow) AlreadyOpenPanel());
-    }
-    bool init() override {
-        if (!BasePanel::init()) return false;
-        Sprite* body = setBody(ZonSpriteUtils::createFrameSprite("prompt_bg.png"));
-        if (!body) return false;
-        const float bw = body->getContentSize().width, bh = body->getContentSize().height;
-        Label* message = ZonLabelUtils::createLabelWithFontSizeAndColor(
-            ZonTextManager::getInstance()->getStringByName("str_already_open"), 0.055f * bw, kWhite,
-            "");
-        message->setName("already open message");
-        message->setDimensions(0.84f * bw, 0);
-        message->setBreakAnywhere(true);
-        message->setOverflow(Label::Overflow::ResizeHeight);
-        message->setAlignment(Label::HAlign::Center, Label::VAlign::Center);
-        message->setPosition(0.5f * bw, 0.62f * bh);
-        body->addChild(message);
-
-        Menu* menu = Menu::create();
-        menu->setPosition(0.5f * bw, 0.22f * bh);
-        body->addChild(menu);
-        SpriteFrame* green = SpriteFrameCache::instance().getFrameNamed("btn_prompt_green.png");
-        const float fontSize = green ? 0.32f * green->getOriginalSize().height : 0.0f;
-        SpriteMenuItem* ok = ZonButtonUtils::createFlashBtnWithLabel(
-            "btn_prompt_green.png", "btn_prompt_light.png",
-            ZonTextManager::getInstance()->getStringByName("str_ok"), fontSize, kWhite, 2,
-            kOkOutline, Vec2(0.5f, 0.42f));
-        if (!ok) return false;
-        ok->setName("already open ok");
-        ok->setCallback([this](Ref*) { onKeyBackHandle(); });
-        menu->addItem(ok);
-        setRemoveCallback(endThisCopy);
-        return true;
-    }
-    void onKeyBackHandle() override {
-        if (isClosing()) return;
-        ZonSoundEngine::getInstance()->playEffect("sound/effect_button.wav");
-        removePanel();
+        Layout layout;
+        layout.fontSize = 0.055f;
+        layout.width = 0.84f;
+        layout.messageName = "already open message";
+        layout.okName = "already open ok";
+        AlreadyOpenPanel* panel = finishNotice(
+            new (std::nothrow) AlreadyOpenPanel(),
+            ZonTextManager::getInstance()->getStringByName("str_already_open"), layout);
+        if (panel) panel->setClosedCallback(endThisCopy);
+        return panel;
     }
 
   protected:

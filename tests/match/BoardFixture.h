@@ -92,17 +92,22 @@ class BoardFixture : public EngineFixture {
         applyMenuSettings(type, level, color, order, record);
     }
 
-    // A new board on a new scene, its loop scheduled every 0.1 s (then afterTick, when set);
-    // run until it plays.
-    GameBoard* startBoard(bool untilPlaying = true) {
-        waitForSearch();
-        afterTick = nullptr;
+    // A new empty scene made the running one (in place of the last, if any).
+    void runNewScene() {
         scene = engine::Scene::create();
         engine::Director* director = engine::Director::getInstance();
         if (director->getCurrentScene())
             director->replaceScene(scene.get());
         else
             director->runScene(scene.get());
+    }
+
+    // A new board on a new scene, its loop scheduled every 0.1 s (then afterTick, when set);
+    // run until it plays.
+    GameBoard* startBoard(bool untilPlaying = true) {
+        waitForSearch();
+        afterTick = nullptr;
+        runNewScene();
         board = GameBoard::create();
         EXPECT_NE(board, nullptr);
         if (!board) return nullptr;

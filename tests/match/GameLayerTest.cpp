@@ -31,12 +31,7 @@ class GameLayerTest : public BoardFixture {
     }
     // A game screen on a new running scene, as the game scene holds it.
     GameLayer* openScreen() {
-        scene = engine::Scene::create();
-        engine::Director* director = engine::Director::getInstance();
-        if (director->getCurrentScene())
-            director->replaceScene(scene.get());
-        else
-            director->runScene(scene.get());
+        runNewScene();
         GameLayer* layer = GameLayer::create();
         EXPECT_NE(layer, nullptr);
         if (layer) scene->addChild(layer);
