@@ -49,11 +49,13 @@ def kept_if_smaller(tmp, src, dst):
     return False
 
 
-def as_jpeg(src, dst):
-    fd, tmp = tempfile.mkstemp(dir=os.path.dirname(dst), suffix='.jpg')
+def made_by(command, src, dst, suffix):
+    # Runs command (its output file left as None) into a temporary file beside dst; keeps the
+    # result when it is smaller than src, else a copy of src. True when the result was kept.
+    fd, tmp = tempfile.mkstemp(dir=os.path.dirname(dst), suffix=suffix)
     os.close(fd)
     try:
-        done = subprocess.run(['convert', src] + JPEG + [tmp],
+        done = subprocess.run([tmp if arg is None else arg for arg in command],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if done.returncode != 0:
             shutil.copyfile(src, dst)
@@ -62,37 +64,20 @@ def as_jpeg(src, dst):
     finally:
         if os.path.exists(tmp):
             os.unlink(tmp)
+
+
+def as_jpeg(src, dst):
+    return made_by(['convert', src] + JPEG + [None], src, dst, '.jpg')
 
 
 def music(src, dst, master):
-    fd, tmp = tempfile.mkstemp(dir=os.path.dirname(dst), suffix='.mp3')
-    os.close(fd)
-    try:
-        given = [master] if master and os.path.isfile(master) else ['--mp3input', src]
-        done = subprocess.run(['lame'] + LAME + given + [tmp],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if done.returncode != 0:
-            shutil.copyfile(src, dst)
-            return False
-        return kept_if_smaller(tmp, src, dst)
-    finally:
-        if os.path.exists(tmp):
-            os.unlink(tmp)
+    given = [master] if master and os.path.isfile(master) else ['--mp3input', src]
+    return made_by(['lame'] + LAME + given + [None], src, dst, '.mp3')
 
 
 def squeeze(src, dst):
-    fd, tmp = tempfile.mkstemp(dir=os.path.dirname(dst), suffix='.png')
-    os.close(fd)
-    try:
-        done = subprocess.run(['pngquant'] + PNGQUANT + ['--force', '--output', tmp, '--', src],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if done.returncode != 0:
-            shutil.copyfile(src, dst)
-            return False
-        return kept_if_smaller(tmp, src, dst)
-    finally:
-        if os.path.exists(tmp):
-            os.unlink(tmp)
+    return made_by(['pngquant'] + PNGQUANT + ['--force', '--output', None, '--', src], src, dst,
+                   '.png')
 
 
 def recompressed(dst):
