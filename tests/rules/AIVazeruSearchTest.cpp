@@ -11,27 +11,11 @@
 #include <vector>
 
 #include "rules/AIVazeru.h"
+#include "tests/rules/VazeruPosition.h"
 
 namespace {
 
-using Cell = std::pair<int, int>;
-using Cells = std::vector<Cell>;
-
-constexpr int kSize = 13;
-
-// Places the stones of each side (any counts) and gives the move to `toMove`.
-void setUp(AIVazeru& ai, const Cells& first, const Cells& second, OXPiece toMove) {
-    ai.start(kSize);
-    for (const auto& c : first) {
-        ai.setWho(PIECE_FIRST);
-        ai.move(c.first, c.second);
-    }
-    for (const auto& c : second) {
-        ai.setWho(PIECE_SECOND);
-        ai.move(c.first, c.second);
-    }
-    ai.setWho(toMove);
-}
+using namespace vazeru_test;
 
 // One of the 8 symmetries of the board.
 Cell orient(Cell c, int o) {

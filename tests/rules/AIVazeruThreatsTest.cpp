@@ -9,27 +9,11 @@
 #include <vector>
 
 #include "rules/AIVazeru.h"
+#include "tests/rules/VazeruPosition.h"
 
 namespace {
 
-using Cell = std::pair<int, int>;
-using Cells = std::vector<Cell>;
-
-constexpr int kSize = 13;
-
-// The attacker's stones, then the defender's, then the attacker to move.
-void setUp(AIVazeru& ai, const Cells& attacker, const Cells& defender) {
-    ai.start(kSize);
-    for (const auto& c : attacker) {
-        ai.setWho(PIECE_FIRST);
-        ai.move(c.first, c.second);
-    }
-    for (const auto& c : defender) {
-        ai.setWho(PIECE_SECOND);
-        ai.move(c.first, c.second);
-    }
-    ai.setWho(PIECE_FIRST);
-}
+using namespace vazeru_test;
 
 // Three vertical stones at x = 2 and x = 5 capped at the top, and two across row 5: a four at
 // (2,5) or (5,5) forces its block and the other makes two fours at once.
