@@ -57,6 +57,8 @@ const NineSliceSprite::Insets kBoardInsets{130, 200, 130, 72};
 // The list's size wider than tall, and the width its licences wrap in there.
 constexpr float kWideListSize = 26;
 constexpr float kWideTermWidth = 330;
+// The most a one-line row may step, as a share of the list's size.
+constexpr float kWideRowStep = 1.3f;
 constexpr float kListGap = 18;
 
 float shownHeight(const Label* label) {
@@ -227,7 +229,12 @@ bool DesktopAboutPanel::layoutBody(bool wide) {
         row.term->setDimensions(0, 0);
         if (shownWidth(row.term) > kWideTermWidth) row.term->setDimensions(kWideTermWidth / k, 0);
         nameWidth = std::max(nameWidth, shownWidth(row.name));
-        heights.push_back(std::max(shownHeight(row.name), shownHeight(row.term)) +
+        // Rows step by the list's size, not by the face's line height: a face chosen for
+        // the language (Arabic faces leave room for marks above and below) may be half as
+        // tall again, which would shrink the whole dialog on a short screen. A name is one
+        // line, so what its line holds beyond the step is taken off its row.
+        const float spare = std::max(0.0f, shownHeight(row.name) - kWideRowStep * kWideListSize);
+        heights.push_back(std::max(shownHeight(row.name), shownHeight(row.term)) - spare +
                           0.12f * kWideListSize);
         total += heights.back();
     }
