@@ -102,6 +102,8 @@ class GameBoard : public engine::Node {
     Chess* getLastChess() const { return _lastChess; }
     Chess* getChessAt(int x, int y) const;
     size_t getChessCount() const { return _chesses.size(); }
+    // The result panel made during a five's show, until the result shows it.
+    GameOverPanel* getPreparedResultPanel() const { return _resultPanel.get(); }
     // True while one side's search runs on its worker thread.
     bool isSearchRunning() const;
 
