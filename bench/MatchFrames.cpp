@@ -2,6 +2,10 @@
 // stones with the winning five pulsing, and the frames drawn while a senior-level search
 // runs on its worker thread. Frames are paced at 60 per second as the game runs them; the
 // main thread's time per frame (its work, not the pacing sleep) is set against 16.7 ms.
+// That time includes the wait for the picture in the present: with llvmpipe the drawing
+// itself runs on the GL's own threads, which the main-thread CPU time leaves out. On a
+// machine shared with other work the wall time of every frame swings by several ms; the
+// CPU time shows what the frame itself asked for.
 //
 //   match-frames full [SECONDS] | search [AI TURNS]
 #include <SDL.h>
@@ -10,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -71,11 +76,13 @@ struct Frames {
     unsigned long long drawnBefore = 0;
 };
 
-// One paced frame: events, the frame, then sleep out the rest of its 1/60 s.
-void pacedFrame(MatchBenchApp& app, Frames& f) {
+// One paced frame: events (and the finger's input, which a window would deliver among
+// them), the frame, then sleep out the rest of its 1/60 s.
+void pacedFrame(MatchBenchApp& app, Frames& f, const std::function<void()>& input = {}) {
     double start = wallMs(), cpu0 = threadCpuMs();
     SDL_Event e;
     while (SDL_PollEvent(&e)) app.handleEvent(e);
+    if (input) input();
     Director::getInstance()->mainLoop(1.0f / 60);
     double took = wallMs() - start;
     f.work.push_back(took);
@@ -121,20 +128,33 @@ int fullBoard(MatchBenchApp& app, double seconds) {
                      board->getGame().moveCount);
         return 1;
     }
-    tapCell(board, 6, 6);
+    // The last stone is the first measured frame: the five, its banner and the game's
+    // history line come with it. The display lasts 3.5 s; past it the result panel comes
+    // over the still pulsing stones.
+    Frames f;
+    f.drawnBefore = Director::getInstance()->getDrawnFrames();
+    pacedFrame(app, f, [board] { tapCell(board, 6, 6); });
     if (board->getGameState() != GameState::FiveInARow || board->getChessCount() != 169) {
         std::fprintf(stderr, "no five on a full board\n");
         return 1;
     }
-    // The display lasts 3.5 s; past it the result panel comes over the still pulsing stones.
-    Frames f;
-    f.drawnBefore = Director::getInstance()->getDrawnFrames();
+    size_t panelFrame = 0;
     int n = static_cast<int>(seconds * 60);
-    for (int i = 0; i < n; ++i) pacedFrame(app, f);
+    for (int i = 1; i < n; ++i) {
+        pacedFrame(app, f);
+        if (!panelFrame && board->getGameState() == GameState::GameOver)
+            panelFrame = f.work.size() - 1;
+    }
     std::printf("renderer %s, window %.0fx%.0f\n", rendererName(),
                 Director::getInstance()->getRenderView()->getFrameSize().width,
                 Director::getInstance()->getRenderView()->getFrameSize().height);
     report("full board, 169 stones, five pulsing (banner, then the result panel)", f);
+    std::printf("the five's frame: %.2f ms (CPU %.2f)\n", f.work[0], f.cpu[0]);
+    if (panelFrame)
+        std::printf("the result panel's frame (%zu): %.2f ms (CPU %.2f)\n", panelFrame,
+                    f.work[panelFrame], f.cpu[panelFrame]);
+    else
+        std::printf("no result panel within %.1f s\n", seconds);
     return 0;
 }
 

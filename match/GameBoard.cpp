@@ -133,7 +133,11 @@ void GameBoard::boardLoop(float dt) {
     _cursor->refresh();
     switch (_gameState) {
         case GameState::FiveInARow:
-            if (_stateTime > kFiveInARowShowSeconds) setGameState(GameState::GameOver);
+            if (_stateTime > kFiveInARowShowSeconds) {
+                setGameState(GameState::GameOver);
+            } else {
+                prepareGameOver();
+            }
             return;
         case GameState::Wait:
             if (static_cast<double>(_stateTime) >= kWaitSeconds) initGame();
@@ -144,6 +148,8 @@ void GameBoard::boardLoop(float dt) {
             return;
     }
     _gameTime += dt;
+    // Made on a quiet tick, so that the frame of a five only puts it on the screen.
+    if (!_banner) _banner = makeBanner();
     Player* p = currentPlayer();
     if (!p->getIsAI()) return;
     if (p->getPlayerState() == 0) {
@@ -247,6 +253,7 @@ void GameBoard::setGameState(GameState state) {
         GameHistory::appendEnded(*this);
     _gameState = state;
     _stateTime = 0;
+    _gameOverSteps = 0;
     if (state == GameState::FiveInARow) {
         showFiveInARow();
         playEffect("sound/effect_fir.mp3");
@@ -321,20 +328,63 @@ bool GameBoard::isCanUndo() const {
 
 // ---- Ending a game ----
 
-void GameBoard::showGameOver() {
+GameOverPanel* GameBoard::makeResultPanel() const {
     GameOverPanel* panel = GameOverPanel::create();
     if (!panel) {
         engine::log("board: the result panel could not be made");
-        return;
+        return nullptr;
     }
+    const char* key = _result == 2 ? "str_black_win" : _result == 1 ? "str_tie" : "str_white_win";
+    panel->setGameOverStr(key);
+    return panel;
+}
+
+void GameBoard::prepareGameOver() {
+    // The five's show has 35 ticks to spare and the frame that brings in the result has
+    // none: what that frame would do is done here, one piece per tick. A draw or a
+    // resignation has no show and does it all at once, as before.
+    switch (_gameOverSteps++) {
+        case 0: {
+            // The game is over: its record goes now, so the result's frame writes nothing.
+            GameData* data = GameData::getInstance();
+            data->setLevelData("", data->getGameType());
+            break;
+        }
+        case 1:
+            _resultPanel = makeResultPanel();
+            break;
+        case 2:
+            if (_resultPanel) _resultPanel->prepareShow();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameBoard::showGameOver() {
+    RefPtr<GameOverPanel> panel = std::move(_resultPanel);
+    if (!panel) panel = makeResultPanel();
+    if (!panel) return;
     RefPtr<GameBoard> self(this);
     panel->setRestartCallback([self] {
         self->resetGameBoard();
         self->initGame();
     });
-    const char* key = _result == 2 ? "str_black_win" : _result == 1 ? "str_tie" : "str_white_win";
-    panel->setGameOverStr(key);
     panel->showPanel();
+}
+
+engine::Sprite* GameBoard::makeBanner() const {
+    engine::Sprite* banner = ZonSpriteUtils::createFrameSprite("fir_bg.png");
+    banner->setAnchorPoint(Vec2(0.5f, 0));
+    std::string text = ZonTextManager::getInstance()->getStringByName("str_fir");
+    engine::Label* label = ZonLabelUtils::createLabelWithSizeColorAndOutline(
+        text, 60, engine::ColorRGBA{255, 234, 90, 255}, 4, engine::ColorRGBA{132, 15, 0, 255}, "");
+    const engine::Size& size = banner->getContentSize();
+    label->setPosition(0.55f * size.width, 0.39f * size.height);
+    banner->addChild(label);
+    // Its text as it shows once the banner has shrunk into place.
+    label->prepareDraw();
+    return banner;
 }
 
 void GameBoard::showFiveInARow() {
@@ -350,18 +400,12 @@ void GameBoard::showFiveInARow() {
     }
     engine::Node* scene = engine::Director::getInstance()->getCurrentScene();
     if (!scene) return;
-    engine::Sprite* banner = ZonSpriteUtils::createFrameSprite("fir_bg.png");
-    banner->setAnchorPoint(Vec2(0.5f, 0));
+    // Each five gets a banner of its own, made on a tick of the game before it.
+    RefPtr<engine::Sprite> banner = std::move(_banner);
+    if (!banner) banner = makeBanner();
     Vec2 onBoard(getContentSize().width / 2, top);
     banner->setPosition(_gridSprite->toWorld(onBoard));
-    scene->addChild(banner, 99);
-
-    std::string text = ZonTextManager::getInstance()->getStringByName("str_fir");
-    engine::Label* label = ZonLabelUtils::createLabelWithSizeColorAndOutline(
-        text, 60, engine::ColorRGBA{255, 234, 90, 255}, 4, engine::ColorRGBA{132, 15, 0, 255}, "");
-    const engine::Size& size = banner->getContentSize();
-    label->setPosition(0.55f * size.width, 0.39f * size.height);
-    banner->addChild(label);
+    scene->addChild(banner.get(), 99);
 
     banner->setScale(2.5f);
     banner->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.0f),
@@ -459,6 +503,7 @@ void GameBoard::resetGameBoard() {
     _gameTime = 0;
     _stateTime = 0;
     _result = 0;
+    _resultPanel.reset();
 }
 
 // ---- The saved-game record ----

@@ -26,6 +26,7 @@ class Touch;
 }  // namespace engine
 class BoardCoordinates;
 class BoardCursor;
+class GameOverPanel;
 
 enum class GameState { Wait = 0, Prepare = 1, Playing = 2, FiveInARow = 3, GameOver = 4 };
 
@@ -101,6 +102,8 @@ class GameBoard : public engine::Node {
     Chess* getLastChess() const { return _lastChess; }
     Chess* getChessAt(int x, int y) const;
     size_t getChessCount() const { return _chesses.size(); }
+    // The result panel made during a five's show, until the result shows it.
+    GameOverPanel* getPreparedResultPanel() const { return _resultPanel.get(); }
     // True while one side's search runs on its worker thread.
     bool isSearchRunning() const;
 
@@ -135,6 +138,12 @@ class GameBoard : public engine::Node {
     // The end of a single or double game's set-up, shared by both.
     void beginGame();
     void discardLevelData(const std::string& why);
+    // The result panel of the game that just ended, with its text.
+    GameOverPanel* makeResultPanel() const;
+    // One more piece of the result's work, on a tick of the five's show.
+    void prepareGameOver();
+    // The five's banner with its text, not yet on the screen.
+    engine::Sprite* makeBanner() const;
     void dropRunningSearches();
     void playEffect(const char* name);
 
@@ -151,4 +160,8 @@ class GameBoard : public engine::Node {
     int _result = 0;
     BoardCursor* _cursor = nullptr;            // a child of the grid sprite
     BoardCoordinates* _coordinates = nullptr;  // a child of the grid sprite
+    // Made ahead (see prepareGameOver and makeBanner); not on the screen until used.
+    engine::RefPtr<GameOverPanel> _resultPanel;
+    engine::RefPtr<engine::Sprite> _banner;
+    int _gameOverSteps = 0;
 };

@@ -84,9 +84,18 @@ bool GameOverPanel::init() {
     Menu* menu = Menu::create(_homeButton, _restartButton);
     menu->setPosition(0, 0);
     body->addChild(menu);
-
-    PlatformHandler::showInterstitialAd();
     return true;
+}
+
+void GameOverPanel::showPanel() {
+    PlatformHandler::showInterstitialAd();
+    BasePanel::showPanel();
+}
+
+void GameOverPanel::prepareShow() {
+    // Placed and sized as showing it will place it, its body at its open scale.
+    layoutPanel();
+    _resultLabel->prepareDraw();
 }
 
 void GameOverPanel::setGameOverStr(std::string key) {

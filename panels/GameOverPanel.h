@@ -16,8 +16,14 @@ class Ref;
 class GameOverPanel : public BasePanel {
   public:
     static GameOverPanel* create();
-    // Builds the dialog and asks the platform side for an interstitial advertisement.
+    // Builds the dialog.
     bool init() override;
+    // Asks the platform side for an interstitial advertisement as the dialog appears (it
+    // may have been made well before).
+    void showPanel() override;
+    // Makes ahead what its first frames on the screen would make (its text's pictures at
+    // the size they show at, their copies on the window's renderer), once its text is set.
+    void prepareShow();
 
     // key names the result text in the string table.
     void setGameOverStr(std::string key);

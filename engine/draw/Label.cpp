@@ -251,6 +251,8 @@ void Label::renderText() {
     _shownTexture.reset();
     _shownK = 0;
     _seenK = 0;
+    _preparedTexture.reset();
+    _preparedK = 0;
     _imageSize = Size();
     if (!image.empty()) {
         _texture = Texture::fromSurface(image.createSurface());
@@ -281,12 +283,45 @@ Texture* Label::pictureFor(float k) {
         markVisualChange();
         return _shownTexture ? _shownTexture.get() : _texture.get();
     }
-    float limit = 0;
-    TextImage image = textRenderer().render(_text, styleAt(k, limit));
     _shownK = k;
     _shownTexture.reset();
-    if (!image.empty()) _shownTexture = Texture::fromSurface(image.createSurface());
+    if (_preparedTexture && _preparedK == k) {
+        _shownTexture = std::move(_preparedTexture);
+        _preparedK = 0;
+    } else {
+        // A size on the way (a dialog still growing, held for two frames) is made as ever;
+        // the picture made ahead waits for the size it was made for.
+        float limit = 0;
+        TextImage image = textRenderer().render(_text, styleAt(k, limit));
+        if (!image.empty()) _shownTexture = Texture::fromSurface(image.createSurface());
+    }
     return _shownTexture ? _shownTexture.get() : _texture.get();
+}
+
+void Label::prepareDraw() {
+    Director* director = Director::getInstance();
+    if (!director->getRenderView()) return;
+    prepareDraw(director->getRenderView()->designToPixels() * localToWorld());
+}
+
+void Label::prepareDraw(const AffineTransform& nodeToView) {
+    Director* director = Director::getInstance();
+    director->prepareTexture(_texture.get());
+    if (_kind == Kind::CharMap || !_texture || _text.empty()) return;
+    const float k = shownScale(nodeToView);
+    // The design-size picture is drawn as it is, and a size already made needs nothing.
+    if (std::fabs(k - 1) < 0.5f / kSizeStep || (k == _shownK && _shownTexture)) return;
+    if (k != _preparedK || !_preparedTexture) {
+        float limit = 0;
+        TextImage image = textRenderer().render(_text, styleAt(k, limit));
+        _preparedTexture.reset();
+        _preparedK = 0;
+        if (image.empty()) return;
+        _preparedTexture = Texture::fromSurface(image.createSurface());
+        if (!_preparedTexture) return;
+        _preparedK = k;
+    }
+    director->prepareTexture(_preparedTexture.get());
 }
 
 void Label::dumpExtraFields(JsonWriter& writer) const {

@@ -81,6 +81,16 @@ class Label : public Node {
     // it is drawn from its design-size picture.
     float getShownScale() const { return _shownK; }
 
+    // Makes now what the first draws where the label stands would make, so that the frame
+    // that first shows it (a dialog popping in) has nothing to rasterise or upload: the
+    // copy of its picture on the window's renderer and, when it is drawn at another size
+    // than its design size, the picture for that size, kept until the draws settle on that
+    // size exactly as they would without it (what is shown stays the same, frame by frame).
+    // Where it stands: as placed under its parents now, the topmost one taken as the scene.
+    void prepareDraw();
+    // The same for a label that will be drawn with nodeToView (design units to pixels).
+    void prepareDraw(const AffineTransform& nodeToView);
+
     // A label was drawn at a size it has no picture for yet: one more frame makes it. The
     // flag is cleared by asking.
     static bool takeSharperPending();
@@ -138,6 +148,9 @@ class Label : public Node {
     RefPtr<Texture> _shownTexture;
     float _shownK = 0;
     float _seenK = 0;
+    // A picture made ahead for the size that the coming draws will settle on (prepareDraw).
+    RefPtr<Texture> _preparedTexture;
+    float _preparedK = 0;
     int _lineCount = 0;
     int _renders = 0;
 

@@ -15,6 +15,41 @@ Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer) {
     if (SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
         std::strcmp(info.name, "software") == 0)
         _snapToPixels = true;
+    if (!_snapToPixels) warmUp();
+}
+
+void Renderer::warmUp() {
+    // A software GL (llvmpipe, under Xvfb or without a GPU) makes the machine code of each
+    // kind of draw the first time it is asked for one: 20 to 60 ms each on this thread,
+    // unless its disk cache already holds it. The kinds differ by whether each side of the
+    // texture is a power of two, and an untextured quad differs again by the texture drawn
+    // before it. A result panel bringing the first dimming of a run in the middle of a game
+    // paid for one in the frame that shows it. So every kind goes through once now, one
+    // transparent pixel each (an untextured one after each texture, as the dimming follows
+    // pictures), blended as frames draw them; the first frame clears them away.
+    const SDL_Rect pixel{0, 0, 1, 1};
+    SDL_RenderSetClipRect(_renderer, &pixel);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    const SDL_Color clear{0, 0, 0, 0};
+    const SDL_Vertex corners[3] = {{SDL_FPoint{0, 0}, clear, SDL_FPoint{0, 0}},
+                                   {SDL_FPoint{1, 0}, clear, SDL_FPoint{1, 0}},
+                                   {SDL_FPoint{0, 1}, clear, SDL_FPoint{0, 1}}};
+    std::vector<SDL_Texture*> textures;
+    for (int w : {1, 3}) {
+        for (int h : {1, 3}) {
+            SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
+                                                     SDL_TEXTUREACCESS_STATIC, w, h);
+            if (!texture) continue;
+            textures.push_back(texture);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            SDL_RenderGeometry(_renderer, texture, corners, 3, nullptr, 0);
+            SDL_RenderGeometry(_renderer, nullptr, corners, 3, nullptr, 0);
+        }
+    }
+    SDL_RenderFlush(_renderer);
+    for (SDL_Texture* texture : textures) SDL_DestroyTexture(texture);
+    SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
 Renderer::~Renderer() {

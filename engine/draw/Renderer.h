@@ -40,6 +40,10 @@ class Renderer {
     int quads() const { return _quads; }
 
   private:
+    // One draw of each kind, so that a GL that compiles its drawing code on first use does
+    // it before the first frame.
+    void warmUp();
+
     SDL_Renderer* _renderer;
     SDL_Texture* _batchTexture = nullptr;
     bool _batchOpen = false;

@@ -10,6 +10,8 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -295,6 +297,47 @@ TEST_F(GameBoardTest, FiveInARowIsWonByColourShowsTheBannerAndEndsAfterThreeAndA
     EXPECT_FALSE(GameData::getInstance()->isExistUnfinishedGame(0));
     // The winning stones pulse on until the board is cleared.
     EXPECT_TRUE(board->getChessAt(2, 0)->getStoneSprite()->getActionCount() > 0);
+}
+
+TEST_F(GameBoardTest, TheFivesShowMakesTheResultAheadAndTheResultShowsWhatWasMade) {
+    // Black and white by turns on a continued two-player game, black's four on column g.
+    settings(1, 0, 0, 0, "6|6#5|6#6|5#5|5#6|4#5|4#6|3#5|3");
+    startBoard();
+    auto stored = [this] {
+        std::ifstream in(dir.file("data/settings.plist"));
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    ASSERT_NE(stored().find("6|6#5|6"), std::string::npos);
+    engine::EventRecorder::instance().take();
+    tapCell(6, 2);
+    ASSERT_EQ(board->getGameState(), GameState::FiveInARow);
+    // Half a second into the show: the finished game is off the disk, the panel is made
+    // with its text but not on the screen, and no advertisement was asked for yet.
+    play(0.5);
+    EXPECT_EQ(stored().find("6|6#5|6"), std::string::npos);
+    engine::RefPtr<GameOverPanel> made = board->getPreparedResultPanel();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->getResultLabel()->getString(),
+              ZonTextManager::getInstance()->getStringByName("str_black_win"));
+    EXPECT_EQ(panel<GameOverPanel>(), nullptr);
+    auto interstitials = [] {
+        int n = 0;
+        for (const auto& e : engine::EventRecorder::instance().take())
+            if (e.call == "showInterstitialAd") ++n;
+        return n;
+    };
+    EXPECT_EQ(interstitials(), 0);
+    play(3.2);
+    ASSERT_EQ(board->getGameState(), GameState::GameOver);
+    // The one made is the one shown, asked for its advertisement as it shows.
+    EXPECT_EQ(panel<GameOverPanel>(), made.get());
+    EXPECT_EQ(board->getPreparedResultPanel(), nullptr);
+    EXPECT_EQ(interstitials(), 1);
+    // Its restart starts the next game on the same board.
+    made->onRestart(nullptr);
+    play(0.5);
+    EXPECT_EQ(board->getGameState(), GameState::Playing);
+    EXPECT_EQ(board->getGame().moveCount, 0);
 }
 
 TEST_F(GameBoardTest, TheBannerRestsOnTheTopmostStoneOfAColumn) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/RandomEngine.h"
+#include "engine/core/RefPtr.h"
 #include "engine/scene/Scene.h"
 #include "kit/ZonSceneRouter.h"
 #include "panels/GameOverPanel.h"
@@ -152,8 +153,17 @@ class ResultPanel : public PanelFixture {
     int menusMade = 0;
 };
 
-TEST_F(ResultPanel, MakingItAsksForAnInterstitialAndShowsTheResultText) {
+TEST_F(ResultPanel, ShowingItAsksForAnInterstitialAndShowsTheResultText) {
     requests();
+    // Made (and readied) ahead of its showing, as at the end of a five, it asks for nothing.
+    engine::RefPtr<GameOverPanel> early = GameOverPanel::create();
+    early->setGameOverStr("str_black_win");
+    early->prepareShow();
+    wait(0.2f);
+    EXPECT_EQ(countOf(requests(), "showInterstitialAd"), 0);
+    early->showPanel();
+    EXPECT_EQ(countOf(requests(), "showInterstitialAd"), 1);
+    early->removeFromParent();
     GameOverPanel* panel = show(nullptr);
     EXPECT_EQ(countOf(requests(), "showInterstitialAd"), 1);
     EXPECT_EQ(panel->getResultLabel()->getString(), "White Wins");

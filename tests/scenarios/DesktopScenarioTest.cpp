@@ -95,6 +95,25 @@ TEST_F(DesktopScenarioTest, AWholeGameByKeysEndsInFiveAndGoesToTheHistory) {
         << lines;
 }
 
+TEST_F(DesktopScenarioTest, QuittingDuringTheFivesShowKeepsTheHistoryLineAndNoFinishedGame) {
+    // Ctrl+Q in the five's own frame, while the result is being made ahead (half a second
+    // in), and over the result: each time the game is in the history and not stored to be
+    // continued.
+    std::string untilFive(kFiveByKeys);
+    untilFive = untilFive.substr(0, untilFive.find("key space\n") + 10);
+    const char* const quits[] = {"key ctrl+q\n", "wait 0.5\nkey ctrl+q\n", "wait 4\nkey ctrl+q\n"};
+    int games = 0;
+    for (const char* quit : quits) {
+        SCOPED_TRACE(quit);
+        std::string err;
+        ASSERT_EQ(runApp(untilFive + quit, err, "--lang en --game double"), 0) << err;
+        ++games;
+        const std::string lines = history();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), games) << lines;
+        EXPECT_EQ(storedString(kDoubleRecordKey), "") << settingsText();
+    }
+}
+
 TEST_F(DesktopScenarioTest, UndoAndRestartByKeysDoNothingWhileTheirButtonsAreOff) {
     std::string err;
     // The person is black and opens against the simple AI; three undo points to start with.

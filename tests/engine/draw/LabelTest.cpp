@@ -1,6 +1,8 @@
 // Labels through the node: wrapping grows the height, the content size follows the text,
 // unchanged text is not rendered again, outlines, and character-map glyph choice.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/draw/Label.h"
 #include "engine/draw/RenderView.h"
@@ -88,6 +90,76 @@ TEST_F(LabelTest, TextIsRasterisedAtTheSizeItIsShownAtAndKeepsItsDesignSize) {
     // New text starts again from its design-size picture.
     label->setString("Undo");
     EXPECT_EQ(label->getShownScale(), 0);
+}
+
+// What a label draws, frame by frame, on a software renderer of its own.
+class LabelFrames {
+  public:
+    LabelFrames() {
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, 900, 300, 32, SDL_PIXELFORMAT_RGBA32);
+        _sdl = _surface ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
+        if (_sdl) _renderer = std::make_unique<Renderer>(_sdl);
+    }
+    ~LabelFrames() {
+        _renderer.reset();
+        if (_sdl) SDL_DestroyRenderer(_sdl);
+        if (_surface) SDL_FreeSurface(_surface);
+    }
+    bool ready() const { return _renderer != nullptr; }
+    // The label drawn at k pixels per unit; the pixels of that frame.
+    std::vector<uint32_t> draw(Label* label, float k) {
+        _renderer->begin(ColorRGBA(0, 0, 0, 0), SDL_Rect{0, 0, 900, 300});
+        label->draw(*_renderer, AffineTransform{k, 0, 0, k, 10, 10}, 255, ColorRGB::white());
+        _renderer->end();
+        SDL_RenderFlush(_sdl);
+        const auto* pixels = static_cast<const uint32_t*>(_surface->pixels);
+        return std::vector<uint32_t>(pixels, pixels + 900 * 300);
+    }
+
+  private:
+    SDL_Surface* _surface = nullptr;
+    SDL_Renderer* _sdl = nullptr;
+    std::unique_ptr<Renderer> _renderer;
+};
+
+TEST_F(LabelTest, APreparedLabelDrawsFrameByFrameWhatAnUnpreparedOneDraws) {
+    // A result popping in on a window of 0.6 pixels a unit: its body grows from a tenth to
+    // its size in nine frames, then rests. Prepared for its resting size, a label must show
+    // the same pictures on every frame (the sharper one from the same frame on), whatever
+    // happens between the preparation and the draws.
+    std::vector<float> growing;
+    for (int i = 1; i <= 9; ++i) growing.push_back(0.6f * (0.1f + 0.1f * i));
+    struct Case {
+        const char* name;
+        float preparedAt;  // pixels per unit the label is prepared for
+        float restsAt;     // and the ones it comes to rest at
+        const char* newText;
+    };
+    const Case cases[] = {
+        {"rests where it was prepared for", 0.6f, 0.6f, nullptr},
+        {"its text changes after", 0.6f, 0.6f, "White Wins"},
+        {"the window changes size after", 0.6f, 0.9f, nullptr},
+    };
+    LabelFrames frames;
+    ASSERT_TRUE(frames.ready());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Label* plain = Label::fromFontFile("Black Wins", kLatinFont, 126);
+        Label* prepared = Label::fromFontFile("Black Wins", kLatinFont, 126);
+        for (Label* label : {plain, prepared}) label->enableOutline(ColorRGBA(132, 15, 0, 255), 4);
+        prepared->prepareDraw(AffineTransform{c.preparedAt, 0, 0, c.preparedAt, 0, 0});
+        if (c.newText)
+            for (Label* label : {plain, prepared}) label->setString(c.newText);
+        std::vector<float> steps;
+        for (float k : growing) steps.push_back(k * c.restsAt / 0.6f);
+        for (int i = 0; i < 4; ++i) steps.push_back(c.restsAt);
+        for (size_t i = 0; i < steps.size(); ++i) {
+            EXPECT_TRUE(frames.draw(plain, steps[i]) == frames.draw(prepared, steps[i]))
+                << "frame " << i << " at " << steps[i];
+            EXPECT_EQ(prepared->getShownScale(), plain->getShownScale()) << "frame " << i;
+        }
+        EXPECT_NEAR(prepared->getShownScale(), c.restsAt, 1e-3);
+    }
 }
 
 TEST_F(LabelTest, TheContentSizeFollowsTheTextAndEachChangeRendersOnce) {
