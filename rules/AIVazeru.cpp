@@ -56,6 +56,7 @@ AIVazeru::AIVazeru()
       totalNodes(0),
       nodes(0),
       startTime(0),
+      lineBalance(0),
       terminateAI(0),
       clockCheck(0),
       timeoutTurn(0),
@@ -115,6 +116,7 @@ void AIVazeru::start(int width, int height) {
         }
     std::memset(statusCount, 0, sizeof statusCount);
     moveCount = 0;
+    lineBalance = 0;
     undoTop4 = 0;
     who = PIECE_FIRST;
     opp = PIECE_SECOND;
@@ -151,6 +153,11 @@ inline unsigned loadPair(const unsigned char* p) {
 inline void storePair(unsigned char* p, unsigned v) {
     const auto w = static_cast<uint16_t>(v);
     std::memcpy(p, &w, sizeof w);
+}
+
+// A pattern pair seen from the other side: its two bytes exchanged.
+inline unsigned swapSides(unsigned pair) {
+    return (pair >> 8) | (pair & 0xFF) << 8;
 }
 
 // Entries of the combined-level log are 32 bits: the position of a cell's status4 pair in the
@@ -349,6 +356,7 @@ void AIVazeru::_move(int x, int y, bool updateHash) {
     moves[moveCount][0] = static_cast<unsigned char>(x);
     moves[moveCount][1] = static_cast<unsigned char>(y);
     std::memcpy(boxStack[moveCount], &box, sizeof box);
+    balanceBefore[moveCount] = lineBalance;
     moveCount += 1;
 
     if (x - 2 < box.left) box.left = static_cast<unsigned char>(std::max(x - 2, 4));
@@ -364,6 +372,16 @@ void AIVazeru::_move(int x, int y, bool updateHash) {
         updateLines<0, true>(q, qp, renju);
     else
         updateLines<1, true>(q, qp, renju);
+
+    // The cell's patterns are those of its lines before the stone, which is what the gains
+    // are indexed by.
+    int gain = 0;
+    if (who == PIECE_FIRST) {
+        for (int i = 0; i < 4; ++i) gain += LINE_GAIN[loadPair(q->pattern[i])];
+    } else {
+        for (int i = 0; i < 4; ++i) gain -= LINE_GAIN[swapSides(loadPair(q->pattern[i]))];
+    }
+    lineBalance += gain;
 
     for (int i = 0; i < 4; ++i) {
         q[kStep[i]].near1 += 1;
@@ -390,6 +408,7 @@ void AIVazeru::_move(int x, int y, bool updateHash) {
 void AIVazeru::undo() {
     moveCount -= 1;
     std::memcpy(&box, boxStack[moveCount], sizeof box);
+    lineBalance = balanceBefore[moveCount];
     const int x = moves[moveCount][0], y = moves[moveCount][1];
     OXCell* q = stoneCells[moveCount];
 

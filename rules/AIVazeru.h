@@ -106,7 +106,7 @@ class AIVazeru : public OXPlayer {
 
     // Search.
     int64_t minimax(int depth, bool root, int alpha, int beta);
-    int evaluate();
+    int evaluate() const;
     void generateCand(OXMove* cand, int& n);
     static int candComp(const void* a, const void* b);
     int quickWinSearch();
@@ -145,6 +145,11 @@ class AIVazeru : public OXPlayer {
     int totalNodes;
     int nodes;
     int64_t startTime;
+    // The static evaluation kept up to date: the line values of side 0's stones minus those of
+    // side 1's. _move adds what its stone changes (LINE_GAIN), so that evaluate need not walk
+    // every stone at every leaf; undo takes back the value from before the stone.
+    int lineBalance;
+    int balanceBefore[MAX_MOVES];
 
     // Per-engine search state, so that two overlapping searches never stop each other.
     int terminateAI;    // 0 while the search may run on; 2 once it is out of time
@@ -187,12 +192,16 @@ class AIVazeru : public OXPlayer {
     // a | b << 8 for the cell's pattern bytes a, b: one lookup per changed line.
     static uint16_t PAIR_LEVEL[65536];
     static void buildPairLevels();
-    // The search's two per-line sums read with one lookup of a direction's pattern pair
-    // (index: the cell's pattern bytes of side 0 | side 1 << 8): PAIR_PRIOR is PRIOR both ways
-    // round, LINE_RANK[own | other << 8] is RANK[LINE_CLASS[own][other]]. Byte tables keep
-    // them in cache, where the int tables they come from were not.
+    // The search's per-line sums read with one lookup of a direction's pattern pair (index:
+    // the cell's pattern bytes of side 0 | side 1 << 8). PAIR_PRIOR is PRIOR both ways round,
+    // a byte table that stays in cache where the int table it comes from did not.
     static unsigned char PAIR_PRIOR[65536];
-    static unsigned char LINE_RANK[65536];
+    // How much the line balance grows when side 0 plays the centre of a line, by the line's
+    // pattern pair. A stone's line value (RANK of its line class) is a sum over the five-cell
+    // windows through it, so the balance is a sum over windows, and a stone changes only the
+    // five windows through it in each direction: four lookups instead of a walk along the
+    // lines of the stones around.
+    static int16_t LINE_GAIN[65536];
     static void buildPairSums();
 
     // Key index of a stone; the mask only matters on boards larger than the game's.

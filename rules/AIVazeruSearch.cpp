@@ -353,22 +353,9 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
     return pack(bestX, bestY, best);
 }
 
-int AIVazeru::evaluate() {
-    int sum[2] = {0, 0};
-    for (int i = 0; i < moveCount; ++i) {
-        const OXCell& c = *stoneCells[i];
-        int s = 0;
-        if (c.piece == 0) {
-            for (int d = 0; d < 4; ++d) s += LINE_RANK[patternPair(c, d)];
-        } else {
-            for (int d = 0; d < 4; ++d) {
-                const unsigned w = patternPair(c, d);
-                s += LINE_RANK[(w >> 8) | (w & 0xFF) << 8];
-            }
-        }
-        sum[c.piece] += s;
-    }
-    return sum[who] - sum[opp];
+// The line values of the side to move's stones minus the other side's, kept by _move.
+int AIVazeru::evaluate() const {
+    return who == PIECE_FIRST ? lineBalance : -lineBalance;
 }
 
 void AIVazeru::generateCand(OXMove* cand, int& n) {

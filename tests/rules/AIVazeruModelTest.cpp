@@ -24,6 +24,7 @@ struct Rebuilt {
     int near2[AIVazeru::MAX_X][AIVazeru::MAX_Y] = {};
     int counts[2][10] = {};
     AIVazeru::Box box{99, 99, 0, 0};
+    int lineValues[2] = {};  // the evaluation's sums: every stone's four line values
 };
 
 Rebuilt rebuild(const AIVazeru& ai) {
@@ -52,6 +53,10 @@ Rebuilt rebuild(const AIVazeru& ai) {
                 }
                 continue;
             }
+            const int s = ai.cell[x][y].piece;
+            for (int i = 0; i < 4; ++i)
+                m.lineValues[s] += AIVazeru::RANK[AIVazeru::LINE_CLASS[m.pattern[x][y][i][s]]
+                                                                      [m.pattern[x][y][i][!s]]];
             for (int dx = -2; dx <= 2; ++dx)
                 for (int dy = -2; dy <= 2; ++dy) {
                     if (std::abs(dx) <= 1 && std::abs(dy) <= 1 && (dx || dy))
@@ -97,6 +102,7 @@ void expectMatchesRebuilt(const AIVazeru& ai, const Keys& base) {
     for (int s = 0; s < 2; ++s)
         for (int l = 1; l < 10; ++l) ASSERT_EQ(ai.statusCount[s][l], m.counts[s][l]) << s << l;
     ASSERT_EQ(std::memcmp(&ai.box, &m.box, sizeof m.box), 0);
+    ASSERT_EQ(ai.evaluate(), m.lineValues[ai.who] - m.lineValues[!ai.who]);
     Keys k = base;
     for (int i = 0; i < ai.moveCount; ++i) {
         const int x = ai.moves[i][0], y = ai.moves[i][1], key = x + 64 * y + 2048 * (i % 2);
