@@ -57,6 +57,9 @@ AIVazeru::AIVazeru()
       nodes(0),
       startTime(0),
       lineBalance(0),
+      nearRows{},
+      stoneRows{},
+      columnMask(0),
       terminateAI(0),
       clockCheck(0),
       timeoutTurn(0),
@@ -117,6 +120,9 @@ void AIVazeru::start(int width, int height) {
     std::memset(statusCount, 0, sizeof statusCount);
     moveCount = 0;
     lineBalance = 0;
+    std::memset(nearRows, 0, sizeof nearRows);
+    std::memset(stoneRows, 0, sizeof stoneRows);
+    columnMask = width == 64 ? ~uint64_t{0} : (uint64_t{1} << width) - 1;
     undoTop4 = 0;
     who = PIECE_FIRST;
     opp = PIECE_SECOND;
@@ -389,6 +395,23 @@ void AIVazeru::_move(int x, int y, bool updateHash) {
         q[2 * kStep[i]].near2 += 1;
         q[-2 * kStep[i]].near2 += 1;
     }
+    // The same 16 cells in the row masks: from two rows above to two below, the cells two
+    // apart, the 3 x 3 block's rows, and the stone's own row without the stone. Bits the
+    // shapes push past the board's columns are cut off.
+    const int column = x - 4;
+    auto shape = [column, this](unsigned bits) {  // bit 2 of `bits` is the stone's column
+        const uint64_t b = bits;
+        return (column >= 2 ? b << (column - 2) : b >> (2 - column)) & columnMask;
+    };
+    const uint64_t apart = shape(0b10101), block = shape(0b01110), own = shape(0b11011);
+    uint64_t* rows = nearRows + y - 2;
+    std::memcpy(nearBefore[moveCount - 1], rows, sizeof nearBefore[0]);
+    rows[0] |= apart;
+    rows[1] |= block;
+    rows[2] |= own;
+    rows[3] |= block;
+    rows[4] |= apart;
+    stoneRows[y] |= uint64_t{1} << column;
 
     if (updateHash) {
         const int k = keyIndex(x, y, who);
@@ -462,6 +485,8 @@ void AIVazeru::undo() {
         q[2 * kStep[i]].near2 -= 1;
         q[-2 * kStep[i]].near2 -= 1;
     }
+    std::memcpy(nearRows + y - 2, nearBefore[moveCount], sizeof nearBefore[0]);
+    stoneRows[y] &= ~(uint64_t{1} << (x - 4));
 }
 
 int AIVazeru::undo(int x, int y) {

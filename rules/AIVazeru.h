@@ -150,6 +150,15 @@ class AIVazeru : public OXPlayer {
     // every stone at every leaf; undo takes back the value from before the stone.
     int lineBalance;
     int balanceBefore[MAX_MOVES];
+    // The free cells next to a stone, row by row, for the scans that look for candidates: bit
+    // x - 4 of nearRows[y] is set once cell (x, y) has a stone within its near1 or near2 reach,
+    // and of stoneRows[y] while it holds a stone. The set bits of freeNear(y) come in the order
+    // a scan of the box meets its candidates, without the stones and far cells in between.
+    uint64_t nearRows[MAX_Y];
+    uint64_t stoneRows[MAX_Y];
+    uint64_t columnMask;                // the board's columns
+    uint64_t nearBefore[MAX_MOVES][5];  // nearRows[y - 2 .. y + 2] before each stone
+    uint64_t freeNear(int y) const { return nearRows[y] & ~stoneRows[y]; }
 
     // Per-engine search state, so that two overlapping searches never stop each other.
     int terminateAI;    // 0 while the search may run on; 2 once it is out of time

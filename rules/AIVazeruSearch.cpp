@@ -36,6 +36,15 @@ inline unsigned patternPair(const AIVazeru::OXCell& c, int dir) {
     return v;
 }
 
+// The lowest set bit's column as an internal x, and the mask without it: the row masks'
+// candidates in the order a left-to-right scan meets them.
+inline int firstColumn(uint64_t m) {
+    return __builtin_ctzll(m) + 4;
+}
+inline uint64_t withoutFirst(uint64_t m) {
+    return m & (m - 1);
+}
+
 }  // namespace
 
 void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
@@ -197,11 +206,8 @@ int AIVazeru::collectNear(OXMove* cand) {
     int n = 0;
     if (box.left > box.right) return 0;
     for (int y = box.top; y <= box.bottom; ++y)
-        for (int x = box.left; x <= box.right && n < MAX_CAND; ++x) {
-            const OXCell& c = cell[x][y];
-            if (c.piece == PIECE_EMPTY && (c.near1 != 0 || c.near2 != 0))
-                cand[n++] = OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y), 0};
-        }
+        for (uint64_t m = freeNear(y); m != 0 && n < MAX_CAND; m = withoutFirst(m))
+            cand[n++] = OXMove{static_cast<int16_t>(firstColumn(m)), static_cast<int16_t>(y), 0};
     return n;
 }
 
@@ -219,10 +225,9 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
     if (q != 0 && !root) return pack(0, 0, (q > 0 ? WIN_MAX : -WIN_MAX) - q);
     if (root && q == 1 && box.left <= box.right) {
         for (int y = box.top; y <= box.bottom; ++y)
-            for (int x = box.left; x <= box.right; ++x) {
-                const OXCell& c = cell[x][y];
-                if (c.piece == PIECE_EMPTY && (c.near1 != 0 || c.near2 != 0) && c.status4[who] == 8)
-                    return pack(x, y, WIN_MAX - 1);
+            for (uint64_t m = freeNear(y); m != 0; m = withoutFirst(m)) {
+                const int x = firstColumn(m);
+                if (cell[x][y].status4[who] == 8) return pack(x, y, WIN_MAX - 1);
             }
     }
 
@@ -371,9 +376,9 @@ void AIVazeru::generateCand(OXMove* cand, int& n) {
         // threat of our own.
         if (box.left > box.right) return;
         for (int y = box.top; y <= box.bottom; ++y)
-            for (int x = box.left; x <= box.right && n < MAX_CAND; ++x) {
+            for (uint64_t m = freeNear(y); m != 0 && n < MAX_CAND; m = withoutFirst(m)) {
+                const int x = firstColumn(m);
                 const OXCell& c = cell[x][y];
-                if (c.piece != PIECE_EMPTY || (c.near1 == 0 && c.near2 == 0)) continue;
                 const int a = c.status4[who], b = c.status4[opp];
                 if (!((a >= 4 && a <= 8) || (b >= 4 && b <= 8))) continue;
                 const int v = valueOf(c);
@@ -406,10 +411,10 @@ void AIVazeru::generateCand(OXMove* cand, int& n) {
         (box.right - box.left + 1) * (box.bottom - box.top + 1) < MAX_CAND) {
         if (n == 1 && cell[hx][hy].status4[side] == level) return;
         for (int y = box.top; y <= box.bottom; ++y)
-            for (int x = box.left; x <= box.right; ++x) {
+            for (uint64_t m = freeNear(y); m != 0; m = withoutFirst(m)) {
+                const int x = firstColumn(m);
                 const OXCell& c = cell[x][y];
-                if (c.piece != PIECE_EMPTY || c.status4[side] != level) continue;
-                if ((c.near1 == 0 && c.near2 == 0) || (x == hx && y == hy)) continue;
+                if (c.status4[side] != level || (x == hx && y == hy)) continue;
                 const int v = valueOf(c);
                 if (v < 2) continue;
                 cand[0] = OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y), v};
@@ -418,14 +423,15 @@ void AIVazeru::generateCand(OXMove* cand, int& n) {
             }
     }
     if (box.left <= box.right) {
-        for (int y = box.top; y <= box.bottom; ++y)
-            for (int x = box.left; x <= box.right && n < MAX_CAND; ++x) {
-                const OXCell& c = cell[x][y];
-                if (c.piece != PIECE_EMPTY || (c.near1 == 0 && c.near2 == 0)) continue;
-                if (x == hx && y == hy) continue;
-                const int v = valueOf(c);
+        for (int y = box.top; y <= box.bottom; ++y) {
+            uint64_t m = freeNear(y);
+            if (y == hy) m &= ~(uint64_t{1} << (hx - 4));  // the stored reply is listed already
+            for (; m != 0 && n < MAX_CAND; m = withoutFirst(m)) {
+                const int x = firstColumn(m);
+                const int v = valueOf(cell[x][y]);
                 if (v >= 2) cand[n++] = OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y), v};
             }
+        }
     }
     if (side >= 0) {
         for (int i = 0; i < n; ++i)
@@ -442,14 +448,11 @@ int AIVazeru::quickWinSearch() {
     if (statusCount[s][8] > 0) return 1;
     if (statusCount[o][8] > 1) return -2;
     const bool boxed = box.left <= box.right;
-    auto candidate = [this](int x, int y) {
-        const OXCell& c = cell[x][y];
-        return c.piece == PIECE_EMPTY && (c.near1 != 0 || c.near2 != 0);
-    };
     if (statusCount[o][8] == 1 && boxed) {
         for (int y = box.top; y <= box.bottom; ++y)
-            for (int x = box.left; x <= box.right; ++x) {
-                if (!candidate(x, y) || cell[x][y].status4[o] != 8) continue;
+            for (uint64_t m = freeNear(y); m != 0; m = withoutFirst(m)) {
+                const int x = firstColumn(m);
+                if (cell[x][y].status4[o] != 8) continue;
                 if (info_renju != 0 && s == firstPlayer && cell[x][y].status4[s] == 9) return -2;
                 _move(x, y, true);
                 const int q = quickWinSearch();
@@ -466,8 +469,9 @@ int AIVazeru::quickWinSearch() {
         if (quiet) return 5;
         if (boxed)
             for (int y = box.top; y <= box.bottom; ++y)
-                for (int x = box.left; x <= box.right; ++x) {
-                    if (!candidate(x, y) || cell[x][y].status4[s] != 6) continue;
+                for (uint64_t m = freeNear(y); m != 0; m = withoutFirst(m)) {
+                    const int x = firstColumn(m);
+                    if (cell[x][y].status4[s] != 6) continue;
                     _move(x, y, true);
                     const int q = quickWinSearch();
                     undo();
