@@ -36,6 +36,9 @@ inline unsigned patternPair(const AIVazeru::OXCell& c, int dir) {
     return v;
 }
 
+// The ordering value of the transposition table's stored reply: above every other candidate.
+constexpr int kStoredReply = 10000;
+
 // The lowest set bit's column as an internal x, and the mask without it: the row masks'
 // candidates in the order a left-to-right scan meets them.
 inline int firstColumn(uint64_t m) {
@@ -247,6 +250,13 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
     OXMove list[MAX_CAND];
     int n = 0;
     generateCand(list, n);
+    if (n >= 1 && list[0].value == kStoredReply && hashSize != 0) {
+        // The stored reply leads the list and is tried first: its entry loads while the list
+        // is sorted, not when the loop below waits for it.
+        uint64_t j = hashIndex + hashStep[keyIndex(list[0].x, list[0].y, who)];
+        if (j >= hashSize) j -= hashSize;
+        __builtin_prefetch(hashTable + j);
+    }
     if (n >= 2) {
         std::sort(list, list + n,
                   [](const OXMove& a, const OXMove& b) { return candComp(&a, &b) < 0; });
@@ -394,7 +404,7 @@ void AIVazeru::generateCand(OXMove* cand, int& n) {
         e->x != 0 && e->x < MAX_X && e->y < MAX_Y && cell[e->x][e->y].piece == PIECE_EMPTY) {
         hx = e->x;
         hy = e->y;
-        cand[n++] = OXMove{static_cast<int16_t>(hx), static_cast<int16_t>(hy), 10000};
+        cand[n++] = OXMove{static_cast<int16_t>(hx), static_cast<int16_t>(hy), kStoredReply};
     }
     // A threat on the board leaves one answer: the first candidate, in list order, that makes
     // or blocks it. While the box cannot fill the list, that cell is found without valuing
