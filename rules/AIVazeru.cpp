@@ -349,6 +349,94 @@ template <int SIDE>
     undoTop4 = mark4;
 }
 
+// One of the 32 cells as setLevels would see it, the counts following, the cell untouched.
+template <int SIDE, int DIR, int T>
+[[gnu::always_inline]] inline void AIVazeru::countAfter(const OXCell* q,
+                                                        int (&count)[2][10]) const {
+    constexpr unsigned bit = (T < 0 ? 1u << (3 - T) : 1u << (4 - T)) << (8 * SIDE);
+    const OXCell& d = q[T * kStep[DIR]];
+    if (d.piece != PIECE_EMPTY) return;
+    uint64_t all;
+    std::memcpy(&all, d.status1, sizeof all);
+    const unsigned old = (all >> (16 * DIR)) & 0xFFFF;
+    const unsigned levels = PAIR_LEVEL[loadPair(d.pattern[DIR]) | bit];
+    if (levels == old || ((levels | old) & 0xFCFC) == 0) return;
+    all = (all & ~(0xFFFFull << (16 * DIR))) | static_cast<uint64_t>(levels) << (16 * DIR);
+    const unsigned now = combinedPair(all), before = loadPair(d.status4);
+    if (now == before) return;
+    count[0][before & 0xFF] -= 1;
+    count[1][before >> 8] -= 1;
+    count[0][now & 0xFF] += 1;
+    count[1][now >> 8] += 1;
+}
+
+template <int SIDE, int DIR>
+[[gnu::always_inline]] inline void AIVazeru::countLine(const OXCell* q, int (&count)[2][10]) const {
+    countAfter<SIDE, DIR, -1>(q, count);
+    countAfter<SIDE, DIR, -2>(q, count);
+    countAfter<SIDE, DIR, -3>(q, count);
+    countAfter<SIDE, DIR, -4>(q, count);
+    countAfter<SIDE, DIR, 1>(q, count);
+    countAfter<SIDE, DIR, 2>(q, count);
+    countAfter<SIDE, DIR, 3>(q, count);
+    countAfter<SIDE, DIR, 4>(q, count);
+}
+
+template <int SIDE>
+void AIVazeru::countsAfter(const OXCell* q, int (&count)[2][10]) const {
+    std::memcpy(count, statusCount, sizeof statusCount);
+    count[0][q->status4[0]] -= 1;
+    count[1][q->status4[1]] -= 1;
+    // Each cell lies on one line through q: its other lines keep their levels.
+    countLine<SIDE, 0>(q, count);
+    countLine<SIDE, 1>(q, count);
+    countLine<SIDE, 2>(q, count);
+    countLine<SIDE, 3>(q, count);
+}
+
+bool AIVazeru::leafValue(int x, int y, int& value) const {
+    const OXCell* q = reinterpret_cast<const OXCell*>(&cell) + x * MAX_Y + y;
+    int count[2][10];
+    if (who == PIECE_FIRST)
+        countsAfter<0>(q, count);
+    else
+        countsAfter<1>(q, count);
+    // quickWinSearch after the move, for the side then to move (s) against the mover (o).
+    const int s = opp, o = who;
+    int win = 0;
+    if (count[s][8] > 0) {
+        win = 1;
+    } else if (count[o][8] > 1) {
+        win = -2;
+    } else if (count[o][8] == 1) {
+        return false;  // the five must be blocked, and what follows looked at
+    } else {
+        const bool quiet =
+            count[o][7] == 0 && count[o][6] == 0 && count[o][5] == 0 && count[o][4] == 0;
+        if (count[s][7] > 0) {
+            win = 3;
+        } else if (count[s][6] > 0) {
+            if (!quiet) return false;  // each three is tried against the threats
+            win = 5;
+        } else if (count[s][3] > 0 && quiet) {
+            win = 5;
+        }
+    }
+    if (win != 0) {
+        value = (win > 0 ? WIN_MAX : -WIN_MAX) - win;
+        return true;
+    }
+    // The evaluation after the move, for the side then to move.
+    int gain = 0;
+    if (who == PIECE_FIRST) {
+        for (int i = 0; i < 4; ++i) gain += LINE_GAIN[loadPair(q->pattern[i])];
+    } else {
+        for (int i = 0; i < 4; ++i) gain -= LINE_GAIN[swapSides(loadPair(q->pattern[i]))];
+    }
+    value = opp == PIECE_FIRST ? lineBalance + gain : -(lineBalance + gain);
+    return true;
+}
+
 void AIVazeru::_move(int x, int y, bool updateHash) {
     // The neighbours are reached across the rows of the array, so the pointer is taken from
     // the whole board rather than from one row.

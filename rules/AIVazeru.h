@@ -107,6 +107,12 @@ class AIVazeru : public OXPlayer {
     // Search.
     int64_t minimax(int depth, bool root, int alpha, int beta);
     int evaluate() const;
+    // The leaves: what minimax(0) would say of the position after the side to move plays the
+    // internal cell (x, y), worked out from the counts that move would leave, without playing
+    // it. False when the threat solver would have to look at the board (a five to block, a
+    // three against threats): then the move must be played. Without forbidden-move marking
+    // only (info_renju 0), which would change the counts too.
+    bool leafValue(int x, int y, int& value) const;
     void generateCand(OXMove* cand, int& n);
     static int candComp(const void* a, const void* b);
     int quickWinSearch();
@@ -234,6 +240,13 @@ class AIVazeru : public OXPlayer {
     template <int SIDE>
     void restoreLines(OXCell* q, uint32_t mark4);
     int collectNear(OXMove* cand);
+    void tickClock();
+    template <int SIDE>
+    void countsAfter(const OXCell* q, int (&count)[2][10]) const;
+    template <int SIDE, int DIR>
+    void countLine(const OXCell* q, int (&count)[2][10]) const;
+    template <int SIDE, int DIR, int T>
+    void countAfter(const OXCell* q, int (&count)[2][10]) const;
     int threatAttack(int plies, bool threes, bool top);
     int threatDefend(int plies, bool threes);
     bool threatOutOfTime();

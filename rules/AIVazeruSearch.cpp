@@ -214,15 +214,20 @@ int AIVazeru::collectNear(OXMove* cand) {
     return n;
 }
 
-int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
-    if (beta + 1 < alpha) return pack(0, 0, beta + 1);
-
+// Every node counts towards the next clock read, which comes once in 1001 nodes.
+void AIVazeru::tickClock() {
     if (clockCheck <= 0) {
         clockCheck = 1000;
         if (getTime() > stopTime()) terminateAI = 2;
     } else {
         clockCheck -= 1;
     }
+}
+
+int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
+    if (beta + 1 < alpha) return pack(0, 0, beta + 1);
+
+    tickClock();
 
     const int q = quickWinSearch();
     if (q != 0 && !root) return pack(0, 0, (q > 0 ? WIN_MAX : -WIN_MAX) - q);
@@ -278,6 +283,7 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
 
     const int childAlpha = static_cast<int16_t>(beta < WIN_MIN ? -beta : -beta - 1);
     const bool forbidCheck = info_renju != 0 && who == firstPlayer;
+    const bool leaves = depth == 1 && info_renju == 0;
 
     // Tries the moves of the list in order; false when every one was forbidden.
     auto tryMoves = [&](const OXMove* moveList, int count, bool& cut) {
@@ -318,8 +324,28 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
                 if (hashSize != 0) hashCurrent = hashTable + hashIndex;
                 nodes += 1;
             } else {
-                _move(m.x, m.y, false);
-                const int64_t child = minimax(depth - 1, false, childAlpha, childBeta);
+                // A leaf's value mostly follows from the counts its move would leave: then the
+                // stone is not placed and taken back. The leaf's own steps come in the same
+                // order: its window check, its clock check, the threat solver, the evaluation.
+                int64_t child = 0;
+                bool placed = true;
+                if (leaves) {
+                    int v = 0;
+                    if (childBeta + 1 < childAlpha) {
+                        child = pack(0, 0, childBeta + 1);
+                        placed = false;
+                    } else if (leafValue(m.x, m.y, v)) {
+                        tickClock();
+                        child = pack(0, 0, v);
+                        placed = false;
+                    }
+                }
+                if (placed) {
+                    _move(m.x, m.y, false);
+                    child = minimax(depth - 1, false, childAlpha, childBeta);
+                } else {
+                    nodes += 1;  // the stone the leaf stands for
+                }
                 const int v = resultValue(child);
                 r = -v;
                 if (v >= WIN_MIN) r = -v + 1;
@@ -334,7 +360,14 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
                     w.x = static_cast<unsigned char>(resultX(child));
                     w.y = static_cast<unsigned char>(resultY(child));
                 }
-                undo();
+                if (placed) {
+                    undo();
+                } else {
+                    hashCheck1 -= hashValB[k];
+                    hashCheck2 -= hashValC[k];
+                    hashIndex = savedIndex;
+                    if (hashSize != 0) hashCurrent = hashTable + hashIndex;
+                }
             }
             if (root && terminateAI == 0 && (!rootDone || r > rootDoneValue)) {
                 rootDone = true;  // the best of the root's moves whose search finished
