@@ -296,13 +296,16 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
             const int childBeta = static_cast<int16_t>(best >= -WIN_MIN ? -best - 1 : -best);
 
             const int k = keyIndex(m.x, m.y, who);
-            if (hashSize != 0 && i + 1 < count) {
-                // The next move's entry is needed as soon as this one's search is done, and
-                // near the leaves that is soon: start its load now.
-                const OXMove& next = moveList[i + 1];
-                uint64_t j = hashIndex + hashStep[keyIndex(next.x, next.y, who)];
-                if (j >= hashSize) j -= hashSize;
-                __builtin_prefetch(hashTable + j);
+            if (hashSize != 0) {
+                // The next moves' entries are needed as soon as this one's search is done, and
+                // near the leaves that is soon: start their loads two moves ahead (the first
+                // time, for the next move too).
+                for (int a = i == 0 ? 1 : 2; a <= 2 && i + a < count; ++a) {
+                    const OXMove& next = moveList[i + a];
+                    uint64_t j = hashIndex + hashStep[keyIndex(next.x, next.y, who)];
+                    if (j >= hashSize) j -= hashSize;
+                    __builtin_prefetch(hashTable + j);
+                }
             }
             hashCheck1 += hashValB[k];
             hashCheck2 += hashValC[k];
