@@ -167,12 +167,20 @@ int windowValue(int n0, int n1, bool edge) {
     return n0 * (4 * n0 - 1) - n1 * (4 * n1 - 1);
 }
 
+// Stones in a byte's bits, read from a table: the gain table below asks 655 360 times, and a
+// build for any x86-64 counts bits with a library call.
+constexpr std::array<unsigned char, 256> kBitCount = [] {
+    std::array<unsigned char, 256> t{};
+    for (int i = 1; i < 256; ++i) t[i] = static_cast<unsigned char>(t[i / 2] + (i & 1));
+    return t;
+}();
+
 // The five windows through the centre of the line with patterns a (side 0) and b (side 1),
 // before and after a stone of side 0 fills the centre.
 int lineGain(unsigned a, unsigned b) {
     int gain = 0;
     for (unsigned char w : kWindow) {
-        const int n0 = __builtin_popcount(a & ~b & w), n1 = __builtin_popcount(b & ~a & w);
+        const int n0 = kBitCount[a & ~b & w], n1 = kBitCount[b & ~a & w];
         const bool edge = (a & b & w) != 0;
         gain += windowValue(n0 + 1, n1, edge) - windowValue(n0, n1, edge);
     }
