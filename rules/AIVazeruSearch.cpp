@@ -473,9 +473,11 @@ void AIVazeru::generateCand(OXMove* cand, int& n) {
             uint64_t m = freeNear(y);
             if (y == hy) m &= ~(uint64_t{1} << (hx - 4));  // the stored reply is listed already
             for (; m != 0 && n < MAX_CAND; m = withoutFirst(m)) {
+                // Written either way, kept when the value says so: no branch to mispredict.
                 const int x = firstColumn(m);
                 const int v = valueOf(cell[x][y]);
-                if (v >= 2) cand[n++] = OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y), v};
+                cand[n] = OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y), v};
+                n += v >= 2;
             }
         }
     }
