@@ -332,7 +332,10 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
                 // order: its window check, its clock check, the threat solver, the evaluation.
                 int64_t child = 0;
                 bool placed = true;
-                if (leaves) {
+                // A move that makes a four nearly always leaves a five to block: that leaf
+                // is played out at once.
+                const int made = cell[m.x][m.y].status4[who];
+                if (leaves && (made < 4 || made > 7)) {
                     int v = 0;
                     if (childBeta + 1 < childAlpha) {
                         child = pack(0, 0, childBeta + 1);
