@@ -396,35 +396,43 @@ void AIVazeru::countsAfter(const OXCell* q, int (&count)[2][10]) const {
 
 bool AIVazeru::leafValue(int x, int y, int& value) const {
     const OXCell* q = reinterpret_cast<const OXCell*>(&cell) + x * MAX_Y + y;
-    int count[2][10];
-    if (who == PIECE_FIRST)
-        countsAfter<0>(q, count);
-    else
-        countsAfter<1>(q, count);
     // quickWinSearch after the move, for the side then to move (s) against the mover (o).
     const int s = opp, o = who;
-    int win = 0;
-    if (count[s][8] > 0) {
-        win = 1;
-    } else if (count[o][8] > 1) {
-        win = -2;
-    } else if (count[o][8] == 1) {
-        return false;  // the five must be blocked, and what follows looked at
-    } else {
-        const bool quiet =
-            count[o][7] == 0 && count[o][6] == 0 && count[o][5] == 0 && count[o][4] == 0;
-        if (count[s][7] > 0) {
-            win = 3;
-        } else if (count[s][6] > 0) {
-            if (!quiet) return false;  // each three is tried against the threats
-            win = 5;
-        } else if (count[s][3] > 0 && quiet) {
-            win = 5;
+    // A quiet leaf: a stone only blocks the other side's lines, so the other side, with no cell
+    // of level 3 or more, gets none; and a move that makes no four leaves no five. The threat
+    // solver finds nothing there, and the counts need not be worked out.
+    const int* other = statusCount[s];
+    const bool quietLeaf = q->status4[o] <= 3 && statusCount[o][8] == 0 && info_exact5 == 0 &&
+                           (other[3] | other[4] | other[5] | other[6] | other[7] | other[8]) == 0;
+    if (!quietLeaf) {
+        int count[2][10];
+        int win = 0;
+        if (who == PIECE_FIRST)
+            countsAfter<0>(q, count);
+        else
+            countsAfter<1>(q, count);
+        if (count[s][8] > 0) {
+            win = 1;
+        } else if (count[o][8] > 1) {
+            win = -2;
+        } else if (count[o][8] == 1) {
+            return false;  // the five must be blocked, and what follows looked at
+        } else {
+            const bool quiet =
+                count[o][7] == 0 && count[o][6] == 0 && count[o][5] == 0 && count[o][4] == 0;
+            if (count[s][7] > 0) {
+                win = 3;
+            } else if (count[s][6] > 0) {
+                if (!quiet) return false;  // each three is tried against the threats
+                win = 5;
+            } else if (count[s][3] > 0 && quiet) {
+                win = 5;
+            }
         }
-    }
-    if (win != 0) {
-        value = (win > 0 ? WIN_MAX : -WIN_MAX) - win;
-        return true;
+        if (win != 0) {
+            value = (win > 0 ? WIN_MAX : -WIN_MAX) - win;
+            return true;
+        }
     }
     // The evaluation after the move, for the side then to move.
     int gain = 0;

@@ -362,18 +362,18 @@ TEST(AIVazeruSearch, SearchRestoresThePosition) {
 }
 
 // Near the leaves the search works out a leaf's value from the counts its move would leave,
-// without placing the stone. Over random crowded positions (fours, threes and fives among
-// them), every cell next to a stone: when that shortcut answers, it gives what the leaf search
-// gives after the stone is placed, and it declines only where the threat solver must look at
-// the board.
+// without placing the stone. Over random positions from quiet openings to crowded boards
+// (fours, threes and fives among them), every cell next to a stone: when that shortcut answers, it
+// gives what the leaf search gives after the stone is placed, and it declines only where the threat
+// solver must look at the board.
 TEST(AIVazeruSearch, LeafValueWithoutTheStoneIsTheLeafsValue) {
     int answered = 0, declined = 0, decided = 0;
-    for (unsigned seed = 1; seed <= 12; ++seed) {
+    for (unsigned seed = 1; seed <= 24; ++seed) {
         std::mt19937 rng(seed);
         auto ai = std::make_unique<AIVazeru>();
         ai->start(kSize);
         ai->move(6, 6);
-        const int stones = 6 + static_cast<int>(rng() % 50);
+        const int stones = 2 + static_cast<int>(rng() % 54);  // quiet openings to crowded boards
         while (ai->moveCount < stones) {
             const int from = static_cast<int>(rng() % ai->moveCount);
             const int x = ai->moves[from][0] + static_cast<int>(rng() % 5) - 2;
