@@ -56,6 +56,10 @@ AIVazeru::AIVazeru()
       totalNodes(0),
       nodes(0),
       startTime(0),
+      lineBalance(0),
+      nearRows{},
+      stoneRows{},
+      columnMask(0),
       terminateAI(0),
       clockCheck(0),
       timeoutTurn(0),
@@ -115,6 +119,10 @@ void AIVazeru::start(int width, int height) {
         }
     std::memset(statusCount, 0, sizeof statusCount);
     moveCount = 0;
+    lineBalance = 0;
+    std::memset(nearRows, 0, sizeof nearRows);
+    std::memset(stoneRows, 0, sizeof stoneRows);
+    columnMask = width == 64 ? ~uint64_t{0} : (uint64_t{1} << width) - 1;
     undoTop4 = 0;
     who = PIECE_FIRST;
     opp = PIECE_SECOND;
@@ -151,6 +159,11 @@ inline unsigned loadPair(const unsigned char* p) {
 inline void storePair(unsigned char* p, unsigned v) {
     const auto w = static_cast<uint16_t>(v);
     std::memcpy(p, &w, sizeof w);
+}
+
+// A pattern pair seen from the other side: its two bytes exchanged.
+inline unsigned swapSides(unsigned pair) {
+    return (pair >> 8) | (pair & 0xFF) << 8;
 }
 
 // Entries of the combined-level log are 32 bits: the position of a cell's status4 pair in the
@@ -336,6 +349,102 @@ template <int SIDE>
     undoTop4 = mark4;
 }
 
+// One of the 32 cells as setLevels would see it, the counts following, the cell untouched.
+template <int SIDE, int DIR, int T>
+[[gnu::always_inline]] inline void AIVazeru::countAfter(const OXCell* q,
+                                                        int (&count)[2][10]) const {
+    constexpr unsigned bit = (T < 0 ? 1u << (3 - T) : 1u << (4 - T)) << (8 * SIDE);
+    const OXCell& d = q[T * kStep[DIR]];
+    if (d.piece != PIECE_EMPTY) return;
+    uint64_t all;
+    std::memcpy(&all, d.status1, sizeof all);
+    const unsigned old = (all >> (16 * DIR)) & 0xFFFF;
+    const unsigned levels = PAIR_LEVEL[loadPair(d.pattern[DIR]) | bit];
+    if (levels == old || ((levels | old) & 0xFCFC) == 0) return;
+    all = (all & ~(0xFFFFull << (16 * DIR))) | static_cast<uint64_t>(levels) << (16 * DIR);
+    const unsigned now = combinedPair(all), before = loadPair(d.status4);
+    if (now == before) return;
+    count[0][before & 0xFF] -= 1;
+    count[1][before >> 8] -= 1;
+    count[0][now & 0xFF] += 1;
+    count[1][now >> 8] += 1;
+}
+
+template <int SIDE, int DIR>
+[[gnu::always_inline]] inline void AIVazeru::countLine(const OXCell* q, int (&count)[2][10]) const {
+    countAfter<SIDE, DIR, -1>(q, count);
+    countAfter<SIDE, DIR, -2>(q, count);
+    countAfter<SIDE, DIR, -3>(q, count);
+    countAfter<SIDE, DIR, -4>(q, count);
+    countAfter<SIDE, DIR, 1>(q, count);
+    countAfter<SIDE, DIR, 2>(q, count);
+    countAfter<SIDE, DIR, 3>(q, count);
+    countAfter<SIDE, DIR, 4>(q, count);
+}
+
+template <int SIDE>
+void AIVazeru::countsAfter(const OXCell* q, int (&count)[2][10]) const {
+    std::memcpy(count, statusCount, sizeof statusCount);
+    count[0][q->status4[0]] -= 1;
+    count[1][q->status4[1]] -= 1;
+    // Each cell lies on one line through q: its other lines keep their levels.
+    countLine<SIDE, 0>(q, count);
+    countLine<SIDE, 1>(q, count);
+    countLine<SIDE, 2>(q, count);
+    countLine<SIDE, 3>(q, count);
+}
+
+bool AIVazeru::leafValue(int x, int y, int& value) const {
+    const OXCell* q = reinterpret_cast<const OXCell*>(&cell) + x * MAX_Y + y;
+    // quickWinSearch after the move, for the side then to move (s) against the mover (o).
+    const int s = opp, o = who;
+    // A quiet leaf: a stone only blocks the other side's lines, so the other side, with no cell
+    // of level 3 or more, gets none; and a move that makes no four leaves no five. The threat
+    // solver finds nothing there, and the counts need not be worked out.
+    const int* other = statusCount[s];
+    const bool quietLeaf = q->status4[o] <= 3 && statusCount[o][8] == 0 && info_exact5 == 0 &&
+                           (other[3] | other[4] | other[5] | other[6] | other[7] | other[8]) == 0;
+    if (!quietLeaf) {
+        int count[2][10];
+        int win = 0;
+        if (who == PIECE_FIRST)
+            countsAfter<0>(q, count);
+        else
+            countsAfter<1>(q, count);
+        if (count[s][8] > 0) {
+            win = 1;
+        } else if (count[o][8] > 1) {
+            win = -2;
+        } else if (count[o][8] == 1) {
+            return false;  // the five must be blocked, and what follows looked at
+        } else {
+            const bool quiet =
+                count[o][7] == 0 && count[o][6] == 0 && count[o][5] == 0 && count[o][4] == 0;
+            if (count[s][7] > 0) {
+                win = 3;
+            } else if (count[s][6] > 0) {
+                if (!quiet) return false;  // each three is tried against the threats
+                win = 5;
+            } else if (count[s][3] > 0 && quiet) {
+                win = 5;
+            }
+        }
+        if (win != 0) {
+            value = (win > 0 ? WIN_MAX : -WIN_MAX) - win;
+            return true;
+        }
+    }
+    // The evaluation after the move, for the side then to move.
+    int gain = 0;
+    if (who == PIECE_FIRST) {
+        for (int i = 0; i < 4; ++i) gain += LINE_GAIN[loadPair(q->pattern[i])];
+    } else {
+        for (int i = 0; i < 4; ++i) gain -= LINE_GAIN[swapSides(loadPair(q->pattern[i]))];
+    }
+    value = opp == PIECE_FIRST ? lineBalance + gain : -(lineBalance + gain);
+    return true;
+}
+
 void AIVazeru::_move(int x, int y, bool updateHash) {
     // The neighbours are reached across the rows of the array, so the pointer is taken from
     // the whole board rather than from one row.
@@ -349,6 +458,7 @@ void AIVazeru::_move(int x, int y, bool updateHash) {
     moves[moveCount][0] = static_cast<unsigned char>(x);
     moves[moveCount][1] = static_cast<unsigned char>(y);
     std::memcpy(boxStack[moveCount], &box, sizeof box);
+    balanceBefore[moveCount] = lineBalance;
     moveCount += 1;
 
     if (x - 2 < box.left) box.left = static_cast<unsigned char>(std::max(x - 2, 4));
@@ -365,12 +475,39 @@ void AIVazeru::_move(int x, int y, bool updateHash) {
     else
         updateLines<1, true>(q, qp, renju);
 
+    // The cell's patterns are those of its lines before the stone, which is what the gains
+    // are indexed by.
+    int gain = 0;
+    if (who == PIECE_FIRST) {
+        for (int i = 0; i < 4; ++i) gain += LINE_GAIN[loadPair(q->pattern[i])];
+    } else {
+        for (int i = 0; i < 4; ++i) gain -= LINE_GAIN[swapSides(loadPair(q->pattern[i]))];
+    }
+    lineBalance += gain;
+
     for (int i = 0; i < 4; ++i) {
         q[kStep[i]].near1 += 1;
         q[-kStep[i]].near1 += 1;
         q[2 * kStep[i]].near2 += 1;
         q[-2 * kStep[i]].near2 += 1;
     }
+    // The same 16 cells in the row masks: from two rows above to two below, the cells two
+    // apart, the 3 x 3 block's rows, and the stone's own row without the stone. Bits the
+    // shapes push past the board's columns are cut off.
+    const int column = x - 4;
+    auto shape = [column, this](unsigned bits) {  // bit 2 of `bits` is the stone's column
+        const uint64_t b = bits;
+        return (column >= 2 ? b << (column - 2) : b >> (2 - column)) & columnMask;
+    };
+    const uint64_t apart = shape(0b10101), block = shape(0b01110), own = shape(0b11011);
+    uint64_t* rows = nearRows + y - 2;
+    std::memcpy(nearBefore[moveCount - 1], rows, sizeof nearBefore[0]);
+    rows[0] |= apart;
+    rows[1] |= block;
+    rows[2] |= own;
+    rows[3] |= block;
+    rows[4] |= apart;
+    stoneRows[y] |= uint64_t{1} << column;
 
     if (updateHash) {
         const int k = keyIndex(x, y, who);
@@ -390,6 +527,7 @@ void AIVazeru::_move(int x, int y, bool updateHash) {
 void AIVazeru::undo() {
     moveCount -= 1;
     std::memcpy(&box, boxStack[moveCount], sizeof box);
+    lineBalance = balanceBefore[moveCount];
     const int x = moves[moveCount][0], y = moves[moveCount][1];
     OXCell* q = stoneCells[moveCount];
 
@@ -443,6 +581,8 @@ void AIVazeru::undo() {
         q[2 * kStep[i]].near2 -= 1;
         q[-2 * kStep[i]].near2 -= 1;
     }
+    std::memcpy(nearRows + y - 2, nearBefore[moveCount], sizeof nearBefore[0]);
+    stoneRows[y] &= ~(uint64_t{1} << (x - 4));
 }
 
 int AIVazeru::undo(int x, int y) {

@@ -106,7 +106,13 @@ class AIVazeru : public OXPlayer {
 
     // Search.
     int64_t minimax(int depth, bool root, int alpha, int beta);
-    int evaluate();
+    int evaluate() const;
+    // The leaves: what minimax(0) would say of the position after the side to move plays the
+    // internal cell (x, y), worked out from the counts that move would leave, without playing
+    // it. False when the threat solver would have to look at the board (a five to block, a
+    // three against threats): then the move must be played. Without forbidden-move marking
+    // only (info_renju 0), which would change the counts too.
+    bool leafValue(int x, int y, int& value) const;
     void generateCand(OXMove* cand, int& n);
     static int candComp(const void* a, const void* b);
     int quickWinSearch();
@@ -145,6 +151,20 @@ class AIVazeru : public OXPlayer {
     int totalNodes;
     int nodes;
     int64_t startTime;
+    // The static evaluation kept up to date: the line values of side 0's stones minus those of
+    // side 1's. _move adds what its stone changes (LINE_GAIN), so that evaluate need not walk
+    // every stone at every leaf; undo takes back the value from before the stone.
+    int lineBalance;
+    int balanceBefore[MAX_MOVES];
+    // The free cells next to a stone, row by row, for the scans that look for candidates: bit
+    // x - 4 of nearRows[y] is set once cell (x, y) has a stone within its near1 or near2 reach,
+    // and of stoneRows[y] while it holds a stone. The set bits of freeNear(y) come in the order
+    // a scan of the box meets its candidates, without the stones and far cells in between.
+    uint64_t nearRows[MAX_Y];
+    uint64_t stoneRows[MAX_Y];
+    uint64_t columnMask;                // the board's columns
+    uint64_t nearBefore[MAX_MOVES][5];  // nearRows[y - 2 .. y + 2] before each stone
+    uint64_t freeNear(int y) const { return nearRows[y] & ~stoneRows[y]; }
 
     // Per-engine search state, so that two overlapping searches never stop each other.
     int terminateAI;    // 0 while the search may run on; 2 once it is out of time
@@ -187,12 +207,16 @@ class AIVazeru : public OXPlayer {
     // a | b << 8 for the cell's pattern bytes a, b: one lookup per changed line.
     static uint16_t PAIR_LEVEL[65536];
     static void buildPairLevels();
-    // The search's two per-line sums read with one lookup of a direction's pattern pair
-    // (index: the cell's pattern bytes of side 0 | side 1 << 8): PAIR_PRIOR is PRIOR both ways
-    // round, LINE_RANK[own | other << 8] is RANK[LINE_CLASS[own][other]]. Byte tables keep
-    // them in cache, where the int tables they come from were not.
+    // The search's per-line sums read with one lookup of a direction's pattern pair (index:
+    // the cell's pattern bytes of side 0 | side 1 << 8). PAIR_PRIOR is PRIOR both ways round,
+    // a byte table that stays in cache where the int table it comes from did not.
     static unsigned char PAIR_PRIOR[65536];
-    static unsigned char LINE_RANK[65536];
+    // How much the line balance grows when side 0 plays the centre of a line, by the line's
+    // pattern pair. A stone's line value (RANK of its line class) is a sum over the five-cell
+    // windows through it, so the balance is a sum over windows, and a stone changes only the
+    // five windows through it in each direction: four lookups instead of a walk along the
+    // lines of the stones around.
+    static int16_t LINE_GAIN[65536];
     static void buildPairSums();
 
     // Key index of a stone; the mask only matters on boards larger than the game's.
@@ -216,6 +240,13 @@ class AIVazeru : public OXPlayer {
     template <int SIDE>
     void restoreLines(OXCell* q, uint32_t mark4);
     int collectNear(OXMove* cand);
+    void tickClock();
+    template <int SIDE>
+    void countsAfter(const OXCell* q, int (&count)[2][10]) const;
+    template <int SIDE, int DIR>
+    void countLine(const OXCell* q, int (&count)[2][10]) const;
+    template <int SIDE, int DIR, int T>
+    void countAfter(const OXCell* q, int (&count)[2][10]) const;
     int threatAttack(int plies, bool threes, bool top);
     int threatDefend(int plies, bool threes);
     bool threatOutOfTime();

@@ -36,6 +36,18 @@ inline unsigned patternPair(const AIVazeru::OXCell& c, int dir) {
     return v;
 }
 
+// The ordering value of the transposition table's stored reply: above every other candidate.
+constexpr int kStoredReply = 10000;
+
+// The lowest set bit's column as an internal x, and the mask without it: the row masks'
+// candidates in the order a left-to-right scan meets them.
+inline int firstColumn(uint64_t m) {
+    return __builtin_ctzll(m) + 4;
+}
+inline uint64_t withoutFirst(uint64_t m) {
+    return m & (m - 1);
+}
+
 }  // namespace
 
 void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
@@ -197,32 +209,33 @@ int AIVazeru::collectNear(OXMove* cand) {
     int n = 0;
     if (box.left > box.right) return 0;
     for (int y = box.top; y <= box.bottom; ++y)
-        for (int x = box.left; x <= box.right && n < MAX_CAND; ++x) {
-            const OXCell& c = cell[x][y];
-            if (c.piece == PIECE_EMPTY && (c.near1 != 0 || c.near2 != 0))
-                cand[n++] = OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y), 0};
-        }
+        for (uint64_t m = freeNear(y); m != 0 && n < MAX_CAND; m = withoutFirst(m))
+            cand[n++] = OXMove{static_cast<int16_t>(firstColumn(m)), static_cast<int16_t>(y), 0};
     return n;
 }
 
-int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
-    if (beta + 1 < alpha) return pack(0, 0, beta + 1);
-
+// Every node counts towards the next clock read, which comes once in 1001 nodes.
+void AIVazeru::tickClock() {
     if (clockCheck <= 0) {
         clockCheck = 1000;
         if (getTime() > stopTime()) terminateAI = 2;
     } else {
         clockCheck -= 1;
     }
+}
+
+int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
+    if (beta + 1 < alpha) return pack(0, 0, beta + 1);
+
+    tickClock();
 
     const int q = quickWinSearch();
     if (q != 0 && !root) return pack(0, 0, (q > 0 ? WIN_MAX : -WIN_MAX) - q);
     if (root && q == 1 && box.left <= box.right) {
         for (int y = box.top; y <= box.bottom; ++y)
-            for (int x = box.left; x <= box.right; ++x) {
-                const OXCell& c = cell[x][y];
-                if (c.piece == PIECE_EMPTY && (c.near1 != 0 || c.near2 != 0) && c.status4[who] == 8)
-                    return pack(x, y, WIN_MAX - 1);
+            for (uint64_t m = freeNear(y); m != 0; m = withoutFirst(m)) {
+                const int x = firstColumn(m);
+                if (cell[x][y].status4[who] == 8) return pack(x, y, WIN_MAX - 1);
             }
     }
 
@@ -242,6 +255,13 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
     OXMove list[MAX_CAND];
     int n = 0;
     generateCand(list, n);
+    if (n >= 1 && list[0].value == kStoredReply && hashSize != 0) {
+        // The stored reply leads the list and is tried first: its entry loads while the list
+        // is sorted, not when the loop below waits for it.
+        uint64_t j = hashIndex + hashStep[keyIndex(list[0].x, list[0].y, who)];
+        if (j >= hashSize) j -= hashSize;
+        __builtin_prefetch(hashTable + j);
+    }
     if (n >= 2) {
         std::sort(list, list + n,
                   [](const OXMove& a, const OXMove& b) { return candComp(&a, &b) < 0; });
@@ -263,6 +283,7 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
 
     const int childAlpha = static_cast<int16_t>(beta < WIN_MIN ? -beta : -beta - 1);
     const bool forbidCheck = info_renju != 0 && who == firstPlayer;
+    const bool leaves = depth == 1 && info_renju == 0;
 
     // Tries the moves of the list in order; false when every one was forbidden.
     auto tryMoves = [&](const OXMove* moveList, int count, bool& cut) {
@@ -275,13 +296,16 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
             const int childBeta = static_cast<int16_t>(best >= -WIN_MIN ? -best - 1 : -best);
 
             const int k = keyIndex(m.x, m.y, who);
-            if (hashSize != 0 && i + 1 < count) {
-                // The next move's entry is needed as soon as this one's search is done, and
-                // near the leaves that is soon: start its load now.
-                const OXMove& next = moveList[i + 1];
-                uint64_t j = hashIndex + hashStep[keyIndex(next.x, next.y, who)];
-                if (j >= hashSize) j -= hashSize;
-                __builtin_prefetch(hashTable + j);
+            if (hashSize != 0) {
+                // The next moves' entries are needed as soon as this one's search is done, and
+                // near the leaves that is soon: start their loads two moves ahead (the first
+                // time, for the next move too).
+                for (int a = i == 0 ? 1 : 2; a <= 2 && i + a < count; ++a) {
+                    const OXMove& next = moveList[i + a];
+                    uint64_t j = hashIndex + hashStep[keyIndex(next.x, next.y, who)];
+                    if (j >= hashSize) j -= hashSize;
+                    __builtin_prefetch(hashTable + j);
+                }
             }
             hashCheck1 += hashValB[k];
             hashCheck2 += hashValC[k];
@@ -303,8 +327,31 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
                 if (hashSize != 0) hashCurrent = hashTable + hashIndex;
                 nodes += 1;
             } else {
-                _move(m.x, m.y, false);
-                const int64_t child = minimax(depth - 1, false, childAlpha, childBeta);
+                // A leaf's value mostly follows from the counts its move would leave: then the
+                // stone is not placed and taken back. The leaf's own steps come in the same
+                // order: its window check, its clock check, the threat solver, the evaluation.
+                int64_t child = 0;
+                bool placed = true;
+                // A move that makes a four nearly always leaves a five to block: that leaf
+                // is played out at once.
+                const int made = cell[m.x][m.y].status4[who];
+                if (leaves && (made < 4 || made > 7)) {
+                    int v = 0;
+                    if (childBeta + 1 < childAlpha) {
+                        child = pack(0, 0, childBeta + 1);
+                        placed = false;
+                    } else if (leafValue(m.x, m.y, v)) {
+                        tickClock();
+                        child = pack(0, 0, v);
+                        placed = false;
+                    }
+                }
+                if (placed) {
+                    _move(m.x, m.y, false);
+                    child = minimax(depth - 1, false, childAlpha, childBeta);
+                } else {
+                    nodes += 1;  // the stone the leaf stands for
+                }
                 const int v = resultValue(child);
                 r = -v;
                 if (v >= WIN_MIN) r = -v + 1;
@@ -319,7 +366,14 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
                     w.x = static_cast<unsigned char>(resultX(child));
                     w.y = static_cast<unsigned char>(resultY(child));
                 }
-                undo();
+                if (placed) {
+                    undo();
+                } else {
+                    hashCheck1 -= hashValB[k];
+                    hashCheck2 -= hashValC[k];
+                    hashIndex = savedIndex;
+                    if (hashSize != 0) hashCurrent = hashTable + hashIndex;
+                }
             }
             if (root && terminateAI == 0 && (!rootDone || r > rootDoneValue)) {
                 rootDone = true;  // the best of the root's moves whose search finished
@@ -353,22 +407,9 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
     return pack(bestX, bestY, best);
 }
 
-int AIVazeru::evaluate() {
-    int sum[2] = {0, 0};
-    for (int i = 0; i < moveCount; ++i) {
-        const OXCell& c = *stoneCells[i];
-        int s = 0;
-        if (c.piece == 0) {
-            for (int d = 0; d < 4; ++d) s += LINE_RANK[patternPair(c, d)];
-        } else {
-            for (int d = 0; d < 4; ++d) {
-                const unsigned w = patternPair(c, d);
-                s += LINE_RANK[(w >> 8) | (w & 0xFF) << 8];
-            }
-        }
-        sum[c.piece] += s;
-    }
-    return sum[who] - sum[opp];
+// The line values of the side to move's stones minus the other side's, kept by _move.
+int AIVazeru::evaluate() const {
+    return who == PIECE_FIRST ? lineBalance : -lineBalance;
 }
 
 void AIVazeru::generateCand(OXMove* cand, int& n) {
@@ -384,9 +425,9 @@ void AIVazeru::generateCand(OXMove* cand, int& n) {
         // threat of our own.
         if (box.left > box.right) return;
         for (int y = box.top; y <= box.bottom; ++y)
-            for (int x = box.left; x <= box.right && n < MAX_CAND; ++x) {
+            for (uint64_t m = freeNear(y); m != 0 && n < MAX_CAND; m = withoutFirst(m)) {
+                const int x = firstColumn(m);
                 const OXCell& c = cell[x][y];
-                if (c.piece != PIECE_EMPTY || (c.near1 == 0 && c.near2 == 0)) continue;
                 const int a = c.status4[who], b = c.status4[opp];
                 if (!((a >= 4 && a <= 8) || (b >= 4 && b <= 8))) continue;
                 const int v = valueOf(c);
@@ -402,7 +443,7 @@ void AIVazeru::generateCand(OXMove* cand, int& n) {
         e->x != 0 && e->x < MAX_X && e->y < MAX_Y && cell[e->x][e->y].piece == PIECE_EMPTY) {
         hx = e->x;
         hy = e->y;
-        cand[n++] = OXMove{static_cast<int16_t>(hx), static_cast<int16_t>(hy), 10000};
+        cand[n++] = OXMove{static_cast<int16_t>(hx), static_cast<int16_t>(hy), kStoredReply};
     }
     // A threat on the board leaves one answer: the first candidate, in list order, that makes
     // or blocks it. While the box cannot fill the list, that cell is found without valuing
@@ -419,10 +460,10 @@ void AIVazeru::generateCand(OXMove* cand, int& n) {
         (box.right - box.left + 1) * (box.bottom - box.top + 1) < MAX_CAND) {
         if (n == 1 && cell[hx][hy].status4[side] == level) return;
         for (int y = box.top; y <= box.bottom; ++y)
-            for (int x = box.left; x <= box.right; ++x) {
+            for (uint64_t m = freeNear(y); m != 0; m = withoutFirst(m)) {
+                const int x = firstColumn(m);
                 const OXCell& c = cell[x][y];
-                if (c.piece != PIECE_EMPTY || c.status4[side] != level) continue;
-                if ((c.near1 == 0 && c.near2 == 0) || (x == hx && y == hy)) continue;
+                if (c.status4[side] != level || (x == hx && y == hy)) continue;
                 const int v = valueOf(c);
                 if (v < 2) continue;
                 cand[0] = OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y), v};
@@ -431,14 +472,17 @@ void AIVazeru::generateCand(OXMove* cand, int& n) {
             }
     }
     if (box.left <= box.right) {
-        for (int y = box.top; y <= box.bottom; ++y)
-            for (int x = box.left; x <= box.right && n < MAX_CAND; ++x) {
-                const OXCell& c = cell[x][y];
-                if (c.piece != PIECE_EMPTY || (c.near1 == 0 && c.near2 == 0)) continue;
-                if (x == hx && y == hy) continue;
-                const int v = valueOf(c);
-                if (v >= 2) cand[n++] = OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y), v};
+        for (int y = box.top; y <= box.bottom; ++y) {
+            uint64_t m = freeNear(y);
+            if (y == hy) m &= ~(uint64_t{1} << (hx - 4));  // the stored reply is listed already
+            for (; m != 0 && n < MAX_CAND; m = withoutFirst(m)) {
+                // Written either way, kept when the value says so: no branch to mispredict.
+                const int x = firstColumn(m);
+                const int v = valueOf(cell[x][y]);
+                cand[n] = OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y), v};
+                n += v >= 2;
             }
+        }
     }
     if (side >= 0) {
         for (int i = 0; i < n; ++i)
@@ -455,14 +499,11 @@ int AIVazeru::quickWinSearch() {
     if (statusCount[s][8] > 0) return 1;
     if (statusCount[o][8] > 1) return -2;
     const bool boxed = box.left <= box.right;
-    auto candidate = [this](int x, int y) {
-        const OXCell& c = cell[x][y];
-        return c.piece == PIECE_EMPTY && (c.near1 != 0 || c.near2 != 0);
-    };
     if (statusCount[o][8] == 1 && boxed) {
         for (int y = box.top; y <= box.bottom; ++y)
-            for (int x = box.left; x <= box.right; ++x) {
-                if (!candidate(x, y) || cell[x][y].status4[o] != 8) continue;
+            for (uint64_t m = freeNear(y); m != 0; m = withoutFirst(m)) {
+                const int x = firstColumn(m);
+                if (cell[x][y].status4[o] != 8) continue;
                 if (info_renju != 0 && s == firstPlayer && cell[x][y].status4[s] == 9) return -2;
                 _move(x, y, true);
                 const int q = quickWinSearch();
@@ -479,8 +520,9 @@ int AIVazeru::quickWinSearch() {
         if (quiet) return 5;
         if (boxed)
             for (int y = box.top; y <= box.bottom; ++y)
-                for (int x = box.left; x <= box.right; ++x) {
-                    if (!candidate(x, y) || cell[x][y].status4[s] != 6) continue;
+                for (uint64_t m = freeNear(y); m != 0; m = withoutFirst(m)) {
+                    const int x = firstColumn(m);
+                    if (cell[x][y].status4[s] != 6) continue;
                     _move(x, y, true);
                     const int q = quickWinSearch();
                     undo();

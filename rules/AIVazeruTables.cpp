@@ -19,7 +19,7 @@ int AIVazeru::RANK[AIVazeru::LINE_CLASSES];
 int AIVazeru::PRIOR[256][256];
 uint16_t AIVazeru::PAIR_LEVEL[65536];
 unsigned char AIVazeru::PAIR_PRIOR[65536];
-unsigned char AIVazeru::LINE_RANK[65536];
+int16_t AIVazeru::LINE_GAIN[65536];
 
 namespace {
 
@@ -158,11 +158,42 @@ void AIVazeru::buildPairLevels() {
             PAIR_LEVEL[a | b << 8] = static_cast<uint16_t>(STATUS1[a][b] | STATUS1[b][a] << 8);
 }
 
+namespace {
+
+// A window's part of the line balance: each of its n stones gets 4n - 1 from it while the
+// window is open to its side (no stone of the other side, no off-board cell).
+int windowValue(int n0, int n1, bool edge) {
+    if (edge || (n0 != 0 && n1 != 0)) return 0;
+    return n0 * (4 * n0 - 1) - n1 * (4 * n1 - 1);
+}
+
+// Stones in a byte's bits, read from a table: the gain table below asks 655 360 times, and a
+// build for any x86-64 counts bits with a library call.
+constexpr std::array<unsigned char, 256> kBitCount = [] {
+    std::array<unsigned char, 256> t{};
+    for (int i = 1; i < 256; ++i) t[i] = static_cast<unsigned char>(t[i / 2] + (i & 1));
+    return t;
+}();
+
+// The five windows through the centre of the line with patterns a (side 0) and b (side 1),
+// before and after a stone of side 0 fills the centre.
+int lineGain(unsigned a, unsigned b) {
+    int gain = 0;
+    for (unsigned char w : kWindow) {
+        const int n0 = kBitCount[a & ~b & w], n1 = kBitCount[b & ~a & w];
+        const bool edge = (a & b & w) != 0;
+        gain += windowValue(n0 + 1, n1, edge) - windowValue(n0, n1, edge);
+    }
+    return gain;
+}
+
+}  // namespace
+
 void AIVazeru::buildPairSums() {
     for (int a = 0; a < 256; ++a)
         for (int b = 0; b < 256; ++b) {
             PAIR_PRIOR[a | b << 8] = static_cast<unsigned char>(PRIOR[a][b] + PRIOR[b][a]);
-            LINE_RANK[a | b << 8] = static_cast<unsigned char>(RANK[LINE_CLASS[a][b]]);
+            LINE_GAIN[a | b << 8] = static_cast<int16_t>(lineGain(a, b));
         }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <vector>
@@ -24,6 +25,7 @@ struct Rebuilt {
     int near2[AIVazeru::MAX_X][AIVazeru::MAX_Y] = {};
     int counts[2][10] = {};
     AIVazeru::Box box{99, 99, 0, 0};
+    int lineValues[2] = {};  // the evaluation's sums: every stone's four line values
 };
 
 Rebuilt rebuild(const AIVazeru& ai) {
@@ -52,6 +54,10 @@ Rebuilt rebuild(const AIVazeru& ai) {
                 }
                 continue;
             }
+            const int s = ai.cell[x][y].piece;
+            for (int i = 0; i < 4; ++i)
+                m.lineValues[s] += AIVazeru::RANK[AIVazeru::LINE_CLASS[m.pattern[x][y][i][s]]
+                                                                      [m.pattern[x][y][i][!s]]];
             for (int dx = -2; dx <= 2; ++dx)
                 for (int dy = -2; dy <= 2; ++dy) {
                     if (std::abs(dx) <= 1 && std::abs(dy) <= 1 && (dx || dy))
@@ -97,6 +103,16 @@ void expectMatchesRebuilt(const AIVazeru& ai, const Keys& base) {
     for (int s = 0; s < 2; ++s)
         for (int l = 1; l < 10; ++l) ASSERT_EQ(ai.statusCount[s][l], m.counts[s][l]) << s << l;
     ASSERT_EQ(std::memcmp(&ai.box, &m.box, sizeof m.box), 0);
+    ASSERT_EQ(ai.evaluate(), m.lineValues[ai.who] - m.lineValues[!ai.who]);
+    for (int y = 4; y <= h + 3; ++y) {
+        uint64_t near = 0, stones = 0;
+        for (int x = 4; x <= w + 3; ++x) {
+            if (m.near1[x][y] + m.near2[x][y] > 0) near |= uint64_t{1} << (x - 4);
+            if (ai.cell[x][y].piece != PIECE_EMPTY) stones |= uint64_t{1} << (x - 4);
+        }
+        ASSERT_EQ(ai.nearRows[y], near) << "row " << y - 4;
+        ASSERT_EQ(ai.stoneRows[y], stones) << "row " << y - 4;
+    }
     Keys k = base;
     for (int i = 0; i < ai.moveCount; ++i) {
         const int x = ai.moves[i][0], y = ai.moves[i][1], key = x + 64 * y + 2048 * (i % 2);
@@ -117,6 +133,7 @@ void expectMatchesRebuilt(const AIVazeru& ai, const Keys& base) {
 // The part of the engine that moves and undos must give back exactly.
 struct Snapshot {
     std::vector<unsigned char> cells;
+    std::vector<uint64_t> rows;  // nearRows, then stoneRows
     int counts[2][10];
     AIVazeru::Box box;
     int moveCount, who, opp;
@@ -126,6 +143,7 @@ struct Snapshot {
     explicit Snapshot(const AIVazeru& ai)
         : cells(reinterpret_cast<const unsigned char*>(ai.cell),
                 reinterpret_cast<const unsigned char*>(ai.cell) + sizeof ai.cell),
+          rows(std::begin(ai.nearRows), std::end(ai.nearRows)),
           box(ai.box),
           moveCount(ai.moveCount),
           who(ai.who),
@@ -134,10 +152,12 @@ struct Snapshot {
           check1(ai.hashCheck1),
           check2(ai.hashCheck2),
           current(ai.hashCurrent) {
+        rows.insert(rows.end(), std::begin(ai.stoneRows), std::end(ai.stoneRows));
         std::memcpy(counts, ai.statusCount, sizeof counts);
     }
     bool operator==(const Snapshot& o) const {
-        return cells == o.cells && std::memcmp(counts, o.counts, sizeof counts) == 0 &&
+        return cells == o.cells && rows == o.rows &&
+               std::memcmp(counts, o.counts, sizeof counts) == 0 &&
                std::memcmp(&box, &o.box, sizeof box) == 0 && moveCount == o.moveCount &&
                who == o.who && opp == o.opp && index == o.index && check1 == o.check1 &&
                check2 == o.check2 && current == o.current;
@@ -267,7 +287,7 @@ TEST(AIVazeruModel, RandomMovesAndUndosKeepTheModelExact) {
     struct Board {
         int w, h;
     };
-    for (const Board b : {Board{13, 13}, Board{5, 5}, Board{9, 17}, Board{19, 7}}) {
+    for (const Board b : {Board{13, 13}, Board{5, 5}, Board{9, 17}, Board{19, 7}, Board{64, 6}}) {
         for (unsigned seed = 1; seed <= 3; ++seed) {
             SCOPED_TRACE(::testing::Message() << b.w << "x" << b.h << " seed " << seed);
             std::mt19937 rng(seed * 7919 + b.w);

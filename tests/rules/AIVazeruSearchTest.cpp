@@ -361,6 +361,60 @@ TEST(AIVazeruSearch, SearchRestoresThePosition) {
     EXPECT_EQ(ai->moveCount, 22);
 }
 
+// Near the leaves the search works out a leaf's value from the counts its move would leave,
+// without placing the stone. Over random positions from quiet openings to crowded boards
+// (fours, threes and fives among them), every cell next to a stone: when that shortcut answers, it
+// gives what the leaf search gives after the stone is placed, and it declines only where the threat
+// solver must look at the board.
+TEST(AIVazeruSearch, LeafValueWithoutTheStoneIsTheLeafsValue) {
+    int answered = 0, declined = 0, decided = 0;
+    for (unsigned seed = 1; seed <= 24; ++seed) {
+        std::mt19937 rng(seed);
+        auto ai = std::make_unique<AIVazeru>();
+        ai->start(kSize);
+        ai->move(6, 6);
+        const int stones = 2 + static_cast<int>(rng() % 54);  // quiet openings to crowded boards
+        while (ai->moveCount < stones) {
+            const int from = static_cast<int>(rng() % ai->moveCount);
+            const int x = ai->moves[from][0] + static_cast<int>(rng() % 5) - 2;
+            const int y = ai->moves[from][1] + static_cast<int>(rng() % 5) - 2;
+            if (x < 4 || y < 4 || x > kSize + 3 || y > kSize + 3) continue;
+            if (ai->cell[x][y].piece == PIECE_EMPTY) ai->_move(x, y, true);
+        }
+        ai->timeoutTurn = ai->timeLeft = 1000000;
+        ai->startTime = ai->getTime();
+        for (int y = 4; y < kSize + 4; ++y)
+            for (int x = 4; x < kSize + 4; ++x) {
+                const auto& c = ai->cell[x][y];
+                if (c.piece != PIECE_EMPTY || (c.near1 == 0 && c.near2 == 0)) continue;
+                SCOPED_TRACE(::testing::Message() << "seed " << seed << " cell " << x << "," << y);
+                int shortcut = 0;
+                const bool answers = ai->leafValue(x, y, shortcut);
+                ai->_move(x, y, false);
+                const int o = ai->opp, s = ai->who;
+                const bool quiet = ai->statusCount[o][7] + ai->statusCount[o][6] +
+                                       ai->statusCount[o][5] + ai->statusCount[o][4] ==
+                                   0;
+                const bool board = ai->statusCount[s][8] == 0 && ai->statusCount[o][8] == 1;
+                const bool threes = ai->statusCount[s][8] == 0 && ai->statusCount[o][8] == 0 &&
+                                    ai->statusCount[s][7] == 0 && ai->statusCount[s][6] > 0 &&
+                                    !quiet;
+                const int leaf =
+                    static_cast<int>(ai->minimax(0, false, -AIVazeru::INF, AIVazeru::INF) >> 32);
+                ai->undo();
+                EXPECT_EQ(answers, !board && !threes);
+                if (answers) {
+                    EXPECT_EQ(shortcut, leaf);
+                }
+                answers ? ++answered : ++declined;
+                if (answers && std::abs(leaf) >= AIVazeru::WIN_MIN) ++decided;
+            }
+    }
+    EXPECT_GT(answered, 100);
+    EXPECT_GT(declined, 10);
+    EXPECT_GT(decided, 10);
+}
+
 // The board full but for `free`, in a pattern with no five in it (pairs of columns alternate
 // from row to row), with side 0's stones at (7..10, 6): whoever of side 0 fills (6, 6) makes
 // five.

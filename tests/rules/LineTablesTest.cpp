@@ -203,6 +203,24 @@ TEST_F(LineTables, CombinedLevels) {
                   AIVazeru::getStatus4(i / 1000, i / 100 % 10, i / 10 % 10, i % 10));
 }
 
+// The search's quiet leaves rest on this: a stone only blocks the other side. Another stone of
+// the other side on an empty cell never raises a line level, and a lower line level never
+// raises the combined level.
+TEST_F(LineTables, AStoneOfTheOtherSideNeverRaisesALevel) {
+    for (int o = 0; o < 256; ++o)
+        for (int p = 0; p < 256; ++p)
+            for (int k = 0; k < 8; ++k) {
+                if ((o | p) >> k & 1) continue;
+                ASSERT_LE(STATUS1[o][p | 1 << k], STATUS1[o][p]) << decode(o, p) << " k=" << k;
+            }
+    const int weight[4] = {1000, 100, 10, 1};
+    for (int i = 0; i < 10000; ++i)
+        for (int w : weight) {
+            if (i / w % 10 == 0) continue;
+            ASSERT_LE(AIVazeru::STATUS4[i - w], AIVazeru::STATUS4[i]) << i;
+        }
+}
+
 TEST_F(LineTables, LineValuesAndPrioritiesOfSimpleLines) {
     EXPECT_EQ(AIVazeru::RANK[AIVazeru::LINE_CLASS[0x00][0x00]], 15);  // lone stone
     EXPECT_EQ(AIVazeru::RANK[AIVazeru::LINE_CLASS[0x00][0x10]], 3);   // other stone at +1
