@@ -225,10 +225,19 @@ void Director::prepareTexture(Texture* texture) {
 
 bool Director::drawChanges(Renderer& renderer, KeptFrame* kept, const Node::VisualChanges& changes,
                            bool& shown) {
+    shown = true;
+    // A whole frame right after another whole one goes straight to the output: what an
+    // animation redraws whole every frame is not worth keeping and copying each time. The
+    // picture is then out of date, and the next frame that could be drawn in part (the
+    // clock's tick after the animation) is drawn whole into it once.
+    if (kept && changes.whole && _lastDrawnWhole) {
+        kept->forget();
+        drawScene(renderer);
+        return false;
+    }
     // Only over a picture that holds the last frame may a part be drawn; anything else
     // (a new size, a lost picture, no boxes known) draws the whole frame.
     bool holds = kept && kept->begin();
-    shown = true;
     if (holds && !changes.whole && _view) {
         SDL_Rect part;
         if (!KeptFrame::pixelsOf(changes.boxes, _view->designToPixels(), viewportPixels(), part)) {
@@ -239,10 +248,12 @@ bool Director::drawChanges(Renderer& renderer, KeptFrame* kept, const Node::Visu
         }
         drawScene(renderer, &part);
         kept->end();
+        _lastDrawnWhole = false;
         return true;
     }
     drawScene(renderer);
     if (kept) kept->end();
+    _lastDrawnWhole = true;
     return false;
 }
 

@@ -146,6 +146,8 @@ class Director {
     Size _laidOutSize;
     uint64_t _redrawFrames = 0;
     uint64_t _fullRedrawFrames = 0;
+    // The last frame drawChanges drew was drawn whole.
+    bool _lastDrawnWhole = false;
 };
 
 }  // namespace engine

@@ -210,6 +210,22 @@ TEST_F(PartialRedrawTest, AFrameDrawnInPartEqualsTheSameSceneDrawnWhole) {
         EXPECT_EQ(drawAll(), 0) << "drawn in part over a lost picture";
         EXPECT_EQ(pixelsDiffering(inPart, window), 0)
             << "the frame drawn in part differs from the scene drawn whole";
+        // An animation redrawn whole frame after frame goes straight to the output; the
+        // picture kept from its first frame must not be drawn over in part afterwards.
+        for (float y : {600.0f, 500.0f, 400.0f}) {
+            caption->setPositionY(y);
+            EXPECT_EQ(drawAll(), 0);
+        }
+        clock->setString("10:58");
+        EXPECT_EQ(drawAll(), 0) << "a tick drawn in part over the animation's first frame";
+        clock->setString("10:57");
+        EXPECT_EQ(drawAll(), 1) << "the tick after it is drawn in part again";
+        SDL_FreeSurface(inPart);
+        inPart = SDL_DuplicateSurface(window);
+        kept.forget();
+        Node::markVisualChange();
+        drawAll();
+        EXPECT_EQ(pixelsDiffering(inPart, window), 0);
         // And over a picture let go with the renderer's textures.
         kept.drop();
         clock->setString("11:01");
