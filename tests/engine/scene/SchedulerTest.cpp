@@ -179,7 +179,7 @@ TEST_F(SchedulerTest, TheTimeToTheNextCallIsWhatAWindowAtRestSleeps) {
     Scene* scene = Scene::create();
     Ticker* loop = Ticker::create();
     Ticker* once = Ticker::create();
-    Ticker* away = Ticker::create();
+    RefPtr<Ticker> away = Ticker::create();  // never on the stage
     scene->addChild(loop);
     scene->addChild(once);
     run(scene);
@@ -187,7 +187,8 @@ TEST_F(SchedulerTest, TheTimeToTheNextCallIsWhatAWindowAtRestSleeps) {
     EXPECT_EQ(scheduler->secondsUntilDue(0.05), Scheduler::kNothingDue);
     loop->schedule([loop](float dt) { loop->tick(dt); }, 0.1f, "loop");
     once->scheduleOnce([once](float dt) { once->tick(dt); }, 0.75f, "once");
-    away->schedule([away](float dt) { away->tick(dt); }, 0.01f, "away");  // off the stage
+    Ticker* idle = away.get();
+    away->schedule([idle](float dt) { idle->tick(dt); }, 0.01f, "away");
     EXPECT_NEAR(scheduler->secondsUntilDue(0.05), 0.1, 1e-6);
     Director::getInstance()->mainLoop(0.03f);
     EXPECT_NEAR(scheduler->secondsUntilDue(0.05), 0.07, 1e-6);
