@@ -18,6 +18,10 @@ class Action : public Ref {
     // Sets the state at fraction t (0 to 1) of the action's duration.
     virtual void update(float t);
     virtual bool isDone() const;
+    // True when all the action does is change how its node looks (frames, scale, turn):
+    // run on a hidden node it has nothing to show, so a resting window need not wake for it.
+    // Anything with an effect of its own (a callback, a removal, a delay before one) says no.
+    virtual bool changesOnlyLook() const { return false; }
 
     Node* getTarget() const { return _target; }
     Node* getOriginalTarget() const { return _originalTarget; }

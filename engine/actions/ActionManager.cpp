@@ -126,6 +126,16 @@ void ActionManager::compact() {
     _targets.erase(it, _targets.end());
 }
 
+bool ActionManager::needsFrames() const {
+    for (const auto& entry : _targets) {
+        if (entry->paused || entry->removed) continue;
+        bool shown = entry->target->isShownInTree();
+        for (const Action* action : entry->actions)
+            if (action && (shown || !action->changesOnlyLook())) return true;
+    }
+    return false;
+}
+
 void ActionManager::update(float dt) {
     _updating = true;
     // Nodes whose step freed them are released only after everyone has moved. The list's

@@ -30,6 +30,10 @@ class ActionManager {
 
     // One frame: every action of every unpaused target advances by dt.
     void update(float dt);
+    // Whether a running action may do something a person would see or the game would notice
+    // in the next frames: any action on a node that shows, and any with effects beyond its
+    // node's look. An animation left running in a hidden panel is no reason to wake.
+    bool needsFrames() const;
 
   private:
     struct TargetEntry {

@@ -18,6 +18,7 @@ class Animate : public TimedAction {
     void startOn(Node* target) override;
     void step(float dt) override;
     void update(float t) override;
+    bool changesOnlyLook() const override { return true; }
     // Gives the sprite its earlier frame back when the animation asks for it.
     void stop() override;
     Animation* getAnimation() const { return _animation.get(); }

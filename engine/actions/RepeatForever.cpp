@@ -39,4 +39,8 @@ void RepeatForever::step(float dt) {
     if (over > 0 && _inner->getDuration() > 0) _inner->step(static_cast<float>(over));
 }
 
+bool RepeatForever::changesOnlyLook() const {
+    return _inner && _inner->changesOnlyLook();
+}
+
 }  // namespace engine

@@ -13,6 +13,7 @@ class RepeatForever : public Action {
     void stop() override;
     void step(float dt) override;
     bool isDone() const override { return false; }
+    bool changesOnlyLook() const override;
     TimedAction* getInnerAction() const { return _inner; }
 
   protected:

@@ -11,6 +11,7 @@ class RotateBy : public TimedAction {
 
     void startOn(Node* target) override;
     void update(float t) override;
+    bool changesOnlyLook() const override { return true; }
 
   protected:
     RotateBy(float duration, float delta) : TimedAction(duration), _delta(delta) {}

@@ -12,6 +12,7 @@ class ScaleTo : public TimedAction {
 
     void startOn(Node* target) override;
     void update(float t) override;
+    bool changesOnlyLook() const override { return true; }
 
   protected:
     ScaleTo(float duration, float sx, float sy) : TimedAction(duration), _endX(sx), _endY(sy) {}

@@ -63,4 +63,10 @@ void Sequence::update(float t) {
     }
 }
 
+bool Sequence::changesOnlyLook() const {
+    for (const Action* action : _actions)
+        if (!action || !action->changesOnlyLook()) return false;
+    return true;
+}
+
 }  // namespace engine

@@ -19,6 +19,7 @@ class Sequence : public TimedAction {
     void startOn(Node* target) override;
     void stop() override;
     void update(float t) override;
+    bool changesOnlyLook() const override;
 
   protected:
     explicit Sequence(float duration) : TimedAction(duration) {}

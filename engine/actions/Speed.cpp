@@ -37,4 +37,8 @@ bool Speed::isDone() const {
     return _inner->isDone();
 }
 
+bool Speed::changesOnlyLook() const {
+    return _inner && _inner->changesOnlyLook();
+}
+
 }  // namespace engine

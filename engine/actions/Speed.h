@@ -13,6 +13,7 @@ class Speed : public Action {
     void stop() override;
     void step(float dt) override;
     bool isDone() const override;
+    bool changesOnlyLook() const override;
 
     float getSpeed() const { return _speed; }
     void setSpeed(float speed) { _speed = speed; }

@@ -129,7 +129,7 @@ void Label::setTextColor(const ColorRGBA& color) {
     _textColor = color;
     // A character map is tinted when drawn; its glyphs need no new picture.
     if (_kind == Kind::CharMap) {
-        visualChanged();
+        ownDrawingChanged(getDrawnBox());
         return;
     }
     refresh();
@@ -175,21 +175,31 @@ void Label::setLanguage(const std::string& code) {
 
 void Label::refresh() {
     if (!_ready) return;
-    if (_kind == Kind::CharMap) {
-        layoutCharMap();
+    // A new text shows only inside the label's old and new boxes (the game's clock ticking
+    // redraws the clock alone), unless the new size moves children hung on the label.
+    const Rect before = getDrawnBox();
+    bool resized = _kind == Kind::CharMap ? layoutCharMap() : renderText();
+    if (resized && !getChildren().empty()) {
+        visualChanged();
     } else {
-        renderText();
+        ownDrawingChanged(before);
     }
-    visualChanged();
 }
 
-void Label::layoutCharMap() {
+Rect Label::ownDrawingRect() const {
+    // The text's picture hangs from the box's left edge and may be wider than the box.
+    const Size& box = getContentSize();
+    return Rect(0, 0, std::max(box.width, _imageSize.width),
+                std::max(box.height, _imageSize.height));
+}
+
+bool Label::layoutCharMap() {
     _glyphs = _charMap.layout(_text);
     SDL_Point size = _charMap.size(_text);
     _lineCount = _text.empty() ? 0 : 1;
     ++_renders;
     _imageSize = Size(static_cast<float>(size.x), static_cast<float>(size.y));
-    setContentSize(_imageSize);
+    return resizeContent(_imageSize);
 }
 
 namespace {
@@ -234,7 +244,7 @@ TextStyle Label::styleAt(float k, float& limit) {
     return style;
 }
 
-void Label::renderText() {
+bool Label::renderText() {
     // The design-size picture gives the label its size, the same in a window and headless
     // at any scale; a picture for the size it is shown at is made when it is drawn.
     float limit = 0;
@@ -263,7 +273,7 @@ void Label::renderText() {
     if (_dimensions.width > 0) width = limit + 2.0f * static_cast<float>(_outlineWidth);
     bool fixedHeight = _dimensions.height > 0 && _overflow == Overflow::Clamp;
     float height = fixedHeight ? _dimensions.height : _imageSize.height;
-    setContentSize(Size(width, height));
+    return resizeContent(Size(width, height));
 }
 
 Texture* Label::pictureFor(float k) {
@@ -280,7 +290,7 @@ Texture* Label::pictureFor(float k) {
         // for the frame that gives it.
         _seenK = k;
         g_sharperPending = true;
-        markVisualChange();
+        ownDrawingChanged(getDrawnBox());
         return _shownTexture ? _shownTexture.get() : _texture.get();
     }
     _shownK = k;

@@ -107,14 +107,16 @@ class Label : public Node {
   protected:
     Label() = default;
     ~Label() override;
+    Rect ownDrawingRect() const override;
 
   private:
     bool initText(Kind kind, const std::string& text, const std::string& font, float fontSize,
                   const Size& dimensions, HAlign hAlign, VAlign vAlign);
     bool initCharMap(const std::string& imageFile, int itemWidth, int itemHeight, int startChar);
     void refresh();
-    void renderText();
-    void layoutCharMap();
+    // Each true when the label's size changed.
+    bool renderText();
+    bool layoutCharMap();
     // The style of the text's picture at k pixels per design unit, and the widest line it may
     // take (in design units).
     TextStyle styleAt(float k, float& limit);

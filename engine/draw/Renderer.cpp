@@ -1,6 +1,7 @@
 // Renderer: every quad carries its full transform in its four vertices.
 #include "engine/draw/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -68,29 +69,57 @@ void Renderer::begin(const ColorRGBA& clear, const SDL_Rect& clip) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
+void Renderer::beginPart(const ColorRGBA& clear, const SDL_Rect& part) {
+    _drawCalls = 0;
+    _quads = 0;
+    _clips.assign(1, part);
+    SDL_RenderSetClipRect(_renderer, &part);
+    // A clear ignores the clip rectangle: fill the part instead, replacing what is there
+    // exactly as a clear would.
+    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(_renderer, &part);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
 void Renderer::drawQuad(Texture* texture, const AffineTransform& m, const Rect& rect, float u0,
                         float vTop, float u1, float vBottom, const ColorRGB& color,
                         uint8_t opacity) {
+    // Uploaded on its first draw whether it lands inside the clip or not, so that a picture
+    // costs the frame that first draws it, as it always has.
     SDL_Texture* sdlTexture = texture ? texture->textureFor(_renderer) : nullptr;
     if (texture && !sdlTexture) return;
+    float x0 = rect.getMinX(), x1 = rect.getMaxX(), y0 = rect.getMinY(), y1 = rect.getMaxY();
+    Vec2 p[4] = {m.apply(Vec2(x0, y1)), m.apply(Vec2(x1, y1)), m.apply(Vec2(x1, y0)),
+                 m.apply(Vec2(x0, y0))};
+    if (_snapToPixels) {
+        for (Vec2& q : p) {
+            q.x = std::round(q.x);
+            q.y = std::round(q.y);
+        }
+    }
+    // A quad wholly outside the clip puts no pixel anywhere: left out, a frame that redraws
+    // only the game's clock sends the clock's quads alone (a pixel of slack on every side).
+    if (!_clips.empty()) {
+        const SDL_Rect& clip = _clips.back();
+        float minX = std::min(std::min(p[0].x, p[1].x), std::min(p[2].x, p[3].x));
+        float maxX = std::max(std::max(p[0].x, p[1].x), std::max(p[2].x, p[3].x));
+        float minY = std::min(std::min(p[0].y, p[1].y), std::min(p[2].y, p[3].y));
+        float maxY = std::max(std::max(p[0].y, p[1].y), std::max(p[2].y, p[3].y));
+        if (maxX < static_cast<float>(clip.x) - 1 ||
+            minX > static_cast<float>(clip.x + clip.w) + 1 ||
+            maxY < static_cast<float>(clip.y) - 1 || minY > static_cast<float>(clip.y + clip.h) + 1)
+            return;
+    }
     if (_batchOpen && sdlTexture != _batchTexture) flush();
     _batchOpen = true;
     _batchTexture = sdlTexture;
     SDL_Color c{color.r, color.g, color.b, opacity};
-    float x0 = rect.getMinX(), x1 = rect.getMaxX(), y0 = rect.getMinY(), y1 = rect.getMaxY();
     int base = static_cast<int>(_vertices.size());
-    auto put = [&](float x, float y, float u, float v) {
-        Vec2 p = m.apply(Vec2(x, y));
-        if (_snapToPixels) {
-            p.x = std::round(p.x);
-            p.y = std::round(p.y);
-        }
-        _vertices.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{u, v}});
-    };
-    put(x0, y1, u0, vTop);
-    put(x1, y1, u1, vTop);
-    put(x1, y0, u1, vBottom);
-    put(x0, y0, u0, vBottom);
+    const float uv[4][2] = {{u0, vTop}, {u1, vTop}, {u1, vBottom}, {u0, vBottom}};
+    for (int i = 0; i < 4; ++i)
+        _vertices.push_back(
+            SDL_Vertex{SDL_FPoint{p[i].x, p[i].y}, c, SDL_FPoint{uv[i][0], uv[i][1]}});
     const int order[6] = {0, 1, 2, 0, 2, 3};
     for (int i : order) _indices.push_back(base + i);
     ++_quads;

@@ -25,6 +25,9 @@ class Renderer {
 
     // Clears the whole target, then limits drawing to clip (in pixels).
     void begin(const ColorRGBA& clear, const SDL_Rect& clip);
+    // Clears only part (in pixels) and limits drawing to it: the rest of the target keeps
+    // the picture it holds.
+    void beginPart(const ColorRGBA& clear, const SDL_Rect& part);
     // One quad: rect in the node's coordinates, mapped to pixels by nodeToView; the texture
     // coordinates of its top-left and bottom-right corners; null texture fills with colour.
     void drawQuad(Texture* texture, const AffineTransform& nodeToView, const Rect& rect, float u0,

@@ -1,6 +1,8 @@
 // Sprite: one textured quad placed inside the untrimmed picture's box.
 #include "engine/draw/Sprite.h"
 
+#include <algorithm>
+
 #include "engine/draw/Renderer.h"
 #include "engine/draw/SpriteFrame.h"
 #include "engine/draw/SpriteFrameCache.h"
@@ -102,13 +104,39 @@ bool Sprite::setFrame(const std::string& frameName) {
 
 void Sprite::setFrame(SpriteFrame* frame) {
     if (frame == _frame) return;
+    // An animation's next frame shows only where the old and the new one are drawn, unless
+    // a new size moves the children hung on the sprite.
+    const Rect before = getDrawnBox();
     if (frame) frame->retain();
     if (_frame) _frame->release();
     _frame = frame;
     _imageFile.clear();
     _missing.clear();
-    if (_frame) setContentSize(_frame->getOriginalSize());
-    visualChanged();
+    bool resized = _frame && resizeContent(_frame->getOriginalSize());
+    if (resized && !getChildren().empty()) {
+        visualChanged();
+    } else {
+        ownDrawingChanged(before);
+    }
+}
+
+Rect Sprite::ownDrawingRect() const {
+    const Size& box = getContentSize();
+    Rect drawn(0, 0, box.width, box.height);
+    if (!_frame || (_stretched && box != _frame->getOriginalSize())) return drawn;
+    // The trimmed picture sits inside its full size, which may differ from the box.
+    const Size& full = _frame->getOriginalSize();
+    float minX = std::min(0.0f, full.width), maxX = std::max(box.width, full.width);
+    float minY = std::min(0.0f, full.height), maxY = std::max(box.height, full.height);
+    const Rect& r = _frame->getRect();
+    const Vec2& off = _frame->getOffset();
+    float x = _flippedX ? full.width - off.x - r.size.width : off.x;
+    float y = _flippedY ? off.y : full.height - off.y - r.size.height;
+    minX = std::min(minX, x);
+    maxX = std::max(maxX, x + r.size.width);
+    minY = std::min(minY, y);
+    maxY = std::max(maxY, y + r.size.height);
+    return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
 Texture* Sprite::getTexture() const {

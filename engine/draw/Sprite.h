@@ -57,6 +57,7 @@ class Sprite : public Node {
   protected:
     Sprite() = default;
     ~Sprite() override;
+    Rect ownDrawingRect() const override;
 
   private:
     SpriteFrame* _frame = nullptr;

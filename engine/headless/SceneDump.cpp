@@ -92,6 +92,9 @@ std::string SceneDump::dumpCurrentScene(const std::vector<EventRecorder::Entry>&
     w.value(static_cast<long long>(director->getTotalFrames()));
     w.key("redrawFrames");
     w.value(static_cast<long long>(director->getRedrawFrames()));
+    // Of those, the ones a window draws whole (the rest draw only the boxes that changed).
+    w.key("fullRedrawFrames");
+    w.value(static_cast<long long>(director->getFullRedrawFrames()));
     w.key("scene");
     if (Scene* scene = director->getCurrentScene()) {
         writeNode(w, scene);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/actions/ActionManager.h"
 #include "engine/actions/AnimationCache.h"
 #include "engine/core/Clock.h"
 #include "engine/draw/Label.h"
@@ -325,6 +326,38 @@ int Application::run() {
     return 0;
 }
 #else
+namespace {
+// A screen that has drawn nothing for this many frames in a row, with no event, rests.
+constexpr int kFramesBeforeRest = 12;
+// A resting window's pace while anything runs every frame (the focus ring following its
+// item), an action may show or act, or a search may hand its move over.
+constexpr double kRestInterval = 0.05;
+// The longest a resting window sleeps without an event, so that a stop signal is still
+// answered within a quarter of a second.
+constexpr double kLongestRest = 0.25;
+
+// Whether something may change what shows by the next frame without an event or a timed
+// callback: a change waiting to be drawn, a callback of every frame, an action that shows or
+// acts, a search whose move is handed over through the queue.
+bool runsEveryFrame(Director* director) {
+    Scheduler* scheduler = director->getScheduler();
+    return Node::hasVisualChange() || director->getActionManager()->needsFrames() ||
+           scheduler->secondsUntilDue(0) <= 0 || scheduler->runningWorkers() > 0;
+}
+
+// How long a resting window sleeps before its next frame: until the next timed callback is
+// due (the game's 0.1 s loop; nothing on a still menu), never past the longest rest. An
+// event wakes it at once in any case.
+double restingInterval(Director* director) {
+    Scheduler* scheduler = director->getScheduler();
+    double wait = kLongestRest;
+    if (director->getActionManager()->needsFrames() || scheduler->runningWorkers() > 0)
+        wait = kRestInterval;
+    wait = std::min(wait, scheduler->secondsUntilDue(kRestInterval));
+    return std::max(wait, director->getFrameInterval());
+}
+}  // namespace
+
 int Application::run() {
     Director* director = Director::getInstance();
     uint64_t frequency = SDL_GetPerformanceFrequency();
@@ -332,14 +365,14 @@ int Application::run() {
     bool wasAnimating = director->isLooping();
     SDL_Event event;
     const int frameMs = std::max(1, static_cast<int>(director->getFrameInterval() * 1000));
-    // TESSEL_FRAME_STATS=1: a log line every 5 s with the frames run and redrawn in it, to see
-    // that a screen at rest draws nothing (and so costs no CPU).
+    // TESSEL_FRAME_STATS=1: a log line every 5 s with the frames run and redrawn in it (whole,
+    // or only the boxes that changed), to see that a screen at rest draws nothing, or next to
+    // nothing (and so costs no CPU).
     const bool frameStats = std::getenv("TESSEL_FRAME_STATS") != nullptr;
     uint64_t statsStart = last, statsFrames = director->getTotalFrames(),
-             statsRedrawn = director->getRedrawFrames();
+             statsRedrawn = director->getRedrawFrames(),
+             statsFull = director->getFullRedrawFrames();
     // Frames in a row that drew nothing and saw no event, up to the rest threshold.
-    constexpr int kFramesBeforeRest = 12;
-    constexpr double kRestInterval = 0.05;
     int stillFrames = 0;
     bool hadEvent = false;
     while (!_quit && !stopSignal()) {
@@ -347,13 +380,18 @@ int Application::run() {
             uint64_t t = SDL_GetPerformanceCounter();
             if (t - statsStart >= 5 * frequency) {
                 double s = static_cast<double>(t - statsStart) / frequency;
-                log("frames: %llu run, %llu redrawn in %.1f s (%.1f redraws/s)",
+                uint64_t redrawn = director->getRedrawFrames() - statsRedrawn;
+                uint64_t full = director->getFullRedrawFrames() - statsFull;
+                log("frames: %llu run, %llu redrawn (%llu whole, %llu in part) in %.1f s "
+                    "(%.1f full redraws/s, %.1f partial)",
                     static_cast<unsigned long long>(director->getTotalFrames() - statsFrames),
-                    static_cast<unsigned long long>(director->getRedrawFrames() - statsRedrawn), s,
-                    static_cast<double>(director->getRedrawFrames() - statsRedrawn) / s);
+                    static_cast<unsigned long long>(redrawn), static_cast<unsigned long long>(full),
+                    static_cast<unsigned long long>(redrawn - full), s,
+                    static_cast<double>(full) / s, static_cast<double>(redrawn - full) / s);
                 statsStart = t;
                 statsFrames = director->getTotalFrames();
                 statsRedrawn = director->getRedrawFrames();
+                statsFull = director->getFullRedrawFrames();
             }
         }
         if (!director->isLooping()) {
@@ -373,20 +411,21 @@ int Application::run() {
         wasAnimating = true;
         uint64_t redrawsBefore = director->getRedrawFrames();
         director->mainLoop(static_cast<float>(dt));
-        // A screen that has drawn nothing for a while rests: its frames come at 20 a second
-        // instead of 60, which is most of what a still window costs (waking up to find nothing
-        // to do). The first event, or the first frame that draws, brings the full rate back;
-        // what the rest delays is only a scheduled change (the clock's second), by at most
-        // one resting frame.
+        // A screen that has drawn nothing for a while rests: it sleeps until its next timed
+        // callback is due (see restingInterval) instead of waking 60 times a second, which is
+        // most of what a still window costs (waking up to find nothing to do). So does one
+        // on which nothing can change by the next frame but by a timed callback or an event
+        // (the game's clock has just ticked): no change waiting to be drawn, nothing run every
+        // frame, no action that shows or acts, no search under way. The first event, or a
+        // frame that draws while something runs every frame, brings the full rate back.
         if (director->getRedrawFrames() != redrawsBefore || hadEvent) {
             stillFrames = 0;
         } else if (stillFrames < kFramesBeforeRest) {
             ++stillFrames;
         }
         hadEvent = false;
-        bool resting = stillFrames >= kFramesBeforeRest;
-        double interval = resting ? std::max(kRestInterval, director->getFrameInterval())
-                                  : director->getFrameInterval();
+        bool resting = stillFrames >= kFramesBeforeRest || !runsEveryFrame(director);
+        double interval = resting ? restingInterval(director) : director->getFrameInterval();
         // Wait for the next frame, handling events as they come.
         uint64_t deadline = now + static_cast<uint64_t>(interval * frequency);
         while (!_quit && !stopSignal() && director->isLooping()) {
@@ -462,6 +501,13 @@ void Application::handleEvent(const SDL_Event& event) {
             break;
         case SDL_APP_DIDENTERFOREGROUND:
             enterForeground();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            // What the kept frame held is gone: the next frame is drawn whole.
+            director->windowPictureLost(false);
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            director->windowPictureLost(true);
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {

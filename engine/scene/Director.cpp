@@ -7,6 +7,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/core/Clock.h"
+#include "engine/draw/KeptFrame.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Texture.h"
@@ -55,6 +56,7 @@ Director::~Director() {
     _dispatcher->removeAllListeners();
     _actionManager->removeAllActions();
     _scheduler->unscheduleAll();
+    _keptFrame.reset();
     _windowRenderer.reset();
     _shotRenderer.reset();
     if (_shotSdlRenderer) SDL_DestroyRenderer(_shotSdlRenderer);
@@ -75,10 +77,18 @@ void Director::endCurrentScene() {
 
 void Director::setRenderView(RenderView* view) {
     if (view == _view.get()) return;
+    // The kept picture belongs to the old view's renderer: it goes first.
+    _keptFrame.reset();
     _windowRenderer.reset();
     _view = view;
-    if (view && view->getSdlRenderer())
+    if (view && view->getSdlRenderer()) {
         _windowRenderer = std::make_unique<Renderer>(view->getSdlRenderer());
+#ifndef TESSEL_WEB
+        // The browser draws every changed frame whole: its canvas is composited afresh
+        // each time it is drawn, and a kept picture costs a copy of the whole canvas there.
+        _keptFrame = std::make_unique<KeptFrame>(view->getSdlRenderer());
+#endif
+    }
     Node::markVisualChange();
 }
 
@@ -179,20 +189,31 @@ void Director::mainLoop(float dt) {
         // A stop signal during the update skips the drawing, which can be the slow part.
         // Headless runs take the change too, so that they count the frames a window would
         // have redrawn: a screen at rest must not ask for any.
-        if (!stopSignal() && Node::takeVisualChange()) {
-            ++_redrawFrames;
-            if (_windowRenderer) drawToWindow();
+        if (!stopSignal()) {
+            Node::VisualChanges changes = Node::takeVisualChanges();
+            if (changes.any()) {
+                ++_redrawFrames;
+                bool partial = _windowRenderer ? drawToWindow(changes) : !changes.whole;
+                if (!partial) ++_fullRedrawFrames;
+            }
         }
     }
     AutoreleasePool::instance().drain();
 }
 
-void Director::drawScene(Renderer& renderer) {
+SDL_Rect Director::viewportPixels() const {
     float x = 0, y = 0, w = 0, h = 0;
     if (_view) _view->getViewport(x, y, w, h);
-    SDL_Rect clip{static_cast<int>(x + 0.5f), static_cast<int>(y + 0.5f),
-                  static_cast<int>(w + 0.5f), static_cast<int>(h + 0.5f)};
-    renderer.begin(_clearColor, clip);
+    return SDL_Rect{static_cast<int>(x + 0.5f), static_cast<int>(y + 0.5f),
+                    static_cast<int>(w + 0.5f), static_cast<int>(h + 0.5f)};
+}
+
+void Director::drawScene(Renderer& renderer, const SDL_Rect* part) {
+    if (part) {
+        renderer.beginPart(_clearColor, *part);
+    } else {
+        renderer.begin(_clearColor, viewportPixels());
+    }
     if (_running && _view)
         _running->visit(renderer, _view->designToPixels(), 255, ColorRGB::white());
     renderer.end();
@@ -202,10 +223,59 @@ void Director::prepareTexture(Texture* texture) {
     if (texture && _windowRenderer) texture->textureFor(_windowRenderer->sdl());
 }
 
-void Director::drawToWindow() {
-    drawScene(*_windowRenderer);
-    SDL_RenderPresent(_windowRenderer->sdl());
-    ++_drawnFrames;
+bool Director::drawChanges(Renderer& renderer, KeptFrame* kept, const Node::VisualChanges& changes,
+                           bool& shown) {
+    shown = true;
+    // A whole frame right after another whole one goes straight to the output: what an
+    // animation redraws whole every frame is not worth keeping and copying each time. The
+    // picture is then out of date, and the next frame that could be drawn in part (the
+    // clock's tick after the animation) is drawn whole into it once.
+    if (kept && changes.whole && _lastDrawnWhole) {
+        kept->forget();
+        drawScene(renderer);
+        return false;
+    }
+    // Only over a picture that holds the last frame may a part be drawn; anything else
+    // (a new size, a lost picture, no boxes known) draws the whole frame.
+    bool holds = kept && kept->begin();
+    if (holds && !changes.whole && _view) {
+        SDL_Rect part;
+        if (!KeptFrame::pixelsOf(changes.boxes, _view->designToPixels(), viewportPixels(), part)) {
+            // Nothing of it inside the visible area: the output shows what it showed.
+            kept->end(false);
+            shown = false;
+            return true;
+        }
+        drawScene(renderer, &part);
+        kept->end();
+        _lastDrawnWhole = false;
+        return true;
+    }
+    drawScene(renderer);
+    if (kept) kept->end();
+    _lastDrawnWhole = true;
+    return false;
+}
+
+bool Director::drawToWindow(const Node::VisualChanges& changes) {
+    bool shown = false;
+    bool partial = drawChanges(*_windowRenderer, _keptFrame.get(), changes, shown);
+    if (shown) {
+        SDL_RenderPresent(_windowRenderer->sdl());
+        ++_drawnFrames;
+    }
+    return partial;
+}
+
+void Director::windowPictureLost(bool texturesToo) {
+    if (_keptFrame) {
+        if (texturesToo) {
+            _keptFrame->drop();
+        } else {
+            _keptFrame->forget();
+        }
+    }
+    Node::markVisualChange();
 }
 
 SDL_Surface* Director::renderToSurface() {

@@ -14,11 +14,13 @@
 
 struct SDL_Surface;
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace engine {
 
 class ActionManager;
 class EventDispatcher;
+class KeptFrame;
 class Renderer;
 class Scheduler;
 class Texture;
@@ -75,8 +77,20 @@ class Director {
     void mainLoop(float dt);
     // Applies a pending scene switch now (also done by mainLoop).
     void applyPendingScene();
-    // Draws the current scene into any renderer.
-    void drawScene(Renderer& renderer);
+    // Draws the current scene into any renderer: all of it, or only the pixels of part
+    // (the rest of the target keeps what it shows).
+    void drawScene(Renderer& renderer, const SDL_Rect* part = nullptr);
+    // The pixel rectangle the visible area fills.
+    SDL_Rect viewportPixels() const;
+    // One frame's changes drawn into renderer's output through kept (null: none kept): only
+    // the changed boxes when the kept picture holds the last frame, else the whole frame.
+    // True when drawn in part; shown is false when nothing inside the visible area changed
+    // (nothing was drawn, the output is as it was).
+    bool drawChanges(Renderer& renderer, KeptFrame* kept, const Node::VisualChanges& changes,
+                     bool& shown);
+    // The window's kept picture was lost (its renderer's targets were reset) or went with
+    // the renderer's textures: the next frame is drawn whole.
+    void windowPictureLost(bool texturesToo);
     // Renders the current frame with the software renderer into a new RGBA surface of the
     // view's frame size (the caller frees it); null on failure.
     SDL_Surface* renderToSurface();
@@ -99,13 +113,17 @@ class Director {
     // Frames in which something visible changed: those a window redraws (and draws, unless
     // headless). A still screen adds none.
     uint64_t getRedrawFrames() const { return _redrawFrames; }
+    // Of those, the frames drawn whole; the others drew only the boxes that changed (the
+    // clock's tick on a game nobody touches). Headless runs count what a window would.
+    uint64_t getFullRedrawFrames() const { return _fullRedrawFrames; }
 
   private:
     Director();
     ~Director();
     Director(const Director&) = delete;
     Director& operator=(const Director&) = delete;
-    void drawToWindow();
+    // True when only a part was drawn.
+    bool drawToWindow(const Node::VisualChanges& changes);
     void endCurrentScene();
 
     RefPtr<RenderView> _view;
@@ -115,6 +133,7 @@ class Director {
     std::unique_ptr<ActionManager> _actionManager;
     std::unique_ptr<EventDispatcher> _dispatcher;
     std::unique_ptr<Renderer> _windowRenderer;
+    std::unique_ptr<KeptFrame> _keptFrame;
     SDL_Surface* _shotSurface = nullptr;
     SDL_Renderer* _shotSdlRenderer = nullptr;
     std::unique_ptr<Renderer> _shotRenderer;
@@ -126,6 +145,9 @@ class Director {
     uint64_t _drawnFrames = 0;
     Size _laidOutSize;
     uint64_t _redrawFrames = 0;
+    uint64_t _fullRedrawFrames = 0;
+    // The last frame drawChanges drew was drawn whole.
+    bool _lastDrawnWhole = false;
 };
 
 }  // namespace engine

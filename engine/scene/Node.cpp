@@ -17,6 +17,7 @@
 namespace engine {
 
 bool Node::s_visualChange = true;
+std::vector<Rect> Node::s_changedBoxes;
 uint64_t Node::s_arrivalCounter = 0;
 
 namespace {
@@ -55,10 +56,35 @@ bool Node::init() {
     return true;
 }
 
-bool Node::takeVisualChange() {
-    bool changed = s_visualChange;
+Node::VisualChanges Node::takeVisualChanges() {
+    VisualChanges changes;
+    changes.whole = s_visualChange;
+    // With the whole screen to draw, the boxes say nothing more.
+    if (!changes.whole) changes.boxes.swap(s_changedBoxes);
+    s_changedBoxes.clear();
     s_visualChange = false;
-    return changed;
+    return changes;
+}
+
+void Node::ownDrawingChanged(const Rect& before) {
+    if (!_running || !isShownInTree() || s_visualChange) return;
+    if (s_changedBoxes.size() + 2 > kMaxChangedBoxes) {
+        s_visualChange = true;
+        return;
+    }
+    s_changedBoxes.push_back(before);
+    s_changedBoxes.push_back(getDrawnBox());
+}
+
+Rect Node::ownDrawingRect() const {
+    return Rect(0, 0, _contentSize.width, _contentSize.height);
+}
+
+bool Node::resizeContent(const Size& size) {
+    if (size == _contentSize) return false;
+    _contentSize = size;
+    _transformDirty = true;
+    return true;
 }
 
 // ---- children ----
@@ -322,9 +348,9 @@ Vec2 Node::touchToLocal(const Touch* touch) const {
 }
 
 namespace {
-Rect boxOf(const AffineTransform& t, const Size& size) {
-    Vec2 p[4] = {t.apply({0, 0}), t.apply({size.width, 0}), t.apply({0, size.height}),
-                 t.apply({size.width, size.height})};
+Rect boxOf(const AffineTransform& t, const Rect& r) {
+    Vec2 p[4] = {t.apply({r.getMinX(), r.getMinY()}), t.apply({r.getMaxX(), r.getMinY()}),
+                 t.apply({r.getMinX(), r.getMaxY()}), t.apply({r.getMaxX(), r.getMaxY()})};
     float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
     for (const Vec2& q : p) {
         minX = std::min(minX, q.x);
@@ -337,11 +363,15 @@ Rect boxOf(const AffineTransform& t, const Size& size) {
 }  // namespace
 
 Rect Node::getBoundingBox() const {
-    return boxOf(localToParent(), _contentSize);
+    return boxOf(localToParent(), Rect(0, 0, _contentSize.width, _contentSize.height));
 }
 
 Rect Node::getWorldBoundingBox() const {
-    return boxOf(localToWorld(), _contentSize);
+    return boxOf(localToWorld(), Rect(0, 0, _contentSize.width, _contentSize.height));
+}
+
+Rect Node::getDrawnBox() const {
+    return boxOf(localToWorld(), ownDrawingRect());
 }
 
 // ---- lifecycle ----

@@ -191,10 +191,25 @@ class Node : public Ref {
     // Extra fields a subclass adds to its dump object (a menu item's enabled state, ...).
     virtual void dumpExtraFields(JsonWriter& writer) const;
 
-    // Set whenever something that shows on screen changes; the window skips frames
-    // in which it stays clear.
-    static bool takeVisualChange();
+    // What changed on screen since the last take: the whole screen, a few boxes (world
+    // units) that are all that needs drawing again, or nothing. The window skips frames in
+    // which nothing changed and draws only the boxes where a few did.
+    struct VisualChanges {
+        bool whole = false;
+        std::vector<Rect> boxes;
+        bool any() const { return whole || !boxes.empty(); }
+    };
+    static VisualChanges takeVisualChanges();
+    // Whether anything changed; clears the changes as takeVisualChanges does.
+    static bool takeVisualChange() { return takeVisualChanges().any(); }
+    // Whether a change waits to be drawn (without taking it).
+    static bool hasVisualChange() { return s_visualChange || !s_changedBoxes.empty(); }
+    // Something changed whose extent nobody knows: the whole screen is drawn again.
     static void markVisualChange() { s_visualChange = true; }
+    // A boxed change beyond this many boxes draws the whole screen instead.
+    static constexpr size_t kMaxChangedBoxes = 16;
+    // The world box of what this node's own draw() puts on the screen (not its children's).
+    Rect getDrawnBox() const;
 
   protected:
     Node();
@@ -204,6 +219,16 @@ class Node : public Ref {
     void visualChanged() {
         if (_running && isShownInTree()) s_visualChange = true;
     }
+    // A change of this node's own drawing that moves nothing else (no child, no neighbour):
+    // only the box it was drawn in (before, from getDrawnBox() taken before the change) and
+    // the box it draws in now need drawing again. Anything else is a visualChanged().
+    void ownDrawingChanged(const Rect& before);
+    // Where draw() puts its quads, in node coordinates: the content rectangle, unless a
+    // subclass draws outside it and says so here.
+    virtual Rect ownDrawingRect() const;
+    // Sets the content size without asking for a redraw; the caller asks for the right one.
+    // True when the size changed.
+    bool resizeContent(const Size& size);
 
   private:
     template <class M>
@@ -222,6 +247,7 @@ class Node : public Ref {
     void detachChild(size_t index, bool cleanup);
 
     static bool s_visualChange;
+    static std::vector<Rect> s_changedBoxes;
     static uint64_t s_arrivalCounter;
 
     Node* _parent = nullptr;

@@ -169,6 +169,22 @@ void Scheduler::update(float dt) {
     compact();
 }
 
+double Scheduler::secondsUntilDue(double everyFrame) const {
+    if (pendingFunctionCount() > 0) return 0;
+    double soonest = kNothingDue;
+    for (const auto& e : _entries) {
+        if (e->removed || e->paused) continue;
+        double left = everyFrame;
+        if (!e->delayDone) {
+            left = e->delay - e->elapsed;
+        } else if (e->interval > 0) {
+            left = e->interval - e->elapsed;
+        }
+        soonest = std::min(soonest, std::max(0.0, left));
+    }
+    return soonest;
+}
+
 void Scheduler::runOnMainThread(std::function<void()> fn) {
     handToMainThread(std::move(fn));
 }

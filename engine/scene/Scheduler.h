@@ -34,6 +34,11 @@ class Scheduler {
 
     // One frame: runs the queued main-thread functions, then every due callback.
     void update(float dt);
+    // Seconds of frames until the next callback with an interval or a first delay is due
+    // (0 when one is due now or a handed-over function waits); a callback of every frame
+    // counts as due in everyFrame. kNothingDue when nothing is scheduled.
+    static constexpr double kNothingDue = 1e30;
+    double secondsUntilDue(double everyFrame) const;
 
     // Any thread: runs fn on the main thread at the start of the next frame.
     void runOnMainThread(std::function<void()> fn);

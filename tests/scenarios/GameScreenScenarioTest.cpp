@@ -471,3 +471,18 @@ TEST_F(GameScreenScenarioTest, EveryBottomButtonCaptionFitsBesideItsIcon) {
         }
     }
 }
+
+TEST_F(GameScreenScenarioTest, AGameNobodyTouchesRedrawsOnlyItsClockAndNeverTheWholeScreen) {
+    // The clock's second is the one change on a still game: it asks for the clock's box, which
+    // a window draws over the frame it keeps, never for the whole screen.
+    const std::string script = dir + "/still.txt";
+    std::ofstream(script) << "wait 2\ndump start.json\nwait 5\ndump end.json\n";
+    std::string err;
+    ASSERT_EQ(runGame(script, "single", err), 0) << err;
+    Json start = dump("start.json"), end = dump("end.json");
+    EXPECT_EQ(end["frames"].number - start["frames"].number, 300);
+    EXPECT_EQ(end["redrawFrames"].number - start["redrawFrames"].number, 5) << "one a second";
+    EXPECT_EQ(end["fullRedrawFrames"].number, start["fullRedrawFrames"].number)
+        << "a tick of the clock drew the whole screen";
+    EXPECT_NE((*named(start, "clock"))["text"].text, (*named(end, "clock"))["text"].text);
+}

@@ -3,10 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/ActionManager.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
 #include "engine/actions/AnimationCache.h"
+#include "engine/actions/CallFunction.h"
+#include "engine/actions/Delay.h"
 #include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Director.h"
 #include "tests/engine/UiFixture.h"
@@ -78,12 +82,25 @@ TEST_F(AnimateTest, AnAnimationUnderAHiddenNodeLetsAStillScreenRest) {
         frames(60);
         EXPECT_NE(glass->describedFrame(), frameBefore) << "the animation goes on while hidden";
         EXPECT_EQ(director->getRedrawFrames(), before) << "a hidden animation asked for redraws";
+        EXPECT_FALSE(director->getActionManager()->needsFrames())
+            << "a resting window would wake for a hidden animation";
         node->setVisible(true);
         frame();
         EXPECT_EQ(director->getRedrawFrames(), before + 1) << "showing it asks for one";
+        EXPECT_TRUE(director->getActionManager()->needsFrames());
         frames(60);
         EXPECT_GE(director->getRedrawFrames(), before + 1 + 9) << "shown, every frame change draws";
     }
+    // A hidden node's callback after a delay is no look: a resting window keeps its pace.
+    panel->setVisible(false);
+    glass->stopAllActions();
+    EXPECT_FALSE(director->getActionManager()->needsFrames());
+    bool called = false;
+    strip->runAction(
+        Sequence::create(Delay::create(0.5f), CallFunction::create([&] { called = true; })));
+    EXPECT_TRUE(director->getActionManager()->needsFrames());
+    frames(31);
+    EXPECT_TRUE(called);
 }
 
 TEST_F(AnimateTest, StoppingEarlyGivesTheFrameBackOnlyWhenAsked) {

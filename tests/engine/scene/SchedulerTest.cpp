@@ -174,4 +174,40 @@ TEST_F(SchedulerTest, StoppedLoopRunsNothingAndRestartsWhereItWas) {
     EXPECT_EQ(calls, 3);
 }
 
+TEST_F(SchedulerTest, TheTimeToTheNextCallIsWhatAWindowAtRestSleeps) {
+    // A resting window sleeps until then: a second late or early would be a wrong clock.
+    Scene* scene = Scene::create();
+    Ticker* loop = Ticker::create();
+    Ticker* once = Ticker::create();
+    RefPtr<Ticker> away = Ticker::create();  // never on the stage
+    scene->addChild(loop);
+    scene->addChild(once);
+    run(scene);
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    EXPECT_EQ(scheduler->secondsUntilDue(0.05), Scheduler::kNothingDue);
+    loop->schedule([loop](float dt) { loop->tick(dt); }, 0.1f, "loop");
+    once->scheduleOnce([once](float dt) { once->tick(dt); }, 0.75f, "once");
+    Ticker* idle = away.get();
+    away->schedule([idle](float dt) { idle->tick(dt); }, 0.01f, "away");
+    EXPECT_NEAR(scheduler->secondsUntilDue(0.05), 0.1, 1e-6);
+    Director::getInstance()->mainLoop(0.03f);
+    EXPECT_NEAR(scheduler->secondsUntilDue(0.05), 0.07, 1e-6);
+    Director::getInstance()->mainLoop(0.07f);
+    EXPECT_EQ(loop->ticks, 1) << "due when it said";
+    EXPECT_NEAR(scheduler->secondsUntilDue(1), 0.1, 1e-6);
+    for (int i = 0; i < 6; ++i) Director::getInstance()->mainLoop(0.1f);
+    EXPECT_NEAR(scheduler->secondsUntilDue(1), 0.05, 1e-6) << "the first delay comes first";
+    Director::getInstance()->mainLoop(0.05f);
+    EXPECT_EQ(once->ticks, 1);
+    EXPECT_EQ(away->ticks, 0);
+    // A callback of every frame, or a function handed over, is due at once.
+    loop->schedule([loop](float dt) { loop->tick(dt); }, "every");
+    EXPECT_DOUBLE_EQ(scheduler->secondsUntilDue(0.05), 0.05);
+    loop->unschedule("every");
+    scheduler->runOnMainThread([] {});
+    EXPECT_EQ(scheduler->secondsUntilDue(0.05), 0);
+    Director::getInstance()->mainLoop(0.01f);
+    EXPECT_GT(scheduler->secondsUntilDue(0.05), 0);
+}
+
 }  // namespace

@@ -1,0 +1,112 @@
+// KeptFrame: the frame's target texture and the pixel box of a partial redraw.
+#include "engine/draw/KeptFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/io/Log.h"
+
+namespace engine {
+
+KeptFrame::KeptFrame(SDL_Renderer* renderer) : _renderer(renderer) {}
+
+KeptFrame::~KeptFrame() {
+    if (_targetSet) SDL_SetRenderTarget(_renderer, nullptr);
+    if (_texture) SDL_DestroyTexture(_texture);
+}
+
+bool KeptFrame::pixelsOf(const std::vector<Rect>& boxes, const AffineTransform& toPixels,
+                         const SDL_Rect& limit, SDL_Rect& out) {
+    if (boxes.empty()) return false;
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    bool first = true;
+    for (const Rect& box : boxes) {
+        const Vec2 corners[4] = {toPixels.apply({box.getMinX(), box.getMinY()}),
+                                 toPixels.apply({box.getMaxX(), box.getMinY()}),
+                                 toPixels.apply({box.getMinX(), box.getMaxY()}),
+                                 toPixels.apply({box.getMaxX(), box.getMaxY()})};
+        for (const Vec2& c : corners) {
+            if (!std::isfinite(c.x) || !std::isfinite(c.y)) {
+                // A box nobody can place (a node scaled beyond reason): all of the limit.
+                out = limit;
+                return limit.w > 0 && limit.h > 0;
+            }
+            if (first) {
+                minX = maxX = c.x;
+                minY = maxY = c.y;
+                first = false;
+            }
+            minX = std::min(minX, c.x);
+            maxX = std::max(maxX, c.x);
+            minY = std::min(minY, c.y);
+            maxY = std::max(maxY, c.y);
+        }
+    }
+    // Clamped before the conversion, so a box far off screen stays a sane integer.
+    const float lo = -1048576.0f, hi = 1048576.0f;
+    SDL_Rect box;
+    box.x = static_cast<int>(std::floor(std::clamp(minX, lo, hi))) - 1;
+    box.y = static_cast<int>(std::floor(std::clamp(minY, lo, hi))) - 1;
+    box.w = static_cast<int>(std::ceil(std::clamp(maxX, lo, hi))) + 1 - box.x;
+    box.h = static_cast<int>(std::ceil(std::clamp(maxY, lo, hi))) + 1 - box.y;
+    return SDL_IntersectRect(&box, &limit, &out) == SDL_TRUE;
+}
+
+bool KeptFrame::begin() {
+    _targetSet = false;
+    if (_unavailable) return false;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    if (_texture && (w != _width || h != _height)) {
+        SDL_DestroyTexture(_texture);
+        _texture = nullptr;
+    }
+    if (!_texture) {
+        _holdsFrame = false;
+        _texture =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!_texture) {
+            log("draw: no texture to keep the frame in (%s); every frame is drawn whole",
+                SDL_GetError());
+            _unavailable = true;
+            return false;
+        }
+        // Copied pixel for pixel, alpha and all.
+        SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(_texture, SDL_ScaleModeNearest);
+        _width = w;
+        _height = h;
+    }
+    if (SDL_SetRenderTarget(_renderer, _texture) != 0) {
+        log("draw: cannot draw into the kept frame (%s); every frame is drawn whole",
+            SDL_GetError());
+        SDL_DestroyTexture(_texture);
+        _texture = nullptr;
+        _unavailable = true;
+        return false;
+    }
+    _targetSet = true;
+    bool holds = _holdsFrame;
+    // Whatever is drawn now, whole or in part, leaves the picture a whole frame.
+    _holdsFrame = true;
+    return holds;
+}
+
+void KeptFrame::end(bool show) {
+    if (!_targetSet) return;
+    _targetSet = false;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    if (!show) return;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
+}
+
+void KeptFrame::drop() {
+    if (_targetSet) SDL_SetRenderTarget(_renderer, nullptr);
+    _targetSet = false;
+    if (_texture) SDL_DestroyTexture(_texture);
+    _texture = nullptr;
+    _holdsFrame = false;
+}
+
+}  // namespace engine

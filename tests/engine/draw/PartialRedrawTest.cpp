@@ -1,0 +1,294 @@
+// Drawing only what changed: which changes name their boxes and which redraw everything, a
+// frame drawn in part over the kept picture equal to the same scene drawn whole, and a kept
+// picture that is new, lost or of another size drawn whole.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "engine/draw/KeptFrame.h"
+#include "engine/draw/Label.h"
+#include "engine/draw/RenderView.h"
+#include "engine/draw/Renderer.h"
+#include "engine/draw/Sprite.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "tests/engine/UiFixture.h"
+
+namespace engine {
+namespace {
+
+const char* const kLatinFont = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+
+// True when inner lies within outer.
+bool within(const Rect& inner, const Rect& outer) {
+    const float e = 1e-3f;
+    return inner.getMinX() >= outer.getMinX() - e && inner.getMaxX() <= outer.getMaxX() + e &&
+           inner.getMinY() >= outer.getMinY() - e && inner.getMaxY() <= outer.getMaxY() + e;
+}
+
+// The game screen in small: a backdrop, a picture with a gradient under a character-map
+// clock (every stale pixel would show), a caption, and a sprite holding a child, in a
+// 450 x 800 view of the 750-wide design (0.6 pixels a unit, so boxes fall between pixels).
+class PartialRedrawTest : public UiFixture {
+  protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        RenderView* view = RenderView::createHeadless(Size(450, 800));
+        view->setDesignSize(750, 1334, ResolutionPolicy::FixedWidth);
+        Director::getInstance()->setRenderView(view);
+
+        SDL_Surface* glyphs =
+            SDL_CreateRGBSurfaceWithFormat(0, 110, 20, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int i = 0; i < 11; ++i) {
+            // Each cell a different shape: a bar whose height follows the digit.
+            SDL_Rect cell{10 * i, 0, 10, 20};
+            SDL_FillRect(glyphs, &cell, SDL_MapRGBA(glyphs->format, 0, 0, 0, 0));
+            SDL_Rect bar{10 * i + 2, 18 - i, 6, 2 + i};
+            SDL_FillRect(glyphs, &bar, SDL_MapRGBA(glyphs->format, 40, 230, 90, 255));
+        }
+        TextureCache::instance().addTexture(Texture::fromSurface(glyphs), "nums/test_clock.png");
+        SDL_Surface* ramp = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < 64; ++y) {
+            SDL_Rect row{0, y, 64, 1};
+            SDL_FillRect(ramp, &row, SDL_MapRGBA(ramp->format, 4 * y, 255 - 4 * y, 128, 255));
+        }
+        SpriteFrameCache::instance().addFrame(SpriteFrame::fromTexture(Texture::fromSurface(ramp)),
+                                              "ramp.png");
+        makeFrame("dot_small.png", 20, 20);
+        makeFrame("dot_other.png", 20, 20);
+        makeFrame("dot_large.png", 40, 30);
+
+        scene->addChild(ColorLayer::create(ColorRGBA(30, 30, 60, 255)));
+        bar = Sprite::fromFrameName("ramp.png");
+        bar->setScale(4.3f, 1.7f);
+        bar->setPosition(375, 1200);
+        scene->addChild(bar);
+        clock = Label::fromCharMap("nums/test_clock.png", 10, 20, '0');
+        clock->setString("00:00");
+        clock->setScale(2.1f);
+        clock->setPosition(377.3f, 1201.7f);
+        scene->addChild(clock);
+        caption = Label::fromFontFile("Restart the game", kLatinFont, 40);
+        caption->setPosition(375, 700);
+        caption->setRotation(8);
+        scene->addChild(caption);
+        holder = Sprite::fromFrameName("dot_small.png");
+        holder->setPosition(200, 300);
+        holder->addChild(Sprite::fromFrameName("dot_small.png"));
+        scene->addChild(holder);
+        frames(2);
+        Node::takeVisualChanges();
+    }
+
+    Sprite* bar = nullptr;
+    Label* clock = nullptr;
+    Label* caption = nullptr;
+    Sprite* holder = nullptr;
+};
+
+TEST_F(PartialRedrawTest, AClockTickAsksForTheClocksBoxAloneAndOtherChangesForTheWholeScreen) {
+    // A tick: the clock's boxes only, and the headless counts say "in part".
+    Director* director = Director::getInstance();
+    const Rect clockBox = clock->getDrawnBox();
+    clock->setString("00:01");
+    Node::VisualChanges tick = Node::takeVisualChanges();
+    EXPECT_FALSE(tick.whole);
+    ASSERT_FALSE(tick.boxes.empty());
+    for (const Rect& box : tick.boxes) EXPECT_TRUE(within(box, clockBox)) << "beyond the clock";
+    uint64_t redraws = director->getRedrawFrames(), full = director->getFullRedrawFrames();
+    clock->setString("00:02");
+    frames(1);
+    EXPECT_EQ(director->getRedrawFrames(), redraws + 1);
+    EXPECT_EQ(director->getFullRedrawFrames(), full) << "a tick drawn whole";
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"a caption's new, shorter text", [&] { caption->setString("Undo"); }, false},
+        {"the clock's tint", [&] { clock->setTextColor(ColorRGBA(255, 0, 0, 255)); }, false},
+        {"another frame of the same size on a sprite with a child",
+         [&] { holder->setFrame(SpriteFrameCache::instance().getFrameNamed("dot_other.png")); },
+         false},
+        {"moved", [&] { clock->setPosition(100, 100); }, true},
+        {"turned", [&] { caption->setRotation(20); }, true},
+        {"a parent's colour (its children show it)", [&] { scene->setColor(ColorRGB(9, 9, 9)); },
+         true},
+        {"hidden", [&] { bar->setVisible(false); }, true},
+        {"a child added", [&] { scene->addChild(Node::create()); }, true},
+        {"a new frame's size moves the child",
+         [&] { holder->setFrame(SpriteFrameCache::instance().getFrameNamed("dot_large.png")); },
+         true},
+        {"nobody says what", [] { Node::markVisualChange(); }, true},
+        {"the window resized",
+         [&] {
+             RenderView* view = director->getRenderView();
+             view->setFrameSize(Size(500, 800));
+             view->setDesignSize(750, 1334, ResolutionPolicy::FixedWidth);
+             director->updateLayout();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        Node::takeVisualChanges();
+        c.change();
+        Node::VisualChanges changes = Node::takeVisualChanges();
+        EXPECT_TRUE(changes.any()) << c.what;
+        EXPECT_EQ(changes.whole, c.whole) << c.what;
+    }
+    // A new size on a sprite without children asks for its boxes alone.
+    Sprite* lone = Sprite::fromFrameName("dot_small.png");
+    scene->addChild(lone);
+    holder->removeAllChildren();
+    Node::takeVisualChanges();
+    lone->setFrame(SpriteFrameCache::instance().getFrameNamed("dot_large.png"));
+    Node::VisualChanges grown = Node::takeVisualChanges();
+    EXPECT_FALSE(grown.whole) << "a lone sprite's new frame";
+    EXPECT_EQ(grown.boxes.size(), 2u);
+}
+
+TEST_F(PartialRedrawTest, AFrameDrawnInPartEqualsTheSameSceneDrawnWhole) {
+    Director* director = Director::getInstance();
+    SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 450, 800, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(window);
+    ASSERT_NE(sdl, nullptr);
+    // Pixels that differ by more than a few levels in a channel. The software renderer
+    // rounds the source rows of a scaled picture cut by a clip a little differently from the
+    // same picture drawn whole (a level or two); a stale pixel differs by far more.
+    auto pixelsDiffering = [](SDL_Surface* a, SDL_Surface* b) {
+        const int kTolerance = 4;
+        int count = 0;
+        for (int y = 0; y < a->h; ++y)
+            for (int x = 0; x < a->w; ++x) {
+                Uint8 pa[4], pb[4];
+                SDL_GetRGBA(static_cast<Uint32*>(a->pixels)[y * a->pitch / 4 + x], a->format,
+                            &pa[0], &pa[1], &pa[2], &pa[3]);
+                SDL_GetRGBA(static_cast<Uint32*>(b->pixels)[y * b->pitch / 4 + x], b->format,
+                            &pb[0], &pb[1], &pb[2], &pb[3]);
+                for (int c = 0; c < 3; ++c)
+                    if (std::abs(pa[c] - pb[c]) > kTolerance) {
+                        ++count;
+                        break;
+                    }
+            }
+        return count;
+    };
+    {
+        Renderer renderer(sdl);
+        KeptFrame kept(sdl);
+        // Draws every change until none is left (text shown at a new size is sharpened on
+        // its second draw); counts the frames drawn in part.
+        auto drawAll = [&]() {
+            int partial = 0;
+            for (int i = 0; i < 5; ++i) {
+                Node::VisualChanges changes = Node::takeVisualChanges();
+                if (!changes.any()) break;
+                bool shown = false;
+                if (director->drawChanges(renderer, &kept, changes, shown)) ++partial;
+            }
+            SDL_RenderFlush(sdl);
+            return partial;
+        };
+        Node::markVisualChange();
+        EXPECT_EQ(drawAll(), 1) << "the caption sharpened for its size, after the first frame";
+        SDL_Surface* before = SDL_DuplicateSurface(window);
+
+        clock->setString("10:59");
+        caption->setString("Undo");
+        EXPECT_GE(drawAll(), 1);
+        SDL_Surface* inPart = SDL_DuplicateSurface(window);
+        EXPECT_GT(pixelsDiffering(before, inPart), 0) << "nothing was drawn";
+        // The same scene drawn whole over a picture that is lost: the same pixels.
+        kept.forget();
+        Node::markVisualChange();
+        EXPECT_EQ(drawAll(), 0) << "drawn in part over a lost picture";
+        EXPECT_EQ(pixelsDiffering(inPart, window), 0)
+            << "the frame drawn in part differs from the scene drawn whole";
+        // An animation redrawn whole frame after frame goes straight to the output; the
+        // picture kept from its first frame must not be drawn over in part afterwards.
+        for (float y : {600.0f, 500.0f, 400.0f}) {
+            caption->setPositionY(y);
+            EXPECT_EQ(drawAll(), 0);
+        }
+        clock->setString("10:58");
+        EXPECT_EQ(drawAll(), 0) << "a tick drawn in part over the animation's first frame";
+        clock->setString("10:57");
+        EXPECT_EQ(drawAll(), 1) << "the tick after it is drawn in part again";
+        SDL_FreeSurface(inPart);
+        inPart = SDL_DuplicateSurface(window);
+        kept.forget();
+        Node::markVisualChange();
+        drawAll();
+        EXPECT_EQ(pixelsDiffering(inPart, window), 0);
+        // And over a picture let go with the renderer's textures.
+        kept.drop();
+        clock->setString("11:01");
+        EXPECT_EQ(drawAll(), 0) << "drawn in part over a picture let go";
+        SDL_FreeSurface(inPart);
+        SDL_FreeSurface(before);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(window);
+}
+
+TEST_F(PartialRedrawTest, AKeptPictureOfAnotherSizeIsMadeAgainAndDrawnWhole) {
+    SDL_Window* window = SDL_CreateWindow("kept", 0, 0, 90, 160, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    {
+        KeptFrame kept(sdl);
+        EXPECT_FALSE(kept.begin()) << "a new picture holds no frame";
+        kept.end();
+        EXPECT_TRUE(kept.begin());
+        kept.end();
+        SDL_SetWindowSize(window, 120, 160);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdl, &w, &h);
+        ASSERT_EQ(w, 120);
+        EXPECT_FALSE(kept.begin()) << "a picture of the old size";
+        int tw = 0, th = 0;
+        SDL_QueryTexture(kept.texture(), nullptr, nullptr, &tw, &th);
+        EXPECT_EQ(tw, 120);
+        EXPECT_EQ(th, 160);
+        kept.end();
+        EXPECT_TRUE(kept.begin());
+        kept.end();
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
+}
+
+TEST(KeptFramePixels, BoxesBecomeWholePixelsWithOneToSpareWithinTheLimit) {
+    AffineTransform toPixels;  // 0.6 pixels a unit, y down, 800 pixels high
+    toPixels.a = 0.6f;
+    toPixels.d = -0.6f;
+    toPixels.ty = 800;
+    const SDL_Rect screen{0, 0, 450, 800};
+    SDL_Rect out{};
+    // 100.5 .. 120.5 units across is 60.3 .. 72.3 pixels: 59 .. 74 with the spare pixel.
+    ASSERT_TRUE(KeptFrame::pixelsOf({Rect(100.5f, 10, 20, 10)}, toPixels, screen, out));
+    EXPECT_EQ(out.x, 59);
+    EXPECT_EQ(out.x + out.w, 74);
+    EXPECT_EQ(out.y, 800 - 12 - 1);
+    EXPECT_EQ(out.y + out.h, 800 - 6 + 1);
+    // The union of two boxes, cut to the screen.
+    ASSERT_TRUE(KeptFrame::pixelsOf({Rect(-50, 0, 60, 10), Rect(700, 1300, 100, 100)}, toPixels,
+                                    screen, out));
+    EXPECT_EQ(out.x, 0);
+    EXPECT_EQ(out.y, 0);
+    EXPECT_EQ(out.w, 450);
+    EXPECT_EQ(out.h, 800);
+    EXPECT_FALSE(KeptFrame::pixelsOf({Rect(2000, 0, 10, 10)}, toPixels, screen, out))
+        << "off the screen";
+    EXPECT_FALSE(KeptFrame::pixelsOf({}, toPixels, screen, out));
+}
+
+}  // namespace
+}  // namespace engine
