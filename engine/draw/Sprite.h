@@ -58,6 +58,7 @@ class Sprite : public Node {
     Sprite() = default;
     ~Sprite() override;
     Rect ownDrawingRect() const override;
+    bool drawsOnlyInItsRect() const override { return true; }
 
   private:
     SpriteFrame* _frame = nullptr;

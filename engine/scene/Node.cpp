@@ -68,12 +68,37 @@ Node::VisualChanges Node::takeVisualChanges() {
 
 void Node::ownDrawingChanged(const Rect& before) {
     if (!_running || !isShownInTree() || s_visualChange) return;
-    if (s_changedBoxes.size() + 2 > kMaxChangedBoxes) {
-        s_visualChange = true;
-        return;
+    // A box inside one already asked for adds nothing: an action that ends and the next one
+    // that starts on the same frame (the winning stones' pulse turning) move a node twice.
+    auto ask = [](const Rect& box) {
+        for (const Rect& asked : s_changedBoxes)
+            if (box.getMinX() >= asked.getMinX() && box.getMaxX() <= asked.getMaxX() &&
+                box.getMinY() >= asked.getMinY() && box.getMaxY() <= asked.getMaxY())
+                return;
+        if (s_changedBoxes.size() >= kMaxChangedBoxes) {
+            s_visualChange = true;
+            return;
+        }
+        s_changedBoxes.push_back(box);
+    };
+    ask(before);
+    ask(getDrawnBox());
+}
+
+bool Node::placementBoxed(Rect& before) const {
+    if (!_running || s_visualChange || !_children.empty() || !drawsOnlyInItsRect() ||
+        !isShownInTree())
+        return false;
+    before = getDrawnBox();
+    return true;
+}
+
+void Node::placementChanged(bool boxed, const Rect& before) {
+    if (boxed) {
+        ownDrawingChanged(before);
+    } else {
+        visualChanged();
     }
-    s_changedBoxes.push_back(before);
-    s_changedBoxes.push_back(getDrawnBox());
 }
 
 Rect Node::ownDrawingRect() const {
@@ -196,9 +221,11 @@ const std::vector<Node*>& Node::getSortedChildren() {
 
 void Node::setPosition(const Vec2& position) {
     if (position == _position) return;
+    Rect before;
+    const bool boxed = placementBoxed(before);
     _position = position;
     _transformDirty = true;
-    visualChanged();
+    placementChanged(boxed, before);
 }
 
 void Node::setAnchorPoint(const Vec2& anchor) {
@@ -225,10 +252,12 @@ void Node::setScale(float scale) {
 
 void Node::setScale(float sx, float sy) {
     if (sx == _scaleX && sy == _scaleY) return;
+    Rect before;
+    const bool boxed = placementBoxed(before);
     _scaleX = sx;
     _scaleY = sy;
     _transformDirty = true;
-    visualChanged();
+    placementChanged(boxed, before);
 }
 
 void Node::setScaleX(float sx) {
@@ -241,9 +270,11 @@ void Node::setScaleY(float sy) {
 
 void Node::setRotation(float degrees) {
     if (degrees == _rotation) return;
+    Rect before;
+    const bool boxed = placementBoxed(before);
     _rotation = degrees;
     _transformDirty = true;
-    visualChanged();
+    placementChanged(boxed, before);
 }
 
 void Node::setVisible(bool visible) {
@@ -261,8 +292,10 @@ bool Node::isShownInTree() const {
 
 void Node::setOpacity(uint8_t opacity) {
     if (opacity == _opacity) return;
+    Rect before;
+    const bool boxed = placementBoxed(before);
     _opacity = opacity;
-    visualChanged();
+    placementChanged(boxed, before);
 }
 
 uint8_t Node::getDisplayedOpacity() const {
@@ -272,8 +305,10 @@ uint8_t Node::getDisplayedOpacity() const {
 
 void Node::setColor(const ColorRGB& color) {
     if (color == _color) return;
+    Rect before;
+    const bool boxed = placementBoxed(before);
     _color = color;
-    visualChanged();
+    placementChanged(boxed, before);
 }
 
 ColorRGB Node::getDisplayedColor() const {

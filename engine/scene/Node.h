@@ -223,9 +223,19 @@ class Node : public Ref {
     // only the box it was drawn in (before, from getDrawnBox() taken before the change) and
     // the box it draws in now need drawing again. Anything else is a visualChanged().
     void ownDrawingChanged(const Rect& before);
+    // Around a change of placement or tint: placementBoxed takes the box drawn before when
+    // the change can be told by boxes (see drawsOnlyInItsRect); placementChanged then asks
+    // for those boxes, or for the whole screen when it could not.
+    bool placementBoxed(Rect& before) const;
+    void placementChanged(bool boxed, const Rect& before);
     // Where draw() puts its quads, in node coordinates: the content rectangle, unless a
     // subclass draws outside it and says so here.
     virtual Rect ownDrawingRect() const;
+    // True for a kind of node whose draw() paints nothing outside ownDrawingRect(). Such a
+    // node without children that moves, scales, turns or changes its opacity or colour
+    // shows the change only in its old and new boxes (the winning stones' pulse under the
+    // result panel), so that is all that is drawn again. Unknown kinds redraw everything.
+    virtual bool drawsOnlyInItsRect() const { return false; }
     // Sets the content size without asking for a redraw; the caller asks for the right one.
     // True when the size changed.
     bool resizeContent(const Size& size);

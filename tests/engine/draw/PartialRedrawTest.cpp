@@ -116,8 +116,14 @@ TEST_F(PartialRedrawTest, AClockTickAsksForTheClocksBoxAloneAndOtherChangesForTh
         {"another frame of the same size on a sprite with a child",
          [&] { holder->setFrame(SpriteFrameCache::instance().getFrameNamed("dot_other.png")); },
          false},
-        {"moved", [&] { clock->setPosition(100, 100); }, true},
-        {"turned", [&] { caption->setRotation(20); }, true},
+        {"a childless picture moved", [&] { bar->setPosition(380, 1190); }, false},
+        {"a childless picture scaled", [&] { bar->setScale(4.0f, 1.5f); }, false},
+        {"a childless picture turned", [&] { bar->setRotation(4); }, false},
+        {"a childless picture faded", [&] { bar->setOpacity(120); }, false},
+        {"a childless picture tinted", [&] { bar->setColor(ColorRGB(200, 90, 90)); }, false},
+        {"a picture holding a child scaled", [&] { holder->setScale(1.3f); }, true},
+        {"a text moved", [&] { clock->setPosition(100, 100); }, true},
+        {"a text turned", [&] { caption->setRotation(20); }, true},
         {"a parent's colour (its children show it)", [&] { scene->setColor(ColorRGB(9, 9, 9)); },
          true},
         {"hidden", [&] { bar->setVisible(false); }, true},
@@ -201,6 +207,9 @@ TEST_F(PartialRedrawTest, AFrameDrawnInPartEqualsTheSameSceneDrawnWhole) {
 
         clock->setString("10:59");
         caption->setString("Undo");
+        // The picture under the clock shrinks and turns: where it was must be drawn again.
+        bar->setScale(3.6f, 1.2f);
+        bar->setRotation(5);
         EXPECT_GE(drawAll(), 1);
         SDL_Surface* inPart = SDL_DuplicateSurface(window);
         EXPECT_GT(pixelsDiffering(before, inPart), 0) << "nothing was drawn";
