@@ -23,31 +23,17 @@ constexpr float kFitHeight = 0.96f;
 // buttons hang below its body).
 Rect coveredArea(const Node* node) {
     const Size size = node->getContentSize();
-    float x0 = 0, y0 = 0, x1 = size.width, y1 = size.height;
+    Rect covered(0, 0, size.width, size.height);
     bool any = size.width > 0 && size.height > 0;
     for (const Node* child : node->getChildren()) {
         if (!child->isVisible()) continue;
         const Rect r = coveredArea(child);
         if (r.size.width <= 0 && r.size.height <= 0) continue;
-        const AffineTransform& t = child->localToParent();
-        const Vec2 corners[] = {
-            t.apply(Vec2(r.origin.x, r.origin.y)),
-            t.apply(Vec2(r.origin.x + r.size.width, r.origin.y)),
-            t.apply(Vec2(r.origin.x, r.origin.y + r.size.height)),
-            t.apply(Vec2(r.origin.x + r.size.width, r.origin.y + r.size.height))};
-        for (const Vec2& c : corners) {
-            if (!any) {
-                x0 = x1 = c.x;
-                y0 = y1 = c.y;
-                any = true;
-            }
-            x0 = std::min(x0, c.x);
-            y0 = std::min(y0, c.y);
-            x1 = std::max(x1, c.x);
-            y1 = std::max(y1, c.y);
-        }
+        const Rect box = child->localToParent().applyToBox(r);
+        covered = any ? covered.unionWith(box) : box;
+        any = true;
     }
-    return any ? Rect(x0, y0, x1 - x0, y1 - y0) : Rect();
+    return any ? covered : Rect();
 }
 }  // namespace
 

@@ -30,6 +30,16 @@ struct Rect {
         return !(getMaxX() < r.getMinX() || r.getMaxX() < getMinX() || getMaxY() < r.getMinY() ||
                  r.getMaxY() < getMinY());
     }
+    bool containsRect(const Rect& r) const {
+        return r.getMinX() >= getMinX() && r.getMaxX() <= getMaxX() && r.getMinY() >= getMinY() &&
+               r.getMaxY() <= getMaxY();
+    }
+    // The smallest rectangle holding both.
+    Rect unionWith(const Rect& r) const {
+        const float x0 = std::min(getMinX(), r.getMinX()), y0 = std::min(getMinY(), r.getMinY());
+        const float x1 = std::max(getMaxX(), r.getMaxX()), y1 = std::max(getMaxY(), r.getMaxY());
+        return Rect(x0, y0, x1 - x0, y1 - y0);
+    }
     bool operator==(const Rect& o) const { return origin == o.origin && size == o.size; }
 };
 

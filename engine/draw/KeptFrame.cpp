@@ -18,30 +18,19 @@ KeptFrame::~KeptFrame() {
 bool KeptFrame::pixelsOf(const std::vector<Rect>& boxes, const AffineTransform& toPixels,
                          const SDL_Rect& limit, SDL_Rect& out) {
     if (boxes.empty()) return false;
-    float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    bool first = true;
-    for (const Rect& box : boxes) {
-        const Vec2 corners[4] = {toPixels.apply({box.getMinX(), box.getMinY()}),
-                                 toPixels.apply({box.getMaxX(), box.getMinY()}),
-                                 toPixels.apply({box.getMinX(), box.getMaxY()}),
-                                 toPixels.apply({box.getMaxX(), box.getMaxY()})};
-        for (const Vec2& c : corners) {
-            if (!std::isfinite(c.x) || !std::isfinite(c.y)) {
-                // A box nobody can place (a node scaled beyond reason): all of the limit.
-                out = limit;
-                return limit.w > 0 && limit.h > 0;
-            }
-            if (first) {
-                minX = maxX = c.x;
-                minY = maxY = c.y;
-                first = false;
-            }
-            minX = std::min(minX, c.x);
-            maxX = std::max(maxX, c.x);
-            minY = std::min(minY, c.y);
-            maxY = std::max(maxY, c.y);
+    Rect all;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const Rect box = toPixels.applyToBox(boxes[i]);
+        if (!std::isfinite(box.getMinX()) || !std::isfinite(box.getMinY()) ||
+            !std::isfinite(box.getMaxX()) || !std::isfinite(box.getMaxY())) {
+            // A box nobody can place (a node scaled beyond reason): all of the limit.
+            out = limit;
+            return limit.w > 0 && limit.h > 0;
         }
+        all = i == 0 ? box : all.unionWith(box);
     }
+    const float minX = all.getMinX(), minY = all.getMinY();
+    const float maxX = all.getMaxX(), maxY = all.getMaxY();
     // Clamped before the conversion, so a box far off screen stays a sane integer.
     const float lo = -1048576.0f, hi = 1048576.0f;
     SDL_Rect box;

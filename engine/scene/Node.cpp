@@ -72,9 +72,7 @@ void Node::ownDrawingChanged(const Rect& before) {
     // that starts on the same frame (the winning stones' pulse turning) move a node twice.
     auto ask = [](const Rect& box) {
         for (const Rect& asked : s_changedBoxes)
-            if (box.getMinX() >= asked.getMinX() && box.getMaxX() <= asked.getMaxX() &&
-                box.getMinY() >= asked.getMinY() && box.getMaxY() <= asked.getMaxY())
-                return;
+            if (asked.containsRect(box)) return;
         if (s_changedBoxes.size() >= kMaxChangedBoxes) {
             s_visualChange = true;
             return;
@@ -382,31 +380,16 @@ Vec2 Node::touchToLocal(const Touch* touch) const {
     return toLocal(touch->getLocation());
 }
 
-namespace {
-Rect boxOf(const AffineTransform& t, const Rect& r) {
-    Vec2 p[4] = {t.apply({r.getMinX(), r.getMinY()}), t.apply({r.getMaxX(), r.getMinY()}),
-                 t.apply({r.getMinX(), r.getMaxY()}), t.apply({r.getMaxX(), r.getMaxY()})};
-    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
-    for (const Vec2& q : p) {
-        minX = std::min(minX, q.x);
-        maxX = std::max(maxX, q.x);
-        minY = std::min(minY, q.y);
-        maxY = std::max(maxY, q.y);
-    }
-    return Rect(minX, minY, maxX - minX, maxY - minY);
-}
-}  // namespace
-
 Rect Node::getBoundingBox() const {
-    return boxOf(localToParent(), Rect(0, 0, _contentSize.width, _contentSize.height));
+    return localToParent().applyToBox(Rect(0, 0, _contentSize.width, _contentSize.height));
 }
 
 Rect Node::getWorldBoundingBox() const {
-    return boxOf(localToWorld(), Rect(0, 0, _contentSize.width, _contentSize.height));
+    return localToWorld().applyToBox(Rect(0, 0, _contentSize.width, _contentSize.height));
 }
 
 Rect Node::getDrawnBox() const {
-    return boxOf(localToWorld(), ownDrawingRect());
+    return localToWorld().applyToBox(ownDrawingRect());
 }
 
 // ---- lifecycle ----
