@@ -62,7 +62,21 @@ click() {
     xdotool mousemove $((X + px)) $((Y + py)) click 1
     sleep "$2"
 }
+# The menu is clicked once it is at rest: two photographs of the window 0.3 s apart agree.
+# A fixed pause was not enough on a loaded machine without a shader cache, where the first
+# frames are slow and the click met the buttons still coming in.
+settle() {
+    local i
+    for i in $(seq 60); do
+        import -window "$wid" "$work/settle-a.png"
+        sleep 0.3
+        import -window "$wid" "$work/settle-b.png"
+        [ "$(compare -metric AE "$work/settle-a.png" "$work/settle-b.png" null: 2>&1)" = 0 ] && return 0
+    done
+    echo "window test: the menu never came to rest" >&2
+}
 sleep 1
+settle
 click double 1.5
 click black1 0.6
 click white 0.6
