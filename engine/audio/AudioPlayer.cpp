@@ -111,7 +111,9 @@ bool AudioPlayer::open() {
     if (!ok) {
         // No sound card (as on build machines): play silently through SDL's dummy
         // driver, so the game behaves the same, only without sound.
-        engine::log("no sound device (%s); playing silently", SDL_GetError());
+        // Said once: a device closed while nothing could be heard opens again the same way.
+        if (!saidSilent_) engine::log("no sound device (%s); playing silently", SDL_GetError());
+        saidSilent_ = true;
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         ok = tryOpen();
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);

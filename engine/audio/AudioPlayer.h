@@ -153,6 +153,7 @@ class AudioPlayer {
     bool nothingAudible_ = false;
     // Closed by closeIfSilent with the sounds still loaded at this format.
     bool deviceResting_ = false;
+    bool saidSilent_ = false;
     std::string currentMusic_;
     bool arriving_ = false;
     std::string heldMusic_;  // the game's name of the music asked for before it arrived

@@ -371,6 +371,15 @@ TEST(AudioPlayerTest, WithoutAWorkingDriverItFallsBackToTheSilentOne) {
         EXPECT_NE(id, 0u);
         EXPECT_EQ(player.driverName(), "dummy");
         EXPECT_NE(log.find("playing silently"), std::string::npos) << log;
+        // Closed while nothing could be heard, it opens the silent one again without a word.
+        player.setNothingAudible(true);
+        player.stopEffect(id);
+        ASSERT_TRUE(player.closeIfSilent());
+        testing::internal::CaptureStderr();
+        EXPECT_NE(player.playEffect(fixture("tone.wav")), 0u);
+        log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(player.driverName(), "dummy");
+        EXPECT_EQ(log.find("playing silently"), std::string::npos) << log;
     }
     if (before != nullptr) {
         setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
