@@ -4,6 +4,8 @@
 # system, all threads and each thread) over a window of seconds, with the frames it redrew
 # (whole and in part) from its own TESSEL_FRAME_STATS lines.
 # Usage: bench/IdleWindowCpu.sh [menu|game (game)] [SECONDS (20)] [TESSEL (build/app/tessel)]
+# With SOUND=off the data folder starts with the sound switched off (by the menu's toggle, in
+# a headless run before), as a player who muted the game finds it.
 # Pin it to a few cores on a shared machine: taskset -c 10-12 bench/IdleWindowCpu.sh game
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,6 +22,12 @@ command -v xvfb-run > /dev/null || { echo "xvfb-run is missing (tools/deps.sh in
 
 work=$(mktemp -d /tmp/tessel-idle.XXXXXX)
 trap 'rm -rf "$work"' EXIT
+if [ "${SOUND:-on}" = off ]; then
+    printf 'press name=menu sound\nwait 0.5\n' > "$work/mute.txt"
+    "$tessel" --headless --lang en --platform splash=0 --data-dir "$work/data" \
+        --script "$work/mute.txt" > "$work/mute.log" 2>&1
+    grep -q dalfkalkdga1dlenable "$work/data/settings.plist" || { cat "$work/mute.log" >&2; exit 1; }
+fi
 cat > "$work/inside.sh" << 'INSIDE'
 set -euo pipefail
 work=$1 seconds=$2 tessel=$3; shift 3

@@ -38,6 +38,13 @@ void ZonSoundEngine::readData() {
     _soundEnabled = store.getBool(data_IsSoundEnable, true);
     _musicEnabled = store.getBool(data_IsBGMEnable, true);
     _effectsEnabled = store.getBool(data_IsEffectEnable, true);
+    tellAudible();
+}
+
+void ZonSoundEngine::tellAudible() {
+    // With nothing to be heard the player may close its device once the last sound ends
+    // (the tap that switched the sound off), instead of mixing silence all the while.
+    player().setNothingAudible(!_soundEnabled || (!_musicEnabled && !_effectsEnabled));
 }
 
 void ZonSoundEngine::saveData() {
@@ -117,6 +124,7 @@ void ZonSoundEngine::setSoundEnable(bool on) {
             player().pauseEffect(static_cast<unsigned>(entry.second));
         }
     }
+    tellAudible();
     saveData();
 }
 
@@ -128,11 +136,13 @@ void ZonSoundEngine::setBGMEnable(bool on) {
     } else {
         player().stopMusic(false);
     }
+    tellAudible();
     saveData();
 }
 
 void ZonSoundEngine::setEffectEnable(bool on) {
     _effectsEnabled = on;
+    tellAudible();
     for (const auto& entry : _loopEffects) {
         if (on) {
             player().resumeEffect(static_cast<unsigned>(entry.second));
@@ -145,6 +155,7 @@ void ZonSoundEngine::setEffectEnable(bool on) {
 void ZonSoundEngine::restart() {
     player().stopMusic(false);
     engine::AudioEngine::end();
+    tellAudible();
     if (_soundEnabled && _musicEnabled && !_currentMusic.empty()) {
         player().playMusic(_currentMusic, _currentMusicLoops);
     }

@@ -58,6 +58,9 @@ class ZonSoundEngine : public engine::Ref {
     ~ZonSoundEngine() override = default;
 
   private:
+    // Tells the player whether the switches leave anything to be heard.
+    void tellAudible();
+
     bool _soundEnabled = true;
     bool _musicEnabled = true;
     bool _effectsEnabled = true;

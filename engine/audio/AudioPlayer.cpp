@@ -17,6 +17,15 @@ namespace {
 
 const int kFirstChannels = 16;
 const int kMostChannels = 256;
+#ifdef __EMSCRIPTEN__
+// The browser streams the music: a page's memory is scarce, and its audio runs apart from
+// the page's frames anyway.
+const int kMusicChannel = -1;
+#else
+// The music decoded whole plays here; effects take the channels after it.
+const int kMusicChannel = 0;
+#endif
+const int kFirstEffectChannel = kMusicChannel + 1;
 const float kLowestPitch = 0.5f;
 const float kHighestPitch = 2.0f;
 
@@ -102,7 +111,9 @@ bool AudioPlayer::open() {
     if (!ok) {
         // No sound card (as on build machines): play silently through SDL's dummy
         // driver, so the game behaves the same, only without sound.
-        engine::log("no sound device (%s); playing silently", SDL_GetError());
+        // Said once: a device closed while nothing could be heard opens again the same way.
+        if (!saidSilent_) engine::log("no sound device (%s); playing silently", SDL_GetError());
+        saidSilent_ = true;
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         ok = tryOpen();
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
@@ -116,50 +127,96 @@ bool AudioPlayer::open() {
     int frequency = 0, outputChannels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &outputChannels);
+    // Sounds kept over a rest were converted for the device as it was; another format (a
+    // sound card that came or went meanwhile) needs them loaded again.
+    if (deviceResting_ &&
+        (frequency != frequency_ || format != format_ || outputChannels != outputChannels_)) {
+        freeLoaded();
+    }
+    deviceResting_ = false;
     frequency_ = frequency;
     format_ = format;
     outputChannels_ = outputChannels;
     Mix_AllocateChannels(kFirstChannels);
     channels_.assign(kFirstChannels, Channel());
-    Mix_VolumeMusic(mixerVolume(musicVolume_));
+    if (kMusicChannel >= 0) {
+        Mix_Volume(kMusicChannel, mixerVolume(musicVolume_));
+    } else {
+        Mix_VolumeMusic(mixerVolume(musicVolume_));
+    }
     open_ = true;
     return true;
+}
+
+void AudioPlayer::freeLoaded() {
+    // Mix_FreeChunk stops any channel still reading the chunk; without a device it only frees.
+    for (auto& entry : pitched_) Mix_FreeChunk(entry.second->chunk);
+    for (auto& entry : chunks_) Mix_FreeChunk(entry.second);
+    for (auto& entry : musicChunks_) Mix_FreeChunk(entry.second);
+    for (auto& entry : musics_) Mix_FreeMusic(entry.second);
+    pitched_.clear();
+    chunks_.clear();
+    musicChunks_.clear();
+    musics_.clear();
+    currentMusic_.clear();
 }
 
 void AudioPlayer::close() {
     if (open_) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
-        for (auto& entry : pitched_) Mix_FreeChunk(entry.second->chunk);
-        for (auto& entry : chunks_) Mix_FreeChunk(entry.second);
-        for (auto& entry : musics_) Mix_FreeMusic(entry.second);
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    if (open_ || deviceResting_) freeLoaded();
+    if (open_) Mix_CloseAudio();
+    if (open_ || deviceResting_) Mix_Quit();
+    if (open_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     heldMusic_.clear();
-    pitched_.clear();
-    chunks_.clear();
-    musics_.clear();
     channels_.clear();
-    currentMusic_.clear();
     open_ = false;
     unavailable_ = false;
+    deviceResting_ = false;
+}
+
+void AudioPlayer::closeDevice() {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    // A streamed music belongs to the device's decoders: it is loaded again when asked for.
+    for (auto& entry : musics_) Mix_FreeMusic(entry.second);
+    musics_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    channels_.clear();
+    open_ = false;
+    deviceResting_ = true;
+}
+
+bool AudioPlayer::closeIfSilent() {
+    if (!open_ || !nothingAudible_) return false;
+    // A paused effect counts as playing here: it must resume where it stopped.
+    if (Mix_Playing(-1) != 0 || Mix_PlayingMusic() != 0) return false;
+    closeDevice();
+    return true;
 }
 
 Mix_Chunk* AudioPlayer::chunk(const std::string& file) {
-    auto found = chunks_.find(file);
-    if (found != chunks_.end()) return found->second;
-    // Loading through an RWops lets the mixer look at the content, not the name.
+    return loadChunk(chunks_, file, "sound");
+}
+
+Mix_Chunk* AudioPlayer::loadChunk(std::map<std::string, Mix_Chunk*>& loaded,
+                                  const std::string& file, const char* what) {
+    auto found = loaded.find(file);
+    if (found != loaded.end()) return found->second;
+    // Loading through an RWops lets the mixer look at the content, not the name; it decodes
+    // the whole file (MP3 too) at the device's format.
     SDL_RWops* rw = file.empty() ? nullptr : SDL_RWFromFile(file.c_str(), "rb");
-    Mix_Chunk* loaded = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (loaded == nullptr) {
+    Mix_Chunk* chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (chunk == nullptr) {
         if (rw == nullptr) Mix_SetError("no such file");
-        reportOnce(file, "sound");
+        reportOnce(file, what);
         return nullptr;
     }
-    chunks_[file] = loaded;
-    return loaded;
+    loaded[file] = chunk;
+    return chunk;
 }
 
 Mix_Chunk* AudioPlayer::pitchedChunk(const std::string& file, Mix_Chunk* original, float pitch) {
@@ -208,8 +265,21 @@ Mix_Music* AudioPlayer::music(const std::string& file) {
     return loaded;
 }
 
+void AudioPlayer::haltMusic() {
+    if (kMusicChannel >= 0) {
+        Mix_HaltChannel(kMusicChannel);
+    } else {
+        Mix_HaltMusic();
+    }
+}
+
+bool AudioPlayer::loadMusic(const std::string& file) {
+    if (kMusicChannel >= 0) return loadChunk(musicChunks_, file, "music") != nullptr;
+    return music(file) != nullptr;
+}
+
 void AudioPlayer::preloadMusic(const std::string& path) {
-    if (open()) music(resolve(path));
+    if (open()) loadMusic(resolve(path));
     AudioRequest r;
     r.operation = "preloadMusic";
     r.path = path;
@@ -219,16 +289,21 @@ void AudioPlayer::preloadMusic(const std::string& path) {
 void AudioPlayer::playMusic(const std::string& path, bool loop) {
     if (open()) {
         std::string file = resolve(path);
-        Mix_HaltMusic();
+        haltMusic();
         heldMusic_.clear();
-        Mix_Music* m = music(file);
-        if (m == nullptr && arriving_) {
+        const bool loaded = loadMusic(file);
+        if (!loaded && arriving_) {
             heldMusic_ = path;
             heldLoop_ = loop;
         }
-        if (m != nullptr) {
-            // One play-through is a loop count of 1; -1 repeats forever.
-            if (Mix_PlayMusic(m, loop ? -1 : 1) == 0) {
+        if (loaded) {
+            // A channel plays once more per loop count (0: once); the music stream plays
+            // that many times (1: once); -1 repeats either forever.
+            const bool playing = kMusicChannel >= 0
+                                     ? Mix_PlayChannel(kMusicChannel, musicChunks_[file],
+                                                       loop ? -1 : 0) == kMusicChannel
+                                     : Mix_PlayMusic(musics_[file], loop ? -1 : 1) == 0;
+            if (playing) {
                 currentMusic_ = file;
             } else {
                 engine::log("cannot play music \"%s\": %s", file.c_str(), Mix_GetError());
@@ -252,13 +327,18 @@ void AudioPlayer::filesArrived() {
 
 void AudioPlayer::stopMusic(bool releaseData) {
     heldMusic_.clear();
-    if (open_) {
-        Mix_HaltMusic();
+    if (open_ || deviceResting_) {
+        if (open_) haltMusic();
         if (releaseData && !currentMusic_.empty()) {
             auto found = musics_.find(currentMusic_);
             if (found != musics_.end()) {
                 Mix_FreeMusic(found->second);
                 musics_.erase(found);
+            }
+            auto decoded = musicChunks_.find(currentMusic_);
+            if (decoded != musicChunks_.end()) {
+                Mix_FreeChunk(decoded->second);
+                musicChunks_.erase(decoded);
             }
             currentMusic_.clear();
         }
@@ -270,12 +350,16 @@ void AudioPlayer::stopMusic(bool releaseData) {
 }
 
 bool AudioPlayer::isMusicPlaying() const {
-    return open_ && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+    if (!open_) return false;
+    if (kMusicChannel >= 0)
+        return Mix_Playing(kMusicChannel) != 0 && Mix_Paused(kMusicChannel) == 0;
+    return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
 }
 
 void AudioPlayer::setMusicVolume(float volume) {
     musicVolume_ = clamp01(volume);
-    if (open_) Mix_VolumeMusic(mixerVolume(musicVolume_));
+    if (open_ && kMusicChannel >= 0) Mix_Volume(kMusicChannel, mixerVolume(musicVolume_));
+    if (open_ && kMusicChannel < 0) Mix_VolumeMusic(mixerVolume(musicVolume_));
     AudioRequest r;
     r.operation = "setMusicVolume";
     r.volume = volume;
@@ -308,7 +392,7 @@ bool AudioPlayer::channelPlays(int ch) const {
 }
 
 int AudioPlayer::freeChannel() {
-    for (size_t i = 0; i < channels_.size(); ++i) {
+    for (size_t i = kFirstEffectChannel; i < channels_.size(); ++i) {
         // A paused channel still counts as playing to the mixer, so it is never
         // handed to another effect.
         const int ch = static_cast<int>(i);
@@ -321,8 +405,9 @@ int AudioPlayer::freeChannel() {
         }
     }
     int count = static_cast<int>(channels_.size());
-    if (count >= kMostChannels) return -1;
-    int grown = std::min(kMostChannels, count * 2);
+    const int most = kMostChannels + kFirstEffectChannel;
+    if (count >= most) return -1;
+    int grown = std::min(most, count * 2);
     Mix_AllocateChannels(grown);
     channels_.resize(static_cast<size_t>(grown));
     return count;
@@ -426,7 +511,7 @@ void AudioPlayer::preloadEffect(const std::string& path) {
 }
 
 void AudioPlayer::unloadEffect(const std::string& path) {
-    if (open_) {
+    if (open_ || deviceResting_) {
         std::string file = resolve(path);
         // A chunk must not be freed while a channel still reads it.
         for (size_t i = 0; i < channels_.size(); ++i) {

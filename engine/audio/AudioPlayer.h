@@ -1,6 +1,10 @@
 // Background music and sound effects on SDL2_mixer. The device opens on first use and
 // falls back to SDL's silent dummy driver when no sound card answers; a missing or
 // unreadable file is logged and ignored. Main thread only.
+//
+// Outside the browser the music is decoded whole when first played and loops from memory on
+// a channel of its own: decoding it a buffer at a time while it plays cost the mixer's thread
+// more than all the rest of an idle game's work together.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -79,6 +83,15 @@ class AudioPlayer {
     // Stops everything, frees everything loaded and closes the device; the next
     // request opens it again.
     void shutDown();
+    // The game's switches leave nothing to be heard (sound off, or music and effects both
+    // off): closeIfSilent may then close the device. Not a request; not reported.
+    void setNothingAudible(bool nothing) { nothingAudible_ = nothing; }
+    bool nothingAudible() const { return nothingAudible_; }
+    // While nothing is audible and nothing plays or is paused, closes the device (its
+    // thread mixes silence many times a second otherwise), keeping what is loaded and the
+    // volumes; the next request that plays opens it again. True when it closed it. Called
+    // by a window's loop; headless runs never call it.
+    bool closeIfSilent();
     bool isOpen() const { return open_; }
     // The SDL audio driver in use ("dummy" when it fell back); empty while closed.
     std::string driverName() const;
@@ -101,8 +114,15 @@ class AudioPlayer {
 
     bool open();
     void close();
+    // Closes the device but keeps the loaded sounds for the next open (see closeIfSilent).
+    void closeDevice();
+    void freeLoaded();
     std::string resolve(const std::string& path) const;
     Mix_Chunk* chunk(const std::string& file);
+    Mix_Chunk* loadChunk(std::map<std::string, Mix_Chunk*>& loaded, const std::string& file,
+                         const char* what);
+    void haltMusic();
+    bool loadMusic(const std::string& file);
     Mix_Chunk* pitchedChunk(const std::string& file, Mix_Chunk* original, float pitch);
     Mix_Music* music(const std::string& file);
     int channelOf(unsigned id) const;
@@ -128,6 +148,12 @@ class AudioPlayer {
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<std::pair<std::string, int>, std::unique_ptr<Pitched>> pitched_;
     std::map<std::string, Mix_Music*> musics_;
+    // Outside the browser: each music decoded whole, at the device's format.
+    std::map<std::string, Mix_Chunk*> musicChunks_;
+    bool nothingAudible_ = false;
+    // Closed by closeIfSilent with the sounds still loaded at this format.
+    bool deviceResting_ = false;
+    bool saidSilent_ = false;
     std::string currentMusic_;
     bool arriving_ = false;
     std::string heldMusic_;  // the game's name of the music asked for before it arrived

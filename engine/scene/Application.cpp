@@ -8,6 +8,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/AnimationCache.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/core/Clock.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/RenderView.h"
@@ -411,6 +412,8 @@ int Application::run() {
         wasAnimating = true;
         uint64_t redrawsBefore = director->getRedrawFrames();
         director->mainLoop(static_cast<float>(dt));
+        // With the sound switched off, the audio device closes once its last sound has ended.
+        if (AudioEngine::hasPlayer()) AudioEngine::player().closeIfSilent();
         // A screen that has drawn nothing for a while rests: it sleeps until its next timed
         // callback is due (see restingInterval) instead of waking 60 times a second, which is
         // most of what a still window costs (waking up to find nothing to do). So does one

@@ -149,6 +149,45 @@ TEST_F(ZonSoundEngineTest, SoundOffStopsTheMusicAndPausesLoopsWhichResumeWhenOn)
     EXPECT_TRUE(engine::AudioEngine::player().isMusicPlaying());
 }
 
+// The switches decide whether anything can be heard; while nothing can, the player closes its
+// device once silent, and switching the sound on brings the music back on a new one.
+TEST_F(ZonSoundEngineTest, TheDeviceRestsWhileTheSwitchesLeaveNothingToHear) {
+    struct Case {
+        bool sound, music, effects, nothingAudible;
+    };
+    const Case cases[] = {
+        {true, true, true, false},  {true, false, true, false}, {true, true, false, false},
+        {true, false, false, true}, {false, true, true, true},  {true, true, true, false},
+    };
+    ZonSoundEngine* s = sound();
+    engine::AudioPlayer& player = engine::AudioEngine::player();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sound << c.music << c.effects);
+        s->setSoundEnable(c.sound);
+        s->setBGMEnable(c.music);
+        s->setEffectEnable(c.effects);
+        EXPECT_EQ(player.nothingAudible(), c.nothingAudible);
+    }
+
+    s->playBgm(kMusic, true);
+    EXPECT_FALSE(player.closeIfSilent());
+    s->setSoundEnable(false);
+    EXPECT_TRUE(player.closeIfSilent());
+    EXPECT_FALSE(player.isOpen());
+    s->setSoundEnable(true);
+    EXPECT_TRUE(player.isMusicPlaying());
+    EXPECT_FALSE(player.closeIfSilent());
+
+    // A new player (restart) and a new start on a muted store are told too.
+    s->setSoundEnable(false);
+    s->restart();
+    EXPECT_TRUE(engine::AudioEngine::player().nothingAudible());
+    ZonSoundEngine::releaseInstance();
+    engine::AudioEngine::end();
+    sound();
+    EXPECT_TRUE(engine::AudioEngine::player().nothingAudible());
+}
+
 TEST_F(ZonSoundEngineTest, UnchangedSwitchesWriteNothingAndEffectsWaitForASave) {
     ZonSoundEngine* s = sound();
     s->setSoundEnable(true);

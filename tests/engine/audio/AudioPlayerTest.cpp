@@ -5,10 +5,12 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioPlayer.h"
@@ -285,7 +287,76 @@ TEST(AudioPlayerTest, ShutDownFreesEverythingAndTheNextUseStartsAgain) {
     player.playMusic(fixture("tone.mp3"), true);
     EXPECT_TRUE(player.isMusicPlaying());
     EXPECT_FLOAT_EQ(player.musicVolume(), 0.25f);
-    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    player.stopEffect(b);
+    const int music = channelPlaying(1, 1u << 30);
+    ASSERT_GE(music, 0);
+    EXPECT_EQ(Mix_Volume(music, -1), MIX_MAX_VOLUME / 4);
+}
+
+// The music plays from memory on the mixer's channels: once, or round and round. The silent
+// driver plays in real time, so this waits for the single play to end (its length, long
+// before the limit) and then lets the looping one run twice as long.
+TEST(AudioPlayerTest, MusicPlaysOnceOrLoopsForever) {
+    using Clock = std::chrono::steady_clock;
+    AudioPlayer player;
+    player.playMusic(fixture("tone.mp3"), false);
+    ASSERT_TRUE(player.isMusicPlaying());
+    const Clock::time_point start = Clock::now();
+    while (player.isMusicPlaying() && Clock::now() - start < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(player.isMusicPlaying());
+    const Clock::duration once = Clock::now() - start;
+    player.playMusic(fixture("tone.mp3"), true);
+    std::this_thread::sleep_for(2 * once + std::chrono::milliseconds(100));
+    EXPECT_TRUE(player.isMusicPlaying());
+}
+
+// With nothing to be heard (the game's switches) the device closes once the last sound has
+// ended, a paused one included, and the next sound opens it again, volumes kept.
+TEST(AudioPlayerTest, WithNothingAudibleTheDeviceClosesOnceSilentAndOpensForTheNextSound) {
+    AudioPlayer player;
+    player.setMusicVolume(0.5f);
+    const unsigned loop = player.playEffect(fixture("tone.wav"), true);
+    ASSERT_NE(loop, 0u);
+    player.stopEffect(loop);
+    EXPECT_FALSE(player.closeIfSilent());  // audible: stays open
+    EXPECT_TRUE(player.isOpen());
+
+    player.setNothingAudible(true);
+    const unsigned paused = player.playEffect(fixture("tone.wav"), true);
+    player.pauseEffect(paused);
+    EXPECT_FALSE(player.closeIfSilent());
+    EXPECT_TRUE(player.isEffectPaused(paused));
+    player.stopEffect(paused);
+    EXPECT_TRUE(player.closeIfSilent());
+    EXPECT_FALSE(player.isOpen());
+    EXPECT_FALSE(player.closeIfSilent());
+    EXPECT_FALSE(player.isEffectPlaying(paused));
+    player.stopMusic();  // harmless while closed
+
+    player.playMusic(fixture("tone.mp3"), true);
+    EXPECT_TRUE(player.isOpen());
+    EXPECT_TRUE(player.isMusicPlaying());
+    EXPECT_FALSE(player.closeIfSilent());
+    const int music = channelPlaying(1, 1u << 30);
+    ASSERT_GE(music, 0);
+    EXPECT_EQ(Mix_Volume(music, -1), MIX_MAX_VOLUME / 2);
+    player.stopMusic();
+    EXPECT_TRUE(player.closeIfSilent());
+
+    // Sounds loaded before a rest play after it, and go when unloaded or shut down meanwhile.
+    const unsigned next = player.playEffect(fixture("tone.wav"), true);
+    EXPECT_NE(next, 0u);
+    EXPECT_NE(next, paused);
+    EXPECT_TRUE(player.isEffectPlaying(next));
+    player.stopEffect(next);
+    EXPECT_TRUE(player.closeIfSilent());
+    player.unloadEffect(fixture("tone.wav"));
+    player.stopMusic(true);
+    player.shutDown();
+    EXPECT_NE(player.playEffect(fixture("tone.wav")), 0u);
+    player.playMusic(fixture("tone.mp3"), false);
+    EXPECT_TRUE(player.isMusicPlaying());
 }
 
 TEST(AudioPlayerTest, WithoutAWorkingDriverItFallsBackToTheSilentOne) {
@@ -300,6 +371,15 @@ TEST(AudioPlayerTest, WithoutAWorkingDriverItFallsBackToTheSilentOne) {
         EXPECT_NE(id, 0u);
         EXPECT_EQ(player.driverName(), "dummy");
         EXPECT_NE(log.find("playing silently"), std::string::npos) << log;
+        // Closed while nothing could be heard, it opens the silent one again without a word.
+        player.setNothingAudible(true);
+        player.stopEffect(id);
+        ASSERT_TRUE(player.closeIfSilent());
+        testing::internal::CaptureStderr();
+        EXPECT_NE(player.playEffect(fixture("tone.wav")), 0u);
+        log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(player.driverName(), "dummy");
+        EXPECT_EQ(log.find("playing silently"), std::string::npos) << log;
     }
     if (before != nullptr) {
         setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
