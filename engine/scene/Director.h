@@ -118,6 +118,9 @@ class Director {
     uint64_t getFullRedrawFrames() const { return _fullRedrawFrames; }
 
   private:
+    // Draws the subtree added on top of the running scene over the kept picture; false (and
+    // nothing drawn) when it is no longer over everything else.
+    bool drawOnTop(Renderer& renderer, Node* onTop);
     Director();
     ~Director();
     Director(const Director&) = delete;
