@@ -325,7 +325,8 @@ void Node::setZOrder(int z) {
     _localZOrder = z;
     if (_parent) {
         _parent->_childrenSorted = false;
-        visualChanged();
+        // Drawn over or under its neighbours: that shows only where it draws.
+        subtreeChanged();
     }
 }
 

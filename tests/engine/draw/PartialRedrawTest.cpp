@@ -145,6 +145,8 @@ TEST_F(PartialRedrawTest, AClockTickAsksForTheClocksBoxAloneAndOtherChangesForTh
         {"a childless picture tinted", [&] { bar->setColor(ColorRGB(200, 90, 90)); }, false},
         {"a picture holding a child scaled", [&] { holder->setScale(1.3f); }, false},
         {"a picture holding a child faded", [&] { holder->setOpacity(90); }, false},
+        {"a picture holding a child drawn over its neighbours", [&] { holder->setZOrder(3); },
+         false},
         {"a text moved", [&] { clock->setPosition(100, 100); }, false},
         {"a text turned", [&] { caption->setRotation(20); }, false},
         {"a picture holding a node that cannot say where it draws, moved",
@@ -327,6 +329,8 @@ TEST_F(PartialRedrawTest, AFrameDrawnInPartEqualsTheSameSceneDrawnWhole) {
         sticker->setPosition(30, 25);
         holder->addChild(sticker);
         EXPECT_EQ(drawAll(), 1) << "a picture added";
+        sticker->setZOrder(-1);
+        EXPECT_EQ(drawAll(), 1) << "a picture put under the one holding it";
         holder->removeChild(holder->getChildren().front());
         EXPECT_EQ(drawAll(), 1) << "a picture taken off";
         SDL_FreeSurface(inPart);
