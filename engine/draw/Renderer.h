@@ -41,6 +41,10 @@ class Renderer {
     void flush();
     void end();
 
+    // A node (and its subtree) that visits pass over without drawing it, or null.
+    void setSkipped(const void* node) { _skipped = node; }
+    bool skips(const void* node) const { return node == _skipped; }
+
     int drawCalls() const { return _drawCalls; }
     int quads() const { return _quads; }
 
@@ -61,6 +65,7 @@ class Renderer {
     bool _snapToPixels = false;
     int _drawCalls = 0;
     int _quads = 0;
+    const void* _skipped = nullptr;
 };
 
 }  // namespace engine

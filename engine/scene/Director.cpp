@@ -225,13 +225,22 @@ void Director::prepareTexture(Texture* texture) {
     if (texture && _windowRenderer) texture->textureFor(_windowRenderer->sdl());
 }
 
-bool Director::drawOnTop(Renderer& renderer, Node* onTop) {
+bool Director::drawOnTop(Renderer& renderer, Node* onTop, const std::vector<Rect>& boxes) {
     // Still over everything else on the running scene, and shown.
     if (!_running || onTop->getParent() != _running.get() || !_running->isVisible() ||
         !onTop->isVisible())
         return false;
     const std::vector<Node*>& children = _running->getSortedChildren();
     if (children.empty() || children.back() != onTop) return false;
+    // What changed under it first, without it; then it goes over the whole picture once. Its
+    // nodes are visited once in the frame, as in a whole one (a text's sharper picture is
+    // made on the second frame that shows it at a size, not on a second draw of one frame).
+    SDL_Rect part;
+    if (KeptFrame::pixelsOf(boxes, _view->designToPixels(), viewportPixels(), part)) {
+        renderer.setSkipped(onTop);
+        drawScene(renderer, &part);
+        renderer.setSkipped(nullptr);
+    }
     // As the scene's own visit hands it down.
     const uint8_t opacity = _running->sharesOpacity() ? _running->getOpacity() : 255;
     const ColorRGB color = _running->sharesColor() ? _running->getColor() : ColorRGB::white();
@@ -257,10 +266,7 @@ bool Director::drawChanges(Renderer& renderer, KeptFrame* kept, const Node::Visu
     // (a new size, a lost picture, no boxes known) draws the whole frame.
     bool holds = kept && kept->begin();
     if (holds && !changes.whole && _view && changes.onTop) {
-        if (drawOnTop(renderer, changes.onTop.get())) {
-            SDL_Rect part;
-            if (KeptFrame::pixelsOf(changes.boxes, _view->designToPixels(), viewportPixels(), part))
-                drawScene(renderer, &part);
+        if (drawOnTop(renderer, changes.onTop.get(), changes.boxes)) {
             kept->end();
             _lastDrawnWhole = false;
             return true;

@@ -7,6 +7,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/draw/Renderer.h"
 #include "engine/headless/JsonWriter.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
@@ -647,7 +648,7 @@ size_t Node::getActionCount() const {
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToView, uint8_t parentOpacity,
                  const ColorRGB& parentColor) {
-    if (!_visible) return;
+    if (!_visible || renderer.skips(this)) return;
     AffineTransform toView = parentToView * localToParent();
     uint8_t opacity = static_cast<uint8_t>(_opacity * parentOpacity / 255);
     ColorRGB color(static_cast<uint8_t>(_color.r * parentColor.r / 255),

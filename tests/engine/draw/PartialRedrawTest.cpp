@@ -39,6 +39,22 @@ class Scribble : public Node {
     }
 };
 
+// Counts the frames' draws of it (a text makes its sharper picture on its second look).
+class Tally : public Node {
+  public:
+    static Tally* create() {
+        auto* n = new Tally();
+        n->init();
+        n->autorelease();
+        return n;
+    }
+    void draw(Renderer&, const AffineTransform&, uint8_t, const ColorRGB&) override { ++draws; }
+    int draws = 0;
+
+  protected:
+    bool drawsOnlyInItsRect() const override { return true; }
+};
+
 // True when inner lies within outer.
 bool within(const Rect& inner, const Rect& outer) {
     const float e = 1e-3f;
@@ -313,11 +329,14 @@ TEST_F(PartialRedrawTest, AFrameDrawnInPartEqualsTheSameSceneDrawnWhole) {
         body->setPosition(300, 500);
         Sprite* badge = Sprite::fromFrameName("dot_large.png");
         body->addChild(badge);
+        Tally* tally = Tally::create();
+        body->addChild(tally);
         dialog->addChild(body);
         scene->addChild(dialog, 10);
         body->setScale(0.4f);
         clock->setString("11:01");
         EXPECT_EQ(drawAll(), 1) << "the dialog's first frame";
+        EXPECT_EQ(tally->draws, 1) << "the dialog drawn more than once in its first frame";
         body->setScale(1.7f);
         EXPECT_EQ(drawAll(), 1) << "the dialog's body growing";
         holder->setVisible(false);
