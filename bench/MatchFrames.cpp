@@ -79,6 +79,11 @@ struct Frames {
     std::vector<double> work;  // wall time of the frame's work on the main thread
     std::vector<double> cpu;   // main thread CPU
     unsigned long long drawnBefore = 0;
+    unsigned long long wholeBefore = 0;
+    void start() {
+        drawnBefore = Director::getInstance()->getDrawnFrames();
+        wholeBefore = Director::getInstance()->getFullRedrawFrames();
+    }
 };
 
 // One paced frame: events (and the finger's input, which a window would deliver among
@@ -110,10 +115,12 @@ void report(const char* what, const Frames& f) {
     size_t over = static_cast<size_t>(
         std::count_if(w.begin(), w.end(), [](double v) { return v > 1000.0 / 60; }));
     unsigned long long drawn = Director::getInstance()->getDrawnFrames() - f.drawnBefore;
+    unsigned long long whole = Director::getInstance()->getFullRedrawFrames() - f.wholeBefore;
     std::printf(
-        "%s: %zu frames (%llu drawn); main-thread time per frame median %.2f ms, p99 %.2f ms, "
+        "%s: %zu frames (%llu drawn, %llu of them whole); main-thread time per frame median %.2f "
+        "ms, p99 %.2f ms, "
         "worst %.2f ms (budget 16.7 ms, %zu over); main-thread CPU median %.2f ms, worst %.2f ms\n",
-        what, w.size(), drawn, w[w.size() / 2], w[w.size() * 99 / 100], w.back(), over,
+        what, w.size(), drawn, whole, w[w.size() / 2], w[w.size() * 99 / 100], w.back(), over,
         c[c.size() / 2], c.back());
 }
 
@@ -139,7 +146,7 @@ int fullBoard(MatchBenchApp& app, double seconds) {
     // history line come with it. The display lasts 3.5 s; past it the result panel comes
     // over the still pulsing stones.
     Frames f;
-    f.drawnBefore = Director::getInstance()->getDrawnFrames();
+    f.start();
     pacedFrame(app, f, [board] { tapCell(board, 6, 6); });
     if (board->getGameState() != GameState::FiveInARow || board->getChessCount() != 169) {
         std::fprintf(stderr, "no five on a full board\n");
@@ -187,7 +194,8 @@ int search(MatchBenchApp& app, int turns) {
     Frames warm;
     while (board->getGameState() != GameState::Playing) pacedFrame(app, warm);
     Frames turn, searching;
-    turn.drawnBefore = searching.drawnBefore = Director::getInstance()->getDrawnFrames();
+    turn.start();
+    searching.start();
     std::vector<double> searchMs;
     for (int t = 0; t < turns && board->getGameState() == GameState::Playing; ++t) {
         int moves = board->getGame().moveCount;
