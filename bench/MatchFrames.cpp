@@ -8,6 +8,11 @@
 // CPU time shows what the frame itself asked for.
 //
 //   match-frames full [SECONDS] | search [AI TURNS]
+//
+// To look at what the window showed: MATCH_FRAMES_SHOTS=DIR photographs the screen (with
+// ImageMagick's import) after each of the five's first frames and the frames around the
+// result panel's coming in, and MATCH_FRAMES_WHOLE=1 draws every frame whole; the game runs
+// on a fixed step, so the two runs' photographs can be compared frame by frame.
 #include <SDL.h>
 
 #include <algorithm>
@@ -74,15 +79,22 @@ struct Frames {
     std::vector<double> work;  // wall time of the frame's work on the main thread
     std::vector<double> cpu;   // main thread CPU
     unsigned long long drawnBefore = 0;
+    unsigned long long wholeBefore = 0;
+    void start() {
+        drawnBefore = Director::getInstance()->getDrawnFrames();
+        wholeBefore = Director::getInstance()->getFullRedrawFrames();
+    }
 };
 
 // One paced frame: events (and the finger's input, which a window would deliver among
 // them), the frame, then sleep out the rest of its 1/60 s.
 void pacedFrame(MatchBenchApp& app, Frames& f, const std::function<void()>& input = {}) {
+    static const bool whole = std::getenv("MATCH_FRAMES_WHOLE") != nullptr;
     double start = wallMs(), cpu0 = threadCpuMs();
     SDL_Event e;
     while (SDL_PollEvent(&e)) app.handleEvent(e);
     if (input) input();
+    if (whole) Node::markVisualChange();
     Director::getInstance()->mainLoop(1.0f / 60);
     double took = wallMs() - start;
     f.work.push_back(took);
@@ -103,10 +115,12 @@ void report(const char* what, const Frames& f) {
     size_t over = static_cast<size_t>(
         std::count_if(w.begin(), w.end(), [](double v) { return v > 1000.0 / 60; }));
     unsigned long long drawn = Director::getInstance()->getDrawnFrames() - f.drawnBefore;
+    unsigned long long whole = Director::getInstance()->getFullRedrawFrames() - f.wholeBefore;
     std::printf(
-        "%s: %zu frames (%llu drawn); main-thread time per frame median %.2f ms, p99 %.2f ms, "
+        "%s: %zu frames (%llu drawn, %llu of them whole); main-thread time per frame median %.2f "
+        "ms, p99 %.2f ms, "
         "worst %.2f ms (budget 16.7 ms, %zu over); main-thread CPU median %.2f ms, worst %.2f ms\n",
-        what, w.size(), drawn, w[w.size() / 2], w[w.size() * 99 / 100], w.back(), over,
+        what, w.size(), drawn, whole, w[w.size() / 2], w[w.size() * 99 / 100], w.back(), over,
         c[c.size() / 2], c.back());
 }
 
@@ -132,18 +146,31 @@ int fullBoard(MatchBenchApp& app, double seconds) {
     // history line come with it. The display lasts 3.5 s; past it the result panel comes
     // over the still pulsing stones.
     Frames f;
-    f.drawnBefore = Director::getInstance()->getDrawnFrames();
+    f.start();
     pacedFrame(app, f, [board] { tapCell(board, 6, 6); });
     if (board->getGameState() != GameState::FiveInARow || board->getChessCount() != 169) {
         std::fprintf(stderr, "no five on a full board\n");
         return 1;
     }
+    const char* shots = std::getenv("MATCH_FRAMES_SHOTS");
+    auto photograph = [shots](size_t frame) {
+        char name[64];
+        std::snprintf(name, sizeof name, "/f%03zu.png", frame);
+        std::string cmd = std::string("import -window root '") + shots + name + "'";
+        if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "no photograph: %s\n", cmd.c_str());
+    };
+    if (shots) photograph(0);
     size_t panelFrame = 0;
     int n = static_cast<int>(seconds * 60);
     for (int i = 1; i < n; ++i) {
         pacedFrame(app, f);
         if (!panelFrame && board->getGameState() == GameState::GameOver)
             panelFrame = f.work.size() - 1;
+        // The five and its banner, and the result panel from a frame before it to the
+        // frames after its body has grown.
+        if (shots && (i < 16 || (panelFrame ? i <= static_cast<int>(panelFrame) + 14
+                                            : i >= static_cast<int>(3.4 * 60))))
+            photograph(static_cast<size_t>(i));
     }
     std::printf("renderer %s, window %.0fx%.0f\n", rendererName(),
                 Director::getInstance()->getRenderView()->getFrameSize().width,
@@ -167,7 +194,8 @@ int search(MatchBenchApp& app, int turns) {
     Frames warm;
     while (board->getGameState() != GameState::Playing) pacedFrame(app, warm);
     Frames turn, searching;
-    turn.drawnBefore = searching.drawnBefore = Director::getInstance()->getDrawnFrames();
+    turn.start();
+    searching.start();
     std::vector<double> searchMs;
     for (int t = 0; t < turns && board->getGameState() == GameState::Playing; ++t) {
         int moves = board->getGame().moveCount;

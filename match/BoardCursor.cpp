@@ -63,7 +63,8 @@ void BoardCursor::setCell(int x, int y) {
     _x = std::min(std::max(x, 0), kBoardSize - 1);
     _y = std::min(std::max(y, 0), kBoardSize - 1);
     setPosition(_board->getPosOnGameBoard(_x, _y));
-    engine::Node::markVisualChange();
+    // A hidden cursor following the last stone shows nothing.
+    if (isVisible()) engine::Node::markVisualChange();
 }
 
 void BoardCursor::refresh() {

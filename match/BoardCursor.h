@@ -27,6 +27,8 @@ class BoardCursor : public engine::Node {
     bool onKey(engine::KeyCode code, int modifiers);
 
   protected:
+    // Only its four bars are drawn.
+    bool drawsNothingOfItsOwn() const override { return true; }
     explicit BoardCursor(GameBoard* board) : _board(board) {}
     ~BoardCursor() override;
 

@@ -26,6 +26,8 @@ class Chess : public engine::Node {
 
   protected:
     Chess() = default;
+    // Only the stone, its ring and its marker are drawn.
+    bool drawsNothingOfItsOwn() const override { return true; }
     ~Chess() override;
 
   private:

@@ -20,6 +20,8 @@ class FloatChess : public engine::Node {
     engine::Sprite* getStoneSprite() const { return _stone; }
 
   protected:
+    // Only its two pictures are drawn.
+    bool drawsNothingOfItsOwn() const override { return true; }
     FloatChess() = default;
     ~FloatChess() override;
 

@@ -108,6 +108,8 @@ class Label : public Node {
     Label() = default;
     ~Label() override;
     Rect ownDrawingRect() const override;
+    // The text's picture, at whatever size it is shown, stays inside ownDrawingRect().
+    bool drawsOnlyInItsRect() const override { return true; }
 
   private:
     bool initText(Kind kind, const std::string& text, const std::string& font, float fontSize,

@@ -82,6 +82,14 @@ void Renderer::beginPart(const ColorRGBA& clear, const SDL_Rect& part) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
+void Renderer::beginOver(const SDL_Rect& clip) {
+    _drawCalls = 0;
+    _quads = 0;
+    _clips.assign(1, clip);
+    SDL_RenderSetClipRect(_renderer, &clip);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
 void Renderer::drawQuad(Texture* texture, const AffineTransform& m, const Rect& rect, float u0,
                         float vTop, float u1, float vBottom, const ColorRGB& color,
                         uint8_t opacity) {

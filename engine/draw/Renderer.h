@@ -28,6 +28,8 @@ class Renderer {
     // Clears only part (in pixels) and limits drawing to it: the rest of the target keeps
     // the picture it holds.
     void beginPart(const ColorRGBA& clear, const SDL_Rect& part);
+    // Draws over what the target holds, limited to clip (in pixels): nothing is cleared.
+    void beginOver(const SDL_Rect& clip);
     // One quad: rect in the node's coordinates, mapped to pixels by nodeToView; the texture
     // coordinates of its top-left and bottom-right corners; null texture fills with colour.
     void drawQuad(Texture* texture, const AffineTransform& nodeToView, const Rect& rect, float u0,
@@ -38,6 +40,10 @@ class Renderer {
     // Sends what is batched.
     void flush();
     void end();
+
+    // A node (and its subtree) that visits pass over without drawing it, or null.
+    void setSkipped(const void* node) { _skipped = node; }
+    bool skips(const void* node) const { return node == _skipped; }
 
     int drawCalls() const { return _drawCalls; }
     int quads() const { return _quads; }
@@ -59,6 +65,7 @@ class Renderer {
     bool _snapToPixels = false;
     int _drawCalls = 0;
     int _quads = 0;
+    const void* _skipped = nullptr;
 };
 
 }  // namespace engine

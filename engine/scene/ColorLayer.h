@@ -18,6 +18,8 @@ class ColorLayer : public Layer {
 
   protected:
     ColorLayer() = default;
+    // One quad over the content rectangle.
+    bool drawsOnlyInItsRect() const override { return true; }
 };
 
 }  // namespace engine

@@ -52,6 +52,8 @@ Director::~Director() {
     g_director = this;
     _next.reset();
     _running.reset();
+    // A node added on top waits for the next frame's drawing in the changes: let it go.
+    Node::takeVisualChanges();
     AutoreleasePool::instance().drain();
     _dispatcher->removeAllListeners();
     _actionManager->removeAllActions();
@@ -223,6 +225,31 @@ void Director::prepareTexture(Texture* texture) {
     if (texture && _windowRenderer) texture->textureFor(_windowRenderer->sdl());
 }
 
+bool Director::drawOnTop(Renderer& renderer, Node* onTop, const std::vector<Rect>& boxes) {
+    // Still over everything else on the running scene, and shown.
+    if (!_running || onTop->getParent() != _running.get() || !_running->isVisible() ||
+        !onTop->isVisible())
+        return false;
+    const std::vector<Node*>& children = _running->getSortedChildren();
+    if (children.empty() || children.back() != onTop) return false;
+    // What changed under it first, without it; then it goes over the whole picture once. Its
+    // nodes are visited once in the frame, as in a whole one (a text's sharper picture is
+    // made on the second frame that shows it at a size, not on a second draw of one frame).
+    SDL_Rect part;
+    if (KeptFrame::pixelsOf(boxes, _view->designToPixels(), viewportPixels(), part)) {
+        renderer.setSkipped(onTop);
+        drawScene(renderer, &part);
+        renderer.setSkipped(nullptr);
+    }
+    // As the scene's own visit hands it down.
+    const uint8_t opacity = _running->sharesOpacity() ? _running->getOpacity() : 255;
+    const ColorRGB color = _running->sharesColor() ? _running->getColor() : ColorRGB::white();
+    renderer.beginOver(viewportPixels());
+    onTop->visit(renderer, _view->designToPixels() * _running->localToParent(), opacity, color);
+    renderer.end();
+    return true;
+}
+
 bool Director::drawChanges(Renderer& renderer, KeptFrame* kept, const Node::VisualChanges& changes,
                            bool& shown) {
     shown = true;
@@ -238,7 +265,13 @@ bool Director::drawChanges(Renderer& renderer, KeptFrame* kept, const Node::Visu
     // Only over a picture that holds the last frame may a part be drawn; anything else
     // (a new size, a lost picture, no boxes known) draws the whole frame.
     bool holds = kept && kept->begin();
-    if (holds && !changes.whole && _view) {
+    if (holds && !changes.whole && _view && changes.onTop) {
+        if (drawOnTop(renderer, changes.onTop.get(), changes.boxes)) {
+            kept->end();
+            _lastDrawnWhole = false;
+            return true;
+        }
+    } else if (holds && !changes.whole && _view) {
         SDL_Rect part;
         if (!KeptFrame::pixelsOf(changes.boxes, _view->designToPixels(), viewportPixels(), part)) {
             // Nothing of it inside the visible area: the output shows what it showed.

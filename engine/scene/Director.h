@@ -118,6 +118,10 @@ class Director {
     uint64_t getFullRedrawFrames() const { return _fullRedrawFrames; }
 
   private:
+    // Draws the boxes that changed without the subtree added on top of the running scene,
+    // then that subtree over the whole kept picture; false (and nothing drawn) when it is no
+    // longer over everything else.
+    bool drawOnTop(Renderer& renderer, Node* onTop, const std::vector<Rect>& boxes);
     Director();
     ~Director();
     Director(const Director&) = delete;

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/draw/Renderer.h"
 #include "engine/headless/JsonWriter.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
@@ -18,10 +20,14 @@ namespace engine {
 
 bool Node::s_visualChange = true;
 std::vector<Rect> Node::s_changedBoxes;
+Node* Node::s_addedOnTop = nullptr;
+Node* Node::s_boxedSubtree = nullptr;
 uint64_t Node::s_arrivalCounter = 0;
 
 namespace {
 constexpr float kPi = 3.14159265358979323846f;
+// A subtree larger than this is not walked for its boxes: the whole screen is drawn again.
+constexpr size_t kMaxBoxedSubtree = 64;
 const char* kUpdateKey = "node:update";
 }  // namespace
 
@@ -60,17 +66,60 @@ Node::VisualChanges Node::takeVisualChanges() {
     VisualChanges changes;
     changes.whole = s_visualChange;
     // With the whole screen to draw, the boxes say nothing more.
-    if (!changes.whole) changes.boxes.swap(s_changedBoxes);
+    if (!changes.whole) {
+        changes.boxes.swap(s_changedBoxes);
+        changes.onTop = s_addedOnTop;
+    }
     s_changedBoxes.clear();
     s_visualChange = false;
+    if (s_addedOnTop) s_addedOnTop->release();
+    s_addedOnTop = nullptr;
     return changes;
+}
+
+bool Node::drawsNothingOfItsOwn() const {
+    return typeid(*this) == typeid(Node);
+}
+
+bool Node::subtreeDrawnBox(Rect& out) const {
+    bool any = false;
+    size_t walked = 0;
+    std::vector<const Node*> todo{this};
+    while (!todo.empty()) {
+        const Node* n = todo.back();
+        todo.pop_back();
+        if (!n->_visible) continue;
+        if (++walked > kMaxBoxedSubtree) return false;
+        if (!n->drawsNothingOfItsOwn()) {
+            if (!n->drawsOnlyInItsRect()) return false;
+            const Rect box = n->getDrawnBox();
+            out = any ? out.unionWith(box) : box;
+            any = true;
+        }
+        for (const Node* child : n->_children) todo.push_back(child);
+    }
+    // A subtree that draws nothing tells no box: its changes ask for the whole screen, as a
+    // plain node's always have.
+    return any;
+}
+
+bool Node::isUnderAddedOnTop() const {
+    return isUnder(s_addedOnTop);
 }
 
 void Node::ownDrawingChanged(const Rect& before) {
     if (!_running || !isShownInTree() || s_visualChange) return;
+    askBoxes(before, getDrawnBox());
+}
+
+void Node::askBoxes(const Rect& before, const Rect& now) const {
+    // Drawn whole over the kept picture this frame anyway.
+    if (isUnderAddedOnTop()) return;
     // A box inside one already asked for adds nothing: an action that ends and the next one
     // that starts on the same frame (the winning stones' pulse turning) move a node twice.
     auto ask = [](const Rect& box) {
+        // A subtree that draws nothing shows no change.
+        if (box.size.width <= 0 && box.size.height <= 0) return;
         for (const Rect& asked : s_changedBoxes)
             if (asked.containsRect(box)) return;
         if (s_changedBoxes.size() >= kMaxChangedBoxes) {
@@ -80,22 +129,42 @@ void Node::ownDrawingChanged(const Rect& before) {
         s_changedBoxes.push_back(box);
     };
     ask(before);
-    ask(getDrawnBox());
+    ask(now);
 }
 
 bool Node::placementBoxed(Rect& before) const {
-    if (!_running || s_visualChange || !_children.empty() || !drawsOnlyInItsRect() ||
-        !isShownInTree())
-        return false;
-    before = getDrawnBox();
-    return true;
+    if (!_running || s_visualChange || !isShownInTree()) return false;
+    if (_children.empty()) {
+        if (!drawsOnlyInItsRect()) return false;
+        before = getDrawnBox();
+        return true;
+    }
+    return subtreeDrawnBox(before);
 }
 
 void Node::placementChanged(bool boxed, const Rect& before) {
-    if (boxed) {
-        ownDrawingChanged(before);
-    } else {
+    if (!boxed) {
         visualChanged();
+        return;
+    }
+    if (!_running || !isShownInTree() || s_visualChange) return;
+    Rect now;
+    if (_children.empty()) {
+        now = getDrawnBox();
+    } else if (!subtreeDrawnBox(now)) {
+        s_visualChange = true;
+        return;
+    }
+    askBoxes(before, now);
+}
+
+void Node::subtreeChanged() {
+    if (!_running || !isShownInTree() || s_visualChange || isUnderAddedOnTop()) return;
+    Rect box;
+    if (subtreeDrawnBox(box)) {
+        askBoxes(box, box);
+    } else {
+        s_visualChange = true;
     }
 }
 
@@ -143,10 +212,49 @@ void Node::insertChild(Node* child, int z) {
     child->_parent = this;
     child->_localZOrder = z;
     child->_arrival = ++s_arrivalCounter;
+    // Added over everything else on a shown scene: the dialog's dimming and body can be
+    // drawn over the kept picture of what lies below, which did not change.
+    bool onTop =
+        _running && !_parent && _visible && child->_visible && !s_visualChange && !s_addedOnTop;
+    for (size_t i = 0; onTop && i < _children.size(); ++i)
+        if (_children[i]->_localZOrder > z) onTop = false;
     _children.push_back(child);
     _childrenSorted = false;
+    if (onTop) {
+        child->retain();
+        s_addedOnTop = child;
+        if (_running) child->onEnter();
+        return;
+    }
+    // Added anywhere on a shown node: the boxes its subtree draws in, once it is on the
+    // stage, when every node in it can say where that is (a stone put on the board).
+    if (_running && child->_visible && !s_visualChange && isShownInTree() && !isUnderAddedOnTop()) {
+        enterBoxed(child);
+        return;
+    }
     visualChanged();
     if (_running) child->onEnter();
+}
+
+void Node::enterBoxed(Node* child) {
+    Node* outer = s_boxedSubtree;
+    s_boxedSubtree = child;
+    child->onEnter();
+    s_boxedSubtree = outer;
+    Rect box;
+    if (child->_parent != this || s_visualChange) return;
+    if (child->subtreeDrawnBox(box)) {
+        askBoxes(box, box);
+    } else {
+        s_visualChange = true;
+    }
+}
+
+bool Node::isUnder(const Node* root) const {
+    if (!root) return false;
+    for (const Node* n = this; n; n = n->_parent)
+        if (n == root) return true;
+    return false;
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -172,14 +280,32 @@ void Node::removeChild(Node* child, bool cleanup) {
 
 void Node::detachChild(size_t index, bool cleanup) {
     Node* child = _children[index];
-    if (child->_running) child->onExit();
+    // Taken off a shown node: the boxes its subtree was drawn in, when they can be told.
+    Rect box;
+    const bool boxed = child->_running && child->_visible && !s_visualChange && isShownInTree() &&
+                       child != s_addedOnTop && child->subtreeDrawnBox(box);
+    if (boxed) {
+        Node* outer = s_boxedSubtree;
+        s_boxedSubtree = child;
+        child->onExit();
+        s_boxedSubtree = outer;
+        askBoxes(box, box);
+    } else if (child->_running) {
+        child->onExit();
+    }
     if (cleanup) child->cleanup();
     // onExit may have changed the list; find the child again.
     auto it = std::find(_children.begin(), _children.end(), child);
     if (it == _children.end()) return;
     _children.erase(it);
     child->_parent = nullptr;
-    visualChanged();
+    if (!boxed) visualChanged();
+    if (child == s_addedOnTop) {
+        // Gone before it was drawn: what it covered is drawn again, and it goes now.
+        s_addedOnTop = nullptr;
+        if (_running) s_visualChange = true;
+        child->release();
+    }
     child->release();
 }
 
@@ -200,7 +326,8 @@ void Node::setZOrder(int z) {
     _localZOrder = z;
     if (_parent) {
         _parent->_childrenSorted = false;
-        visualChanged();
+        // Drawn over or under its neighbours: that shows only where it draws.
+        subtreeChanged();
     }
 }
 
@@ -277,9 +404,20 @@ void Node::setRotation(float degrees) {
 
 void Node::setVisible(bool visible) {
     if (visible == _visible) return;
+    // Shown or hidden, it shows a difference whenever its parent is shown: in the boxes its
+    // subtree draws in while shown, when every node in it can say where that is.
+    const bool shows = _running && (!_parent || _parent->isShownInTree());
+    Rect box;
+    bool boxed = false;
+    if (shows && !visible && !s_visualChange) boxed = subtreeDrawnBox(box);
     _visible = visible;
-    // Shown or hidden, it shows a difference whenever its parent is shown.
-    if (_running && (!_parent || _parent->isShownInTree())) s_visualChange = true;
+    if (shows && visible && !s_visualChange) boxed = subtreeDrawnBox(box);
+    if (!shows) return;
+    if (boxed && _parent) {
+        askBoxes(box, box);
+    } else if (!isUnderAddedOnTop()) {
+        s_visualChange = true;
+    }
 }
 
 bool Node::isShownInTree() const {
@@ -396,7 +534,7 @@ Rect Node::getDrawnBox() const {
 
 void Node::onEnter() {
     _running = true;
-    if (isShownInTree()) s_visualChange = true;
+    if (isShownInTree() && !isUnderAddedOnTop() && !isUnder(s_boxedSubtree)) s_visualChange = true;
     Director* director = Director::getInstance();
     director->getScheduler()->resumeTarget(this);
     director->getActionManager()->resumeTarget(this);
@@ -415,7 +553,7 @@ void Node::onExit() {
     director->getActionManager()->pauseTarget(this);
     director->getEventDispatcher()->removeListenersOf(this);
     _running = false;
-    if (isShownInTree()) s_visualChange = true;
+    if (isShownInTree() && !isUnder(s_boxedSubtree)) s_visualChange = true;
     std::vector<Node*> children = _children;
     for (Node* child : children) child->retain();
     for (Node* child : children) {
@@ -510,7 +648,7 @@ size_t Node::getActionCount() const {
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToView, uint8_t parentOpacity,
                  const ColorRGB& parentColor) {
-    if (!_visible) return;
+    if (!_visible || renderer.skips(this)) return;
     AffineTransform toView = parentToView * localToParent();
     uint8_t opacity = static_cast<uint8_t>(_opacity * parentOpacity / 255);
     ColorRGB color(static_cast<uint8_t>(_color.r * parentColor.r / 255),

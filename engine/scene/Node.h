@@ -12,6 +12,7 @@
 #include "engine/core/ColorRGB.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RefPtr.h"
 #include "engine/core/Size.h"
 #include "engine/core/Vec2.h"
 #include "engine/input/KeyCode.h"
@@ -193,17 +194,23 @@ class Node : public Ref {
 
     // What changed on screen since the last take: the whole screen, a few boxes (world
     // units) that are all that needs drawing again, or nothing. The window skips frames in
-    // which nothing changed and draws only the boxes where a few did.
+    // which nothing changed and draws only the boxes where a few did. A node added over
+    // everything else on the scene (a dialog with its dimming) is onTop: what lies under it
+    // is as it was, so its subtree drawn over the kept picture gives the pixels the whole
+    // screen drawn again would (the boxes are then drawn again as usual).
     struct VisualChanges {
         bool whole = false;
         std::vector<Rect> boxes;
-        bool any() const { return whole || !boxes.empty(); }
+        RefPtr<Node> onTop;
+        bool any() const { return whole || !boxes.empty() || onTop; }
     };
     static VisualChanges takeVisualChanges();
     // Whether anything changed; clears the changes as takeVisualChanges does.
     static bool takeVisualChange() { return takeVisualChanges().any(); }
     // Whether a change waits to be drawn (without taking it).
-    static bool hasVisualChange() { return s_visualChange || !s_changedBoxes.empty(); }
+    static bool hasVisualChange() {
+        return s_visualChange || !s_changedBoxes.empty() || s_addedOnTop;
+    }
     // Something changed whose extent nobody knows: the whole screen is drawn again.
     static void markVisualChange() { s_visualChange = true; }
     // A boxed change beyond this many boxes draws the whole screen instead.
@@ -216,8 +223,9 @@ class Node : public Ref {
     ~Node() override;
     // A change under a hidden node shows nowhere, so it asks for no redraw: an animation
     // left running in a hidden panel must not keep a still screen drawing.
+    // A change in a subtree just added on top is drawn with it.
     void visualChanged() {
-        if (_running && isShownInTree()) s_visualChange = true;
+        if (_running && isShownInTree() && !isUnderAddedOnTop()) s_visualChange = true;
     }
     // A change of this node's own drawing that moves nothing else (no child, no neighbour):
     // only the box it was drawn in (before, from getDrawnBox() taken before the change) and
@@ -228,14 +236,24 @@ class Node : public Ref {
     // for those boxes, or for the whole screen when it could not.
     bool placementBoxed(Rect& before) const;
     void placementChanged(bool boxed, const Rect& before);
+    // A change that shows only within what this node's subtree draws (a menu item's pictures
+    // switched for its disabled look): those boxes, or the whole screen when they cannot be
+    // told.
+    void subtreeChanged();
     // Where draw() puts its quads, in node coordinates: the content rectangle, unless a
     // subclass draws outside it and says so here.
     virtual Rect ownDrawingRect() const;
     // True for a kind of node whose draw() paints nothing outside ownDrawingRect(). Such a
-    // node without children that moves, scales, turns or changes its opacity or colour
-    // shows the change only in its old and new boxes (the winning stones' pulse under the
-    // result panel), so that is all that is drawn again. Unknown kinds redraw everything.
+    // node that moves, scales, turns or changes its opacity or colour shows the change only
+    // in its old and new boxes (the winning stones' pulse under the result panel), so that
+    // is all that is drawn again; with children, the boxes of its whole subtree, when every
+    // node in it is of a kind that says where it draws (the result panel's body growing
+    // in). The same boxes serve a subtree shown, hidden, added or taken off (a stone put on
+    // the board). Unknown kinds redraw everything.
     virtual bool drawsOnlyInItsRect() const { return false; }
+    // True for a kind of node whose draw() paints nothing at all and whose visit() is the
+    // plain one (a plain node, a menu, a menu item: only their children show).
+    virtual bool drawsNothingOfItsOwn() const;
     // Sets the content size without asking for a redraw; the caller asks for the right one.
     // True when the size changed.
     bool resizeContent(const Size& size);
@@ -254,10 +272,27 @@ class Node : public Ref {
         return key;
     }
     void insertChild(Node* child, int z);
+    // The world box of everything the shown subtree draws; false when it draws nothing, when
+    // a node in it cannot say where it draws, or when it is too large to be worth walking on
+    // every change.
+    bool subtreeDrawnBox(Rect& out) const;
+    // Whether this node lies in the subtree of the node added on top this frame.
+    bool isUnderAddedOnTop() const;
+    bool isUnder(const Node* root) const;
+    // Brings a child just added to this shown node onto the stage and asks for the boxes its
+    // subtree draws in (the whole screen when they cannot be told).
+    void enterBoxed(Node* child);
+    // Asks for the boxes a change was drawn in before and is drawn in now.
+    void askBoxes(const Rect& before, const Rect& now) const;
     void detachChild(size_t index, bool cleanup);
 
     static bool s_visualChange;
     static std::vector<Rect> s_changedBoxes;
+    // The node added on top of the scene since the last take (retained).
+    static Node* s_addedOnTop;
+    // The subtree entering or leaving the stage whose boxes are asked for instead of the
+    // whole screen (its onEnter and onExit then ask for nothing more).
+    static Node* s_boxedSubtree;
     static uint64_t s_arrivalCounter;
 
     Node* _parent = nullptr;

@@ -41,6 +41,8 @@ class Menu : public Node {
     void removeChild(Node* child, bool cleanup = true) override;
 
   protected:
+    // Only its children are drawn: the items.
+    bool drawsNothingOfItsOwn() const override { return true; }
     Menu() = default;
 
   private:

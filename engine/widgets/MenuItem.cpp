@@ -43,7 +43,8 @@ void MenuItem::unselected() {
 void MenuItem::setEnabled(bool enabled) {
     if (enabled == _enabled) return;
     _enabled = enabled;
-    visualChanged();
+    // An item draws nothing itself: its look is its children's.
+    subtreeChanged();
 }
 
 bool MenuItem::containsWorldPoint(const Vec2& worldPoint) {

@@ -36,6 +36,8 @@ class MenuItem : public Node {
     void dumpExtraFields(JsonWriter& writer) const override;
 
   protected:
+    // Only its children are drawn: the items, the pictures an item holds.
+    bool drawsNothingOfItsOwn() const override { return true; }
     MenuItem() = default;
 
   private:

@@ -228,7 +228,7 @@ void PageView::dumpExtraFields(JsonWriter& writer) const {
 
 void PageView::visit(Renderer& renderer, const AffineTransform& parentToView, uint8_t parentOpacity,
                      const ColorRGB& parentColor) {
-    if (!isVisible()) return;
+    if (!isVisible() || renderer.skips(this)) return;
     AffineTransform toView = parentToView * localToParent();
     const Size& size = getContentSize();
     Vec2 corners[4] = {toView.apply({0, 0}), toView.apply({size.width, 0}),

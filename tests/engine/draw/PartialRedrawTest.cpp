@@ -23,6 +23,38 @@ namespace {
 
 const char* const kLatinFont = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
 
+// A kind of node that draws but does not say where (it paints beyond its box).
+class Scribble : public Node {
+  public:
+    static Scribble* create() {
+        auto* n = new Scribble();
+        n->init();
+        n->setContentSize(Size(10, 10));
+        n->autorelease();
+        return n;
+    }
+    void draw(Renderer& renderer, const AffineTransform& toView, uint8_t opacity,
+              const ColorRGB& color) override {
+        renderer.drawQuad(nullptr, toView, Rect(-40, -40, 90, 90), 0, 0, 0, 0, color, opacity);
+    }
+};
+
+// Counts the frames' draws of it (a text makes its sharper picture on its second look).
+class Tally : public Node {
+  public:
+    static Tally* create() {
+        auto* n = new Tally();
+        n->init();
+        n->autorelease();
+        return n;
+    }
+    void draw(Renderer&, const AffineTransform&, uint8_t, const ColorRGB&) override { ++draws; }
+    int draws = 0;
+
+  protected:
+    bool drawsOnlyInItsRect() const override { return true; }
+};
+
 // True when inner lies within outer.
 bool within(const Rect& inner, const Rect& outer) {
     const float e = 1e-3f;
@@ -80,6 +112,10 @@ class PartialRedrawTest : public UiFixture {
         holder->setPosition(200, 300);
         holder->addChild(Sprite::fromFrameName("dot_small.png"));
         scene->addChild(holder);
+        framed = Sprite::fromFrameName("dot_small.png");
+        framed->setPosition(520, 300);
+        framed->addChild(Scribble::create());
+        scene->addChild(framed);
         frames(2);
         Node::takeVisualChanges();
     }
@@ -88,6 +124,7 @@ class PartialRedrawTest : public UiFixture {
     Label* clock = nullptr;
     Label* caption = nullptr;
     Sprite* holder = nullptr;
+    Sprite* framed = nullptr;
 };
 
 TEST_F(PartialRedrawTest, AClockTickAsksForTheClocksBoxAloneAndOtherChangesForTheWholeScreen) {
@@ -110,6 +147,7 @@ TEST_F(PartialRedrawTest, AClockTickAsksForTheClocksBoxAloneAndOtherChangesForTh
         std::function<void()> change;
         bool whole;
     };
+    RefPtr<Sprite> putOn;
     const Case cases[] = {
         {"a caption's new, shorter text", [&] { caption->setString("Undo"); }, false},
         {"the clock's tint", [&] { clock->setTextColor(ColorRGBA(255, 0, 0, 255)); }, false},
@@ -121,13 +159,33 @@ TEST_F(PartialRedrawTest, AClockTickAsksForTheClocksBoxAloneAndOtherChangesForTh
         {"a childless picture turned", [&] { bar->setRotation(4); }, false},
         {"a childless picture faded", [&] { bar->setOpacity(120); }, false},
         {"a childless picture tinted", [&] { bar->setColor(ColorRGB(200, 90, 90)); }, false},
-        {"a picture holding a child scaled", [&] { holder->setScale(1.3f); }, true},
-        {"a text moved", [&] { clock->setPosition(100, 100); }, true},
-        {"a text turned", [&] { caption->setRotation(20); }, true},
+        {"a picture holding a child scaled", [&] { holder->setScale(1.3f); }, false},
+        {"a picture holding a child faded", [&] { holder->setOpacity(90); }, false},
+        {"a picture holding a child drawn over its neighbours", [&] { holder->setZOrder(3); },
+         false},
+        {"a text moved", [&] { clock->setPosition(100, 100); }, false},
+        {"a text turned", [&] { caption->setRotation(20); }, false},
+        {"a picture holding a node that cannot say where it draws, moved",
+         [&] { framed->setPosition(500, 320); }, true},
         {"a parent's colour (its children show it)", [&] { scene->setColor(ColorRGB(9, 9, 9)); },
          true},
-        {"hidden", [&] { bar->setVisible(false); }, true},
-        {"a child added", [&] { scene->addChild(Node::create()); }, true},
+        {"a childless picture hidden", [&] { bar->setVisible(false); }, false},
+        {"a childless picture shown again", [&] { bar->setVisible(true); }, false},
+        {"a picture holding a child hidden", [&] { holder->setVisible(false); }, false},
+        {"a picture holding a child shown again", [&] { holder->setVisible(true); }, false},
+        {"a node that cannot say where it draws, hidden", [&] { framed->setVisible(false); }, true},
+        {"a child added under the others", [&] { scene->addChild(Node::create(), -1); }, true},
+        {"a picture holding a child added under the others",
+         [&] {
+             putOn = Sprite::fromFrameName("dot_small.png");
+             putOn->addChild(Sprite::fromFrameName("dot_large.png"));
+             scene->addChild(putOn.get(), -1);
+         },
+         false},
+        {"that picture taken off", [&] { putOn->removeFromParent(); }, false},
+        {"a node that cannot say where it draws, added inside a picture",
+         [&] { bar->addChild(Scribble::create()); }, true},
+        {"and taken off", [&] { bar->removeAllChildren(); }, true},
         {"a new frame's size moves the child",
          [&] { holder->setFrame(SpriteFrameCache::instance().getFrameNamed("dot_large.png")); },
          true},
@@ -148,6 +206,46 @@ TEST_F(PartialRedrawTest, AClockTickAsksForTheClocksBoxAloneAndOtherChangesForTh
         EXPECT_TRUE(changes.any()) << c.what;
         EXPECT_EQ(changes.whole, c.whole) << c.what;
     }
+    // A picture holding a child that hangs over its edge: the boxes asked for cover the
+    // child where it was and where it is now.
+    Node::takeVisualChanges();
+    holder->setScale(1);
+    Node::takeVisualChanges();
+    Node* child = holder->getChildren().front();
+    const Rect childBefore = child->getDrawnBox();
+    holder->setScale(2.5f);
+    const Rect childNow = child->getDrawnBox();
+    Node::VisualChanges scaled = Node::takeVisualChanges();
+    ASSERT_FALSE(scaled.whole);
+    auto covered = [&](const Rect& r) {
+        return std::any_of(scaled.boxes.begin(), scaled.boxes.end(),
+                           [&](const Rect& box) { return within(r, box); });
+    };
+    EXPECT_TRUE(covered(childBefore)) << "the child's old place";
+    EXPECT_TRUE(covered(childNow)) << "the child's new place";
+
+    // A node added over everything else is named, and nothing inside it asks for a box;
+    // a second one in the same frame, or one added under it, draws the whole screen.
+    Node::takeVisualChanges();
+    Node* dialog = Node::create();
+    Sprite* body = Sprite::fromFrameName("dot_large.png");
+    dialog->addChild(body);
+    scene->addChild(dialog, 5);
+    body->setScale(0.1f);
+    Node::VisualChanges added = Node::takeVisualChanges();
+    EXPECT_FALSE(added.whole);
+    EXPECT_TRUE(added.onTop == dialog);
+    EXPECT_TRUE(added.boxes.empty()) << "a box inside the added dialog";
+    scene->addChild(Node::create(), 6);
+    scene->addChild(Node::create(), 7);
+    EXPECT_TRUE(Node::takeVisualChanges().whole) << "two on top in one frame";
+    scene->addChild(Node::create(), 7);
+    EXPECT_TRUE(Node::takeVisualChanges().onTop) << "a tie on the top z: drawn last";
+    scene->addChild(Node::create(), 6);
+    EXPECT_TRUE(Node::takeVisualChanges().whole) << "added under the top";
+    dialog->removeFromParent();
+    Node::takeVisualChanges();
+
     // A new size on a sprite without children asks for its boxes alone.
     Sprite* lone = Sprite::fromFrameName("dot_small.png");
     scene->addChild(lone);
@@ -219,10 +317,54 @@ TEST_F(PartialRedrawTest, AFrameDrawnInPartEqualsTheSameSceneDrawnWhole) {
         EXPECT_EQ(drawAll(), 0) << "drawn in part over a lost picture";
         EXPECT_EQ(pixelsDiffering(inPart, window), 0)
             << "the frame drawn in part differs from the scene drawn whole";
+        // A picture holding a child that hangs over its edge grows, then a dialog comes in
+        // over everything (a dimming and a body holding a picture) and its body grows, while
+        // the clock ticks: each frame drawn in part equals the scene drawn whole.
+        holder->setScale(2.5f);
+        clock->setString("11:00");
+        EXPECT_EQ(drawAll(), 1);
+        Node* dialog = Node::create();
+        dialog->addChild(ColorLayer::create(ColorRGBA(0, 0, 0, 180)));
+        Sprite* body = Sprite::fromFrameName("ramp.png");
+        body->setPosition(300, 500);
+        Sprite* badge = Sprite::fromFrameName("dot_large.png");
+        body->addChild(badge);
+        Tally* tally = Tally::create();
+        body->addChild(tally);
+        dialog->addChild(body);
+        scene->addChild(dialog, 10);
+        body->setScale(0.4f);
+        clock->setString("11:01");
+        EXPECT_EQ(drawAll(), 1) << "the dialog's first frame";
+        EXPECT_EQ(tally->draws, 1) << "the dialog drawn more than once in its first frame";
+        body->setScale(1.7f);
+        EXPECT_EQ(drawAll(), 1) << "the dialog's body growing";
+        holder->setVisible(false);
+        EXPECT_EQ(drawAll(), 1) << "a picture hidden under the dialog";
+        // Shown again with a picture put on it, then the child that hangs over its edge
+        // taken off.
+        holder->setVisible(true);
+        Sprite* sticker = Sprite::fromFrameName("dot_large.png");
+        sticker->setPosition(30, 25);
+        holder->addChild(sticker);
+        EXPECT_EQ(drawAll(), 1) << "a picture added";
+        sticker->setZOrder(-1);
+        EXPECT_EQ(drawAll(), 1) << "a picture put under the one holding it";
+        holder->removeChild(holder->getChildren().front());
+        EXPECT_EQ(drawAll(), 1) << "a picture taken off";
+        SDL_FreeSurface(inPart);
+        inPart = SDL_DuplicateSurface(window);
+        kept.forget();
+        Node::markVisualChange();
+        drawAll();
+        EXPECT_EQ(pixelsDiffering(inPart, window), 0)
+            << "a dialog drawn over the kept picture differs from the scene drawn whole";
+        dialog->removeFromParent();
+        drawAll();
         // An animation redrawn whole frame after frame goes straight to the output; the
         // picture kept from its first frame must not be drawn over in part afterwards.
-        for (float y : {600.0f, 500.0f, 400.0f}) {
-            caption->setPositionY(y);
+        for (float x : {0.3f, 0.4f, 0.6f}) {
+            caption->setAnchorPoint(Vec2(x, 0.5f));
             EXPECT_EQ(drawAll(), 0);
         }
         clock->setString("10:58");
