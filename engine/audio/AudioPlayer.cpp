@@ -97,7 +97,13 @@ bool AudioPlayer::open() {
     if (unavailable_) return false;
     auto tryOpen = []() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-        if (Mix_OpenAudioDevice(44100, MIX_DEFAULT_FORMAT, 2, 1024, nullptr, 0) != 0) {
+        // 1024 frames (23 ms) keeps a stone's click prompt. The silent driver is heard by
+        // nobody, so it gets four times that: its thread then wakes 11 times a second
+        // instead of 43, which was most of what a resting window cost without a sound card.
+        const char* driver = SDL_GetCurrentAudioDriver();
+        const bool silent = driver != nullptr && std::strcmp(driver, "dummy") == 0;
+        if (Mix_OpenAudioDevice(44100, MIX_DEFAULT_FORMAT, 2, silent ? 4096 : 1024, nullptr, 0) !=
+            0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
