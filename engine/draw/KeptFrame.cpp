@@ -41,6 +41,62 @@ bool KeptFrame::pixelsOf(const std::vector<Rect>& boxes, const AffineTransform& 
     return SDL_IntersectRect(&box, &limit, &out) == SDL_TRUE;
 }
 
+namespace {
+long long areaOf(const SDL_Rect& r) {
+    return static_cast<long long>(r.w) * r.h;
+}
+SDL_Rect unionOf(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+}  // namespace
+
+std::vector<SDL_Rect> KeptFrame::partsOf(const std::vector<Rect>& boxes,
+                                         const AffineTransform& toPixels, const SDL_Rect& limit) {
+    std::vector<SDL_Rect> parts;
+    for (const Rect& box : boxes) {
+        SDL_Rect part;
+        if (!pixelsOf({box}, toPixels, limit, part)) continue;
+        if (part.w == limit.w && part.h == limit.h) return {part};  // all of it anyway
+        parts.push_back(part);
+    }
+    // Two parts become one when they overlap (a pixel must be drawn once: a translucent
+    // picture blended twice would darken it) or when one rectangle around both costs little
+    // more than the two; then, past kMostParts, the pair whose union wastes least.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < parts.size() && !merged; ++i)
+            for (size_t j = i + 1; j < parts.size() && !merged; ++j) {
+                const SDL_Rect u = unionOf(parts[i], parts[j]);
+                if (SDL_HasIntersection(&parts[i], &parts[j]) ||
+                    areaOf(u) * 4 <= (areaOf(parts[i]) + areaOf(parts[j])) * 5) {
+                    parts[i] = u;
+                    parts.erase(parts.begin() + static_cast<long>(j));
+                    merged = true;
+                }
+            }
+        if (!merged && parts.size() > kMostParts) {
+            size_t bi = 0, bj = 1;
+            long long least = -1;
+            for (size_t i = 0; i < parts.size(); ++i)
+                for (size_t j = i + 1; j < parts.size(); ++j) {
+                    const long long waste =
+                        areaOf(unionOf(parts[i], parts[j])) - areaOf(parts[i]) - areaOf(parts[j]);
+                    if (least < 0 || waste < least) {
+                        least = waste;
+                        bi = i;
+                        bj = j;
+                    }
+                }
+            parts[bi] = unionOf(parts[bi], parts[bj]);
+            parts.erase(parts.begin() + static_cast<long>(bj));
+            merged = true;
+        }
+    }
+    return parts;
+}
+
 bool KeptFrame::begin() {
     _targetSet = false;
     if (_unavailable) return false;

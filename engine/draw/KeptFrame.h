@@ -24,6 +24,12 @@ class KeptFrame {
     // cut to limit. False when nothing of them lies inside limit.
     static bool pixelsOf(const std::vector<Rect>& boxes, const AffineTransform& toPixels,
                          const SDL_Rect& limit, SDL_Rect& out);
+    // The same pixels as a few rectangles that share none: boxes far apart (a stone on the
+    // board, the buttons greyed out below it) stay apart, so the frame redraws what changed
+    // rather than everything between. At most kMostParts; empty when nothing lies inside.
+    static constexpr size_t kMostParts = 4;
+    static std::vector<SDL_Rect> partsOf(const std::vector<Rect>& boxes,
+                                         const AffineTransform& toPixels, const SDL_Rect& limit);
 
     // Makes the kept picture the renderer's target for this frame, (re)made at the output's
     // size. True when it still holds the last frame, so that a part may be drawn over it;

@@ -58,6 +58,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::begin(const ColorRGBA& clear, const SDL_Rect& clip) {
+    _parts.clear();
     _drawCalls = 0;
     _quads = 0;
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -70,6 +71,7 @@ void Renderer::begin(const ColorRGBA& clear, const SDL_Rect& clip) {
 }
 
 void Renderer::beginPart(const ColorRGBA& clear, const SDL_Rect& part) {
+    _parts.clear();
     _drawCalls = 0;
     _quads = 0;
     _clips.assign(1, part);
@@ -82,7 +84,28 @@ void Renderer::beginPart(const ColorRGBA& clear, const SDL_Rect& part) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
+void Renderer::beginParts(const ColorRGBA& clear, const std::vector<SDL_Rect>& parts) {
+    if (parts.size() == 1) {
+        beginPart(clear, parts[0]);
+        return;
+    }
+    SDL_Rect all = parts.empty() ? SDL_Rect{0, 0, 0, 0} : parts[0];
+    for (const SDL_Rect& part : parts) SDL_UnionRect(&all, &part, &all);
+    _drawCalls = 0;
+    _quads = 0;
+    _clips.assign(1, all);
+    SDL_RenderSetClipRect(_renderer, &all);
+    // Each part cleared as beginPart clears its one; what lies between them keeps its pixels.
+    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    for (const SDL_Rect& part : parts) SDL_RenderFillRect(_renderer, &part);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _parts = parts;
+    _partBatches.assign(parts.size(), PartBatch());
+}
+
 void Renderer::beginOver(const SDL_Rect& clip) {
+    _parts.clear();
     _drawCalls = 0;
     _quads = 0;
     _clips.assign(1, clip);
@@ -123,13 +146,33 @@ void Renderer::drawQuad(Texture* texture, const AffineTransform& m, const Rect& 
     _batchOpen = true;
     _batchTexture = sdlTexture;
     SDL_Color c{color.r, color.g, color.b, opacity};
-    int base = static_cast<int>(_vertices.size());
     const float uv[4][2] = {{u0, vTop}, {u1, vTop}, {u1, vBottom}, {u0, vBottom}};
-    for (int i = 0; i < 4; ++i)
-        _vertices.push_back(
-            SDL_Vertex{SDL_FPoint{p[i].x, p[i].y}, c, SDL_FPoint{uv[i][0], uv[i][1]}});
-    const int order[6] = {0, 1, 2, 0, 2, 3};
-    for (int i : order) _indices.push_back(base + i);
+    auto append = [&](std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+        int base = static_cast<int>(vertices.size());
+        for (int i = 0; i < 4; ++i)
+            vertices.push_back(
+                SDL_Vertex{SDL_FPoint{p[i].x, p[i].y}, c, SDL_FPoint{uv[i][0], uv[i][1]}});
+        const int order[6] = {0, 1, 2, 0, 2, 3};
+        for (int i : order) indices.push_back(base + i);
+    };
+    if (_parts.empty()) {
+        append(_vertices, _indices);
+    } else {
+        // Into the batch of every part it reaches (the test above, part by part).
+        float minX = std::min(std::min(p[0].x, p[1].x), std::min(p[2].x, p[3].x));
+        float maxX = std::max(std::max(p[0].x, p[1].x), std::max(p[2].x, p[3].x));
+        float minY = std::min(std::min(p[0].y, p[1].y), std::min(p[2].y, p[3].y));
+        float maxY = std::max(std::max(p[0].y, p[1].y), std::max(p[2].y, p[3].y));
+        for (size_t k = 0; k < _parts.size(); ++k) {
+            const SDL_Rect& part = _parts[k];
+            if (maxX < static_cast<float>(part.x) - 1 ||
+                minX > static_cast<float>(part.x + part.w) + 1 ||
+                maxY < static_cast<float>(part.y) - 1 ||
+                minY > static_cast<float>(part.y + part.h) + 1)
+                continue;
+            append(_partBatches[k].vertices, _partBatches[k].indices);
+        }
+    }
     ++_quads;
 }
 
@@ -151,6 +194,23 @@ void Renderer::popClipRect() {
 }
 
 void Renderer::flush() {
+    if (!_parts.empty()) {
+        // Each part's quads under its own clip, within whatever clip is pushed now.
+        for (size_t k = 0; k < _parts.size(); ++k) {
+            PartBatch& batch = _partBatches[k];
+            if (batch.vertices.empty()) continue;
+            SDL_Rect clip;
+            if (!SDL_IntersectRect(&_parts[k], &_clips.back(), &clip)) clip = SDL_Rect{0, 0, 0, 0};
+            SDL_RenderSetClipRect(_renderer, &clip);
+            SDL_RenderGeometry(_renderer, _batchTexture, batch.vertices.data(),
+                               static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                               static_cast<int>(batch.indices.size()));
+            ++_drawCalls;
+            batch.vertices.clear();
+            batch.indices.clear();
+        }
+        SDL_RenderSetClipRect(_renderer, &_clips.back());
+    }
     if (!_vertices.empty()) {
         SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(),
                            static_cast<int>(_vertices.size()), _indices.data(),
@@ -165,6 +225,7 @@ void Renderer::flush() {
 
 void Renderer::end() {
     flush();
+    _parts.clear();
 }
 
 }  // namespace engine

@@ -28,6 +28,9 @@ class Renderer {
     // Clears only part (in pixels) and limits drawing to it: the rest of the target keeps
     // the picture it holds.
     void beginPart(const ColorRGBA& clear, const SDL_Rect& part);
+    // The same for a few parts that share no pixel, drawn in one pass over the scene: each
+    // part gets its own batch of the quads that reach it, sent with its own clip.
+    void beginParts(const ColorRGBA& clear, const std::vector<SDL_Rect>& parts);
     // Draws over what the target holds, limited to clip (in pixels): nothing is cleared.
     void beginOver(const SDL_Rect& clip);
     // One quad: rect in the node's coordinates, mapped to pixels by nodeToView; the texture
@@ -59,6 +62,14 @@ class Renderer {
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<SDL_Rect> _clips;
+    // Set by beginParts with more than one part: the parts and their batches (the batch above
+    // stays empty then).
+    struct PartBatch {
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    std::vector<SDL_Rect> _parts;
+    std::vector<PartBatch> _partBatches;
     // SDL's software rasteriser leaves hairline gaps between quads that share an edge at a
     // fractional pixel (nine-slice pieces at a 0.6 scale, for example); snapping every corner
     // to the pixel grid makes shared edges land on the same pixel. GPU renderers are exact.

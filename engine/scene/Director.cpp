@@ -272,14 +272,17 @@ bool Director::drawChanges(Renderer& renderer, KeptFrame* kept, const Node::Visu
             return true;
         }
     } else if (holds && !changes.whole && _view) {
-        SDL_Rect part;
-        if (!KeptFrame::pixelsOf(changes.boxes, _view->designToPixels(), viewportPixels(), part)) {
+        const std::vector<SDL_Rect> parts =
+            KeptFrame::partsOf(changes.boxes, _view->designToPixels(), viewportPixels());
+        if (parts.empty()) {
             // Nothing of it inside the visible area: the output shows what it showed.
             kept->end(false);
             shown = false;
             return true;
         }
-        drawScene(renderer, &part);
+        renderer.beginParts(_clearColor, parts);
+        if (_running) _running->visit(renderer, _view->designToPixels(), 255, ColorRGB::white());
+        renderer.end();
         kept->end();
         _lastDrawnWhole = false;
         return true;

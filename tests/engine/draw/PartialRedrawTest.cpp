@@ -441,5 +441,51 @@ TEST(KeptFramePixels, BoxesBecomeWholePixelsWithOneToSpareWithinTheLimit) {
     EXPECT_FALSE(KeptFrame::pixelsOf({}, toPixels, screen, out));
 }
 
+// Boxes far apart are redrawn apart; the parts never share a pixel (a translucent picture
+// drawn into two of them would be blended twice) and together hold every box.
+TEST(KeptFramePixels, BoxesFarApartStayApartAndPartsNeverOverlap) {
+    AffineTransform toPixels;  // one pixel a unit, y down, 800 pixels high
+    toPixels.d = -1;
+    toPixels.ty = 800;
+    const SDL_Rect screen{0, 0, 450, 800};
+    const Rect button(10, 10, 100, 40), stone(200, 600, 30, 30), label(20, 740, 400, 40);
+    struct Case {
+        const char* what;
+        std::vector<Rect> boxes;
+        size_t parts;
+    } cases[] = {
+        {"a stone far from the buttons and the labels", {button, stone, label}, 3},
+        {"overlapping boxes", {stone, Rect(215, 615, 30, 30)}, 1},
+        {"two boxes side by side cost little more as one", {stone, Rect(232, 600, 30, 30)}, 1},
+        {"a chain that overlaps only once merged",
+         {Rect(0, 0, 50, 50), Rect(40, 0, 50, 50), Rect(100, 300, 10, 10), Rect(60, 40, 50, 280)},
+         1},
+        {"many small boxes become at most four",
+         {Rect(10, 10, 5, 5), Rect(400, 10, 5, 5), Rect(10, 700, 5, 5), Rect(400, 700, 5, 5),
+          Rect(200, 400, 5, 5), Rect(100, 200, 5, 5)},
+         KeptFrame::kMostParts},
+        {"one box over the whole screen", {stone, Rect(-10, -10, 500, 900)}, 1},
+        {"nothing on the screen", {Rect(2000, 0, 10, 10)}, 0},
+    };
+    for (const Case& c : cases) {
+        const std::vector<SDL_Rect> parts = KeptFrame::partsOf(c.boxes, toPixels, screen);
+        EXPECT_EQ(parts.size(), c.parts) << c.what;
+        for (size_t i = 0; i < parts.size(); ++i)
+            for (size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(SDL_HasIntersection(&parts[i], &parts[j])) << c.what;
+        for (const Rect& box : c.boxes) {
+            SDL_Rect pixels;
+            if (!KeptFrame::pixelsOf({box}, toPixels, screen, pixels)) continue;
+            bool held = false;
+            for (const SDL_Rect& part : parts) {
+                SDL_Rect both;
+                held = held || (SDL_IntersectRect(&pixels, &part, &both) && both.w == pixels.w &&
+                                both.h == pixels.h);
+            }
+            EXPECT_TRUE(held) << c.what << ": a box outside every part";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine
