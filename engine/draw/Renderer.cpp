@@ -71,37 +71,28 @@ void Renderer::begin(const ColorRGBA& clear, const SDL_Rect& clip) {
 }
 
 void Renderer::beginPart(const ColorRGBA& clear, const SDL_Rect& part) {
-    _parts.clear();
-    _drawCalls = 0;
-    _quads = 0;
-    _clips.assign(1, part);
-    SDL_RenderSetClipRect(_renderer, &part);
-    // A clear ignores the clip rectangle: fill the part instead, replacing what is there
-    // exactly as a clear would.
-    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(_renderer, &part);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    beginParts(clear, {part});
 }
 
 void Renderer::beginParts(const ColorRGBA& clear, const std::vector<SDL_Rect>& parts) {
-    if (parts.size() == 1) {
-        beginPart(clear, parts[0]);
-        return;
-    }
     SDL_Rect all = parts.empty() ? SDL_Rect{0, 0, 0, 0} : parts[0];
     for (const SDL_Rect& part : parts) SDL_UnionRect(&all, &part, &all);
     _drawCalls = 0;
     _quads = 0;
     _clips.assign(1, all);
     SDL_RenderSetClipRect(_renderer, &all);
-    // Each part cleared as beginPart clears its one; what lies between them keeps its pixels.
+    // A clear ignores the clip rectangle: fill each part instead, replacing what is there
+    // exactly as a clear would; what lies between parts keeps its pixels.
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     for (const SDL_Rect& part : parts) SDL_RenderFillRect(_renderer, &part);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    _parts = parts;
-    _partBatches.assign(parts.size(), PartBatch());
+    // One part is the clip itself: its quads go to the one batch.
+    _parts.clear();
+    if (parts.size() > 1) {
+        _parts = parts;
+        _partBatches.assign(parts.size(), PartBatch());
+    }
 }
 
 void Renderer::beginOver(const SDL_Rect& clip) {
@@ -131,17 +122,15 @@ void Renderer::drawQuad(Texture* texture, const AffineTransform& m, const Rect& 
     }
     // A quad wholly outside the clip puts no pixel anywhere: left out, a frame that redraws
     // only the game's clock sends the clock's quads alone (a pixel of slack on every side).
-    if (!_clips.empty()) {
-        const SDL_Rect& clip = _clips.back();
-        float minX = std::min(std::min(p[0].x, p[1].x), std::min(p[2].x, p[3].x));
-        float maxX = std::max(std::max(p[0].x, p[1].x), std::max(p[2].x, p[3].x));
-        float minY = std::min(std::min(p[0].y, p[1].y), std::min(p[2].y, p[3].y));
-        float maxY = std::max(std::max(p[0].y, p[1].y), std::max(p[2].y, p[3].y));
-        if (maxX < static_cast<float>(clip.x) - 1 ||
-            minX > static_cast<float>(clip.x + clip.w) + 1 ||
-            maxY < static_cast<float>(clip.y) - 1 || minY > static_cast<float>(clip.y + clip.h) + 1)
-            return;
-    }
+    const float minX = std::min(std::min(p[0].x, p[1].x), std::min(p[2].x, p[3].x));
+    const float maxX = std::max(std::max(p[0].x, p[1].x), std::max(p[2].x, p[3].x));
+    const float minY = std::min(std::min(p[0].y, p[1].y), std::min(p[2].y, p[3].y));
+    const float maxY = std::max(std::max(p[0].y, p[1].y), std::max(p[2].y, p[3].y));
+    auto outside = [&](const SDL_Rect& r) {
+        return maxX < static_cast<float>(r.x) - 1 || minX > static_cast<float>(r.x + r.w) + 1 ||
+               maxY < static_cast<float>(r.y) - 1 || minY > static_cast<float>(r.y + r.h) + 1;
+    };
+    if (!_clips.empty() && outside(_clips.back())) return;
     if (_batchOpen && sdlTexture != _batchTexture) flush();
     _batchOpen = true;
     _batchTexture = sdlTexture;
@@ -158,20 +147,9 @@ void Renderer::drawQuad(Texture* texture, const AffineTransform& m, const Rect& 
     if (_parts.empty()) {
         append(_vertices, _indices);
     } else {
-        // Into the batch of every part it reaches (the test above, part by part).
-        float minX = std::min(std::min(p[0].x, p[1].x), std::min(p[2].x, p[3].x));
-        float maxX = std::max(std::max(p[0].x, p[1].x), std::max(p[2].x, p[3].x));
-        float minY = std::min(std::min(p[0].y, p[1].y), std::min(p[2].y, p[3].y));
-        float maxY = std::max(std::max(p[0].y, p[1].y), std::max(p[2].y, p[3].y));
-        for (size_t k = 0; k < _parts.size(); ++k) {
-            const SDL_Rect& part = _parts[k];
-            if (maxX < static_cast<float>(part.x) - 1 ||
-                minX > static_cast<float>(part.x + part.w) + 1 ||
-                maxY < static_cast<float>(part.y) - 1 ||
-                minY > static_cast<float>(part.y + part.h) + 1)
-                continue;
-            append(_partBatches[k].vertices, _partBatches[k].indices);
-        }
+        // Into the batch of every part it reaches.
+        for (size_t k = 0; k < _parts.size(); ++k)
+            if (!outside(_parts[k])) append(_partBatches[k].vertices, _partBatches[k].indices);
     }
     ++_quads;
 }
