@@ -77,6 +77,7 @@ AIVazeru::AIVazeru()
 
 AIVazeru::~AIVazeru() {
     freeTable();
+    std::free(threatTable);
 }
 
 void AIVazeru::start(int n) {
@@ -87,6 +88,9 @@ void AIVazeru::start(int width, int height) {
     _randomize();
     width = std::clamp(width, 1, MAX_X - 8);
     height = std::clamp(height, 1, MAX_Y - 8);
+    // The board's edges are part of every line: what was proven on another board is not.
+    if (threatTable != nullptr && (width != boardWidth || height != boardHeight))
+        std::memset(threatTable, 0, kThreatEntries * sizeof(ThreatEntry));
     boardWidth = width;
     boardHeight = height;
     for (int x = 0; x < width + 8; ++x)

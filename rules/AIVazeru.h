@@ -201,6 +201,19 @@ class AIVazeru : public OXPlayer {
     bool rootFilter = false;
     bool rootBanned[MAX_X][MAX_Y] = {};
     bool rootThreat = false;  // the opponent had a forced win if we passed (the turn is unclear)
+    // The threat searches' own table: attack positions proven won (plies and first move) or
+    // searched to some plies without a win, by side to move and kind of search. Made on the
+    // first turn with threatsOn, kept over the game (a position's threats do not change),
+    // cleared when a board of another size starts.
+    struct ThreatEntry {
+        uint64_t key;
+        int8_t value;
+        int8_t plies;
+        unsigned char x, y;
+    };
+    static constexpr uint64_t kThreatEntries = uint64_t{1} << 17;  // 2 MB
+    ThreatEntry* threatTable = nullptr;
+    void useThreatTable();
 
   private:
     // Both sides' line levels of one direction, STATUS1[a][b] | STATUS1[b][a] << 8 at index
@@ -248,6 +261,7 @@ class AIVazeru : public OXPlayer {
     template <int SIDE, int DIR, int T>
     void countAfter(const OXCell* q, int (&count)[2][10]) const;
     int threatAttack(int plies, bool threes, bool top);
+    int threatAttackAt(int plies, bool threes, int& mx, int& my);
     int threatDefend(int plies, bool threes);
     bool threatOutOfTime();
     bool findLevel(int side, int level, int& cx, int& cy) const;
@@ -256,6 +270,14 @@ class AIVazeru : public OXPlayer {
     bool threatRoot(int& x, int& y, int& value);
     // The book's answer (internal cell) leaves the opponent no forced win, and we had none.
     bool bookMoveIsSafe(int bx, int by);
+    // The best move of each finished depth, checked once with a long threat search from the
+    // opponent's side: true when it loses by force and has been banned, so that the depth is
+    // searched again without it (unless no other move is left).
+    bool losesToThreats(int bx, int by);
+    static constexpr int kCheckBudget = 150000;
+    static constexpr int kCheckPlies = 21;
+    bool rootChecked[MAX_X][MAX_Y] = {};
+    int rootMoves = -1;  // root moves not banned, counted at the first check of a turn
     int threatBudget = 0;
     int rootMoveCount = 0;  // stones on the board when the turn began
 

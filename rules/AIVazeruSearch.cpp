@@ -66,6 +66,7 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
     // Other rules than freestyle are played as before: the threat levels the threat search
     // reads know nothing of forbidden cells.
     threatsOn = threatSearch && info_renju == 0 && info_exact5 == 0;
+    if (threatsOn) useThreatTable();
     timeoutTurn = info_timeout_turn;
     timeLeft = info_time_left;
     startTime = getTime();
@@ -118,12 +119,19 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
                 // unless the last best was searched first and finished: then the best of
                 // the finished moves is the deeper view.
                 reached = 0;
-                if (growthDeepening && rootDone && rootFirstX != 0) {
+                // A move the threat check has just banned is no answer either.
+                if (growthDeepening && rootDone &&
+                    (rootFirstX != 0 || (rootFilter && rootBanned[x + 4][y + 4]))) {
                     x = rootDoneX - 4;
                     y = rootDoneY - 4;
                     value = rootDoneValue;
                 }
                 break;
+            }
+            if (threatsOn && std::abs(resultValue(r)) < WIN_MIN &&
+                losesToThreats(resultX(r), resultY(r))) {
+                --d;  // the same depth again, without the move that loses
+                continue;
             }
             const int bestX = resultX(r) - 4, bestY = resultY(r) - 4;
             stableDepths = d > 2 && bestX == x && bestY == y ? stableDepths + 1 : 0;

@@ -6,6 +6,7 @@
 // search that runs out of nodes or plies proves nothing, so a reported win is a real one as
 // far as the model's line levels go.
 #include <algorithm>
+#include <cstdlib>
 
 #include "rules/AIVazeru.h"
 
@@ -32,6 +33,12 @@ bool AIVazeru::threatOutOfTime() {
     return false;
 }
 
+void AIVazeru::useThreatTable() {
+    // Zero pages from the system: an entry costs memory once a threat search writes it.
+    if (threatTable == nullptr)
+        threatTable = static_cast<ThreatEntry*>(std::calloc(kThreatEntries, sizeof(ThreatEntry)));
+}
+
 bool AIVazeru::findLevel(int side, int level, int& cx, int& cy) const {
     if (box.left > box.right) return false;
     for (int y = box.top; y <= box.bottom; ++y)
@@ -46,8 +53,37 @@ bool AIVazeru::findLevel(int side, int level, int& cx, int& cy) const {
 }
 
 int AIVazeru::threatAttack(int plies, bool threes, bool top) {
+    ThreatEntry* e = nullptr;
+    uint64_t key = 0;
+    if (threatTable != nullptr) {
+        key = (hashCheck1 * 0x9E3779B97F4A7C15ull) ^ hashCheck2 ^ (threes ? 0x5555ull << 40 : 0) ^
+              (static_cast<uint64_t>(who) << 62);
+        e = &threatTable[key & (kThreatEntries - 1)];
+        if (e->key == key) {
+            if (e->value > 0 && e->value <= plies) {
+                if (top) threatX = e->x, threatY = e->y;
+                return e->value;
+            }
+            if (e->value == 0 && e->plies >= plies) return 0;
+        }
+    }
+    int mx = 0, my = 0;
+    const int r = threatAttackAt(plies, threes, mx, my);
+    if (top) threatX = mx, threatY = my;
+    // A line cut short by the budget proves nothing either way and is not kept.
+    if (e != nullptr && (r > 0 || threatBudget > 0)) {
+        e->key = key;
+        e->value = static_cast<int8_t>(r);
+        e->plies = static_cast<int8_t>(plies);
+        e->x = static_cast<unsigned char>(mx);
+        e->y = static_cast<unsigned char>(my);
+    }
+    return r;
+}
+
+int AIVazeru::threatAttackAt(int plies, bool threes, int& mx, int& my) {
     if (statusCount[who][8] > 0) {
-        if (top) findLevel(who, 8, threatX, threatY);
+        findLevel(who, 8, mx, my);
         return 1;
     }
     if (statusCount[opp][8] > 1 || plies < 3) return 0;
@@ -62,12 +98,12 @@ int AIVazeru::threatAttack(int plies, bool threes, bool top) {
         const int r = threatDefend(plies - 1, threes);
         undo();
         if (r == 0) return 0;
-        if (top) threatX = bx, threatY = by;
+        mx = bx, my = by;
         return r + 1;
     }
     if (statusCount[who][7] > 0) {
         // An open four or two fours at once: the defender cannot block both cells.
-        if (top) findLevel(who, 7, threatX, threatY);
+        findLevel(who, 7, mx, my);
         return 3;
     }
     if (threatOutOfTime()) return 0;
@@ -96,7 +132,7 @@ int AIVazeru::threatAttack(int plies, bool threes, bool top) {
         const int r = threatDefend(plies - 1, threes);
         undo();
         if (r > 0) {
-            if (top) threatX = list[i].x, threatY = list[i].y;
+            mx = list[i].x, my = list[i].y;
             return r + 1;
         }
         if (threatBudget <= 0) break;
@@ -155,7 +191,14 @@ int AIVazeru::vcf(int maxPlies, int budget) {
 int AIVazeru::vct(int maxPlies, int budget) {
     threatBudget = budget;
     threatX = threatY = 0;
-    const int r = threatAttack(maxPlies, true, true);
+    // Short wins first, two attacking moves longer each round: one deep try would spend the
+    // whole budget on the first long line it meets. The threat table keeps what the shorter
+    // rounds proved, so a round repeats little of the one before.
+    int r = 0;
+    for (int p = std::min(maxPlies, 7); r == 0 && threatBudget > 0; p += 4) {
+        r = threatAttack(std::min(p, maxPlies), true, true);
+        if (p >= maxPlies) break;
+    }
     threatNodes += budget - threatBudget;
     return r;
 }
@@ -163,7 +206,9 @@ int AIVazeru::vct(int maxPlies, int budget) {
 bool AIVazeru::threatRoot(int& x, int& y, int& value) {
     rootFilter = false;
     rootThreat = false;
+    rootMoves = -1;
     std::fill(&rootBanned[0][0], &rootBanned[0][0] + MAX_X * MAX_Y, false);
+    std::fill(&rootChecked[0][0], &rootChecked[0][0] + MAX_X * MAX_Y, false);
     if (info_renju != 0 || box.left > box.right) return false;
     // The threat searches may take a third of the turn; deepening gets the rest.
     threatDeadline = startTime + (stopTime() - startTime) / 3;
@@ -214,4 +259,35 @@ bool AIVazeru::bookMoveIsSafe(int bx, int by) {
     const bool lost = quickWinSearch() > 0 || vcf(40, 20000) > 0 || vct(17, 30000) > 0;
     undo();
     return !lost;
+}
+
+bool AIVazeru::losesToThreats(int bx, int by) {
+    if (bx == 0 || rootChecked[bx][by] || (rootFilter && rootBanned[bx][by])) return false;
+    rootChecked[bx][by] = true;
+    const int64_t now = getTime();
+    const int64_t stop = stopTime();
+    if (now + 20 >= stop) return false;
+    if (rootMoves < 0) {
+        // Marks that were not in force (every move lost) start again from nothing.
+        if (!rootFilter) std::fill(&rootBanned[0][0], &rootBanned[0][0] + MAX_X * MAX_Y, false);
+        OXMove list[MAX_CAND];
+        int n = 0;
+        generateCand(list, n);
+        if (n == 0) n = collectNear(list);
+        rootMoves = 0;
+        for (int i = 0; i < n; ++i) rootMoves += rootBanned[list[i].x][list[i].y] ? 0 : 1;
+    }
+    if (rootMoves <= 1) return false;  // the last move left is played, lost or not
+    // Half of what is left of the turn at most: the deepening needs the rest to search again.
+    threatDeadline = now + (stop - now) / 2;
+    _move(bx, by, true);
+    const bool lost =
+        quickWinSearch() > 0 || vcf(40, kCheckBudget / 3) > 0 || vct(kCheckPlies, kCheckBudget) > 0;
+    undo();
+    threatDeadline = 0;
+    if (!lost) return false;
+    rootBanned[bx][by] = true;
+    rootFilter = true;
+    rootMoves -= 1;
+    return true;
 }

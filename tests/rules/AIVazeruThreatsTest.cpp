@@ -117,6 +117,67 @@ TEST(AIVazeruThreats, BudgetCutsTheSearchShort) {
     EXPECT_EQ(ai->vcf(5, 100000), 5);
 }
 
+// Stones in play order (first player first), as a tournament game left them.
+void play(AIVazeru& ai, const Cells& moves) {
+    ai.start(kSize);
+    for (const auto& m : moves) ai.move(m.first, m.second);
+}
+
+// From a game the engine lost as second player: after these ten stones the first player wins
+// by threes and fours in 15 plies. A search that goes 21 plies deep at once spends over a
+// quarter of a million nodes on its first long lines before it finds that; short wins first
+// find it within a few thousand.
+const Cells kLongAttack = {{4, 4}, {7, 8}, {5, 4}, {4, 5}, {5, 5},
+                           {5, 6}, {6, 7}, {6, 6}, {7, 6}, {5, 8}};
+
+TEST(AIVazeruThreats, ShortWinsComeFirst) {
+    for (const bool table : {false, true}) {
+        SCOPED_TRACE(table ? "with the threat table" : "without");
+        auto ai = std::make_unique<AIVazeru>();
+        if (table) ai->useThreatTable();
+        play(*ai, kLongAttack);
+        const int r = ai->vct(21, 20000);
+        EXPECT_GT(r, 0);
+        EXPECT_LE(r, 21);
+        EXPECT_EQ(ai->moveCount, static_cast<int>(kLongAttack.size()));
+    }
+}
+
+// The threat table keeps proven wins and complete searches, and nothing a budget cut short.
+TEST(AIVazeruThreats, TableKeepsOnlyWhatWasSettled) {
+    auto ai = std::make_unique<AIVazeru>();
+    ai->useThreatTable();
+    setUp(*ai, kThreesAttacker, kThreesDefender);
+    // Too few plies: a complete search without a win, kept for that many plies only.
+    EXPECT_EQ(ai->vct(3, 100000), 0);
+    // Cut short: no win, and nothing kept that would hide the win from a search in full.
+    EXPECT_EQ(ai->vct(7, 1), 0);
+    ai->threatNodes = 0;
+    const int r = ai->vct(7, 20000);
+    ASSERT_GT(r, 0);
+    const Cell first{ai->threatX, ai->threatY};
+    const int64_t searched = ai->threatNodes;
+    // The same question again: answered from the table, with the same first move.
+    ai->threatNodes = 0;
+    EXPECT_EQ(ai->vct(17, 20000), r);
+    EXPECT_EQ(Cell(ai->threatX, ai->threatY), first);
+    EXPECT_LT(ai->threatNodes, searched);
+    EXPECT_LE(ai->threatNodes, 1);
+    // The other side to move is another position: its own search, no win.
+    ai->setWho(PIECE_SECOND);
+    EXPECT_EQ(ai->vct(17, 20000), 0);
+    // A board of another size starts with an empty table.
+    ai->start(kSize + 2);
+    for (const auto& c : kThreesAttacker) {
+        ai->setWho(PIECE_FIRST);
+        ai->move(c.first, c.second);
+    }
+    ai->setWho(PIECE_FIRST);
+    ai->threatNodes = 0;
+    EXPECT_GT(ai->vct(17, 20000), 0);
+    EXPECT_GT(ai->threatNodes, 1);
+}
+
 // A virtual clock that moves on by `step` ms at every read.
 struct SteppingClock {
     int64_t now = 1000;
@@ -189,6 +250,24 @@ TEST(AIVazeruThreats, DefendsAgainstAForcedAttack) {
         EXPECT_EQ(ai->vcf(40, 100000), 0) << "after " << x << "," << y;
         EXPECT_EQ(ai->vct(17, 100000), 0) << "after " << x << "," << y;
     }
+}
+
+// From the same lost game, one move earlier (second player to move): the search's favourite
+// gives the first player a win by threes and fours that the check of every candidate is too
+// short to see; the best move of each depth is checked at length, and a move that holds is
+// played instead.
+TEST(AIVazeruThreats, BestMoveIsCheckedAtLength) {
+    const Cells before(kLongAttack.begin(), kLongAttack.end() - 1);
+    auto ai = std::make_unique<AIVazeru>();
+    play(*ai, before);
+    SteppingClock clock(1);
+    int x = -1, y = -1;
+    engineTurn(*ai, clock, 1000, x, y);
+    ASSERT_TRUE(x >= 0 && y >= 0 && x < kSize && y < kSize);
+    ASSERT_EQ(ai->cell[x + 4][y + 4].piece, PIECE_EMPTY);
+    ai->move(x, y);
+    EXPECT_EQ(ai->vcf(40, 200000), 0) << "after " << x << "," << y;
+    EXPECT_EQ(ai->vct(21, 200000), 0) << "after " << x << "," << y;
 }
 
 // The turn's clock: a quiet middle game never runs past the budget, and the answer to a four
