@@ -4,19 +4,19 @@
 // and what they cost, with the threat table or without it, so a change to the threat search
 // can be judged by the wins it finds per node.
 //
-//   bench_threats [--budget N] [--plies P] [--no-table] [GAMES-FILE]
+//   bench_threats [--budget N] [--plies P] [--no-table] [FOLDER]
 //
-// GAMES-FILE (default bench/threat-games.txt beside the sources) holds one game per line,
-// stones in play order as "x,y" from the top left; lines starting with # are comments.
+// FOLDER (default bench/threat-games beside the sources) holds the games as the bench's
+// position files do: "name: x,y x,y ..." lines, stones in play order.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/ai/BenchPositions.h"
 #include "rules/AIVazeru.h"
 
 #ifndef TESSEL_BENCH_DIR
@@ -26,7 +26,7 @@
 int main(int argc, char** argv) {
     int budget = 20000, plies = 17;
     bool table = true;
-    std::string file = std::string(TESSEL_BENCH_DIR) + "/threat-games.txt";
+    std::string folder = std::string(TESSEL_BENCH_DIR) + "/threat-games";
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--budget") == 0 && i + 1 < argc) {
             budget = std::atoi(argv[++i]);
@@ -35,16 +35,17 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--no-table") == 0) {
             table = false;
         } else if (argv[i][0] != '-') {
-            file = argv[i];
+            folder = argv[i];
         } else {
             std::fprintf(stderr,
-                         "usage: bench_threats [--budget N] [--plies P] [--no-table] [FILE]\n");
+                         "usage: bench_threats [--budget N] [--plies P] [--no-table] [FOLDER]\n");
             return 2;
         }
     }
-    std::ifstream in(file);
-    if (!in) {
-        std::fprintf(stderr, "bench_threats: cannot read %s\n", file.c_str());
+    std::vector<BenchPosition> games;
+    std::string error;
+    if (!BenchPositions::load(folder, games, error)) {
+        std::fprintf(stderr, "bench_threats: %s\n", error.c_str());
         return 1;
     }
     AIVazeru::init();
@@ -52,22 +53,10 @@ int main(int argc, char** argv) {
     if (table) ai->useThreatTable();
     ai->threatsOn = true;
     long long positions = 0, wins = 0, winPlies = 0, winNodes = 0, allNodes = 0;
-    int games = 0;
     double ms = 0;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        ++games;
+    for (const auto& game : games) {
         ai->start(13);
-        std::istringstream stones(line);
-        std::string t;
-        while (stones >> t) {
-            int x = -1, y = -1;
-            if (std::sscanf(t.c_str(), "%d,%d", &x, &y) != 2 || x < 0 || y < 0 || x >= 13 ||
-                y >= 13 || ai->cell[x + 4][y + 4].piece != PIECE_EMPTY) {
-                std::fprintf(stderr, "bench_threats: game %d: bad stone '%s'\n", games, t.c_str());
-                return 1;
-            }
+        for (const auto& [x, y] : game.moves) {
             ai->move(x, y);
             const int s = ai->who, o = ai->opp;
             if (ai->moveCount < 6 || ai->statusCount[s][8] > 0 || ai->statusCount[o][8] > 0 ||
@@ -87,8 +76,8 @@ int main(int argc, char** argv) {
             }
         }
     }
-    std::printf("games %d, positions %lld, budget %d nodes, %d plies, threat table %s\n", games,
-                positions, budget, plies, table ? "on" : "off");
+    std::printf("games %zu, positions %lld, budget %d nodes, %d plies, threat table %s\n",
+                games.size(), positions, budget, plies, table ? "on" : "off");
     std::printf("wins found: %lld (mean %.1f plies, %lld nodes for them)\n", wins,
                 wins > 0 ? static_cast<double>(winPlies) / wins : 0.0, winNodes);
     std::printf("nodes: %lld in %.0f ms\n", allNodes, ms);

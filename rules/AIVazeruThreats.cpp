@@ -245,6 +245,8 @@ bool AIVazeru::threatRoot(int& x, int& y, int& value) {
     }
     const int unknown = n - safe - banned;
     rootFilter = banned > 0 && safe + unknown > 0;
+    // Marks count only with the filter: when every move lost, none is banned.
+    if (!rootFilter) std::fill(&rootBanned[0][0], &rootBanned[0][0] + MAX_X * MAX_Y, false);
     return false;
 }
 
@@ -268,8 +270,6 @@ bool AIVazeru::losesToThreats(int bx, int by) {
     const int64_t stop = stopTime();
     if (now + 20 >= stop) return false;
     if (rootMoves < 0) {
-        // Marks that were not in force (every move lost) start again from nothing.
-        if (!rootFilter) std::fill(&rootBanned[0][0], &rootBanned[0][0] + MAX_X * MAX_Y, false);
         OXMove list[MAX_CAND];
         int n = 0;
         generateCand(list, n);

@@ -70,10 +70,6 @@ void Renderer::begin(const ColorRGBA& clear, const SDL_Rect& clip) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
-void Renderer::beginPart(const ColorRGBA& clear, const SDL_Rect& part) {
-    beginParts(clear, {part});
-}
-
 void Renderer::beginParts(const ColorRGBA& clear, const std::vector<SDL_Rect>& parts) {
     SDL_Rect all = parts.empty() ? SDL_Rect{0, 0, 0, 0} : parts[0];
     for (const SDL_Rect& part : parts) SDL_UnionRect(&all, &part, &all);
@@ -91,7 +87,8 @@ void Renderer::beginParts(const ColorRGBA& clear, const std::vector<SDL_Rect>& p
     _parts.clear();
     if (parts.size() > 1) {
         _parts = parts;
-        _partBatches.assign(parts.size(), PartBatch());
+        // Flushed batches are empty: resizing keeps their room from frame to frame.
+        _partBatches.resize(parts.size());
     }
 }
 

@@ -25,11 +25,10 @@ class Renderer {
 
     // Clears the whole target, then limits drawing to clip (in pixels).
     void begin(const ColorRGBA& clear, const SDL_Rect& clip);
-    // Clears only part (in pixels) and limits drawing to it: the rest of the target keeps
-    // the picture it holds.
-    void beginPart(const ColorRGBA& clear, const SDL_Rect& part);
-    // The same for a few parts that share no pixel, drawn in one pass over the scene: each
-    // part gets its own batch of the quads that reach it, sent with its own clip.
+    // Clears only the parts (in pixels, sharing no pixel) and limits drawing to them: the
+    // rest of the target keeps the picture it holds. With several parts, drawn in one pass
+    // over the scene, each part gets its own batch of the quads that reach it, sent with its
+    // own clip.
     void beginParts(const ColorRGBA& clear, const std::vector<SDL_Rect>& parts);
     // Draws over what the target holds, limited to clip (in pixels): nothing is cleared.
     void beginOver(const SDL_Rect& clip);

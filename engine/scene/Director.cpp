@@ -210,9 +210,9 @@ SDL_Rect Director::viewportPixels() const {
                     static_cast<int>(w + 0.5f), static_cast<int>(h + 0.5f)};
 }
 
-void Director::drawScene(Renderer& renderer, const SDL_Rect* part) {
-    if (part) {
-        renderer.beginPart(_clearColor, *part);
+void Director::drawScene(Renderer& renderer, const std::vector<SDL_Rect>& parts) {
+    if (!parts.empty()) {
+        renderer.beginParts(_clearColor, parts);
     } else {
         renderer.begin(_clearColor, viewportPixels());
     }
@@ -238,7 +238,7 @@ bool Director::drawOnTop(Renderer& renderer, Node* onTop, const std::vector<Rect
     SDL_Rect part;
     if (KeptFrame::pixelsOf(boxes, _view->designToPixels(), viewportPixels(), part)) {
         renderer.setSkipped(onTop);
-        drawScene(renderer, &part);
+        drawScene(renderer, {part});
         renderer.setSkipped(nullptr);
     }
     // As the scene's own visit hands it down.
@@ -280,9 +280,7 @@ bool Director::drawChanges(Renderer& renderer, KeptFrame* kept, const Node::Visu
             shown = false;
             return true;
         }
-        renderer.beginParts(_clearColor, parts);
-        if (_running) _running->visit(renderer, _view->designToPixels(), 255, ColorRGB::white());
-        renderer.end();
+        drawScene(renderer, parts);
         kept->end();
         _lastDrawnWhole = false;
         return true;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/ColorRGBA.h"
 #include "engine/core/RefPtr.h"
@@ -77,9 +78,9 @@ class Director {
     void mainLoop(float dt);
     // Applies a pending scene switch now (also done by mainLoop).
     void applyPendingScene();
-    // Draws the current scene into any renderer: all of it, or only the pixels of part
+    // Draws the current scene into any renderer: all of it, or only the pixels of parts
     // (the rest of the target keeps what it shows).
-    void drawScene(Renderer& renderer, const SDL_Rect* part = nullptr);
+    void drawScene(Renderer& renderer, const std::vector<SDL_Rect>& parts = {});
     // The pixel rectangle the visible area fills.
     SDL_Rect viewportPixels() const;
     // One frame's changes drawn into renderer's output through kept (null: none kept): only
