@@ -201,6 +201,10 @@ class AIVazeru : public OXPlayer {
     bool rootFilter = false;
     bool rootBanned[MAX_X][MAX_Y] = {};
     bool rootThreat = false;  // the opponent had a forced win if we passed (the turn is unclear)
+    // Makes the threat searches' own table (below), if it is not made yet.
+    void useThreatTable();
+
+  private:
     // The threat searches' own table: attack positions proven won (plies and first move) or
     // searched to some plies without a win, by side to move and kind of search. Made on the
     // first turn with threatsOn, kept over the game (a position's threats do not change),
@@ -213,9 +217,6 @@ class AIVazeru : public OXPlayer {
     };
     static constexpr uint64_t kThreatEntries = uint64_t{1} << 17;  // 2 MB
     ThreatEntry* threatTable = nullptr;
-    void useThreatTable();
-
-  private:
     // Both sides' line levels of one direction, STATUS1[a][b] | STATUS1[b][a] << 8 at index
     // a | b << 8 for the cell's pattern bytes a, b: one lookup per changed line.
     static uint16_t PAIR_LEVEL[65536];
@@ -253,6 +254,9 @@ class AIVazeru : public OXPlayer {
     template <int SIDE>
     void restoreLines(OXCell* q, uint32_t mark4);
     int collectNear(OXMove* cand);
+    // The root's candidates as the threat checks see them: the generated list, or every cell
+    // next to a stone when it is empty. Returns their number.
+    int rootCandidates(OXMove* cand);
     void tickClock();
     template <int SIDE>
     void countsAfter(const OXCell* q, int (&count)[2][10]) const;

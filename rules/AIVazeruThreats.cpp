@@ -39,6 +39,12 @@ void AIVazeru::useThreatTable() {
         threatTable = static_cast<ThreatEntry*>(std::calloc(kThreatEntries, sizeof(ThreatEntry)));
 }
 
+int AIVazeru::rootCandidates(OXMove* cand) {
+    int n = 0;
+    generateCand(cand, n);
+    return n > 0 ? n : collectNear(cand);
+}
+
 bool AIVazeru::findLevel(int side, int level, int& cx, int& cy) const {
     if (box.left > box.right) return false;
     for (int y = box.top; y <= box.bottom; ++y)
@@ -229,9 +235,7 @@ bool AIVazeru::threatRoot(int& x, int& y, int& value) {
     rootThreat = true;
 
     OXMove list[MAX_CAND];
-    int n = 0;
-    generateCand(list, n);
-    if (n == 0) n = collectNear(list);
+    const int n = rootCandidates(list);
     if (n < 2) return false;  // forced anyway
     int safe = 0, banned = 0;
     for (int i = 0; i < n; ++i) {
@@ -271,9 +275,7 @@ bool AIVazeru::losesToThreats(int bx, int by) {
     if (now + 20 >= stop) return false;
     if (rootMoves < 0) {
         OXMove list[MAX_CAND];
-        int n = 0;
-        generateCand(list, n);
-        if (n == 0) n = collectNear(list);
+        const int n = rootCandidates(list);
         rootMoves = 0;
         for (int i = 0; i < n; ++i) rootMoves += rootBanned[list[i].x][list[i].y] ? 0 : 1;
     }
