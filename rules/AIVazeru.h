@@ -60,7 +60,11 @@ class AIVazeru : public OXPlayer {
         int16_t depth;
         unsigned char x;  // best reply, internal coordinates; x = 0 means none
         unsigned char y;
+        unsigned char bound;  // kExact, or which side of the true value the value lies
     };
+    static constexpr unsigned char kExact = 0;
+    static constexpr unsigned char kAtMost = 1;   // the move is worth value or less
+    static constexpr unsigned char kAtLeast = 2;  // the move is worth value or more
 
     // The candidate rectangle, internal coordinates; empty while left > right.
     struct Box {
@@ -167,13 +171,14 @@ class AIVazeru : public OXPlayer {
     uint64_t freeNear(int y) const { return nearRows[y] & ~stoneRows[y]; }
 
     // Per-engine search state, so that two overlapping searches never stop each other.
-    int terminateAI;    // 0 while the search may run on; 2 once it is out of time
-    int clockCheck;     // minimax calls until the next clock read
-    int timeoutTurn;    // this turn's budget in ms (from info_timeout_turn or the caller)
-    int timeLeft;       // this turn's copy of info_time_left
-    int searchDepth;    // depth the last yourTurn reached (0 when it kept an earlier result)
-    int searchValue;    // value of the last yourTurn's search
-    int64_t turnNodes;  // stones placed by the last yourTurn's searches
+    int terminateAI;        // 0 while the search may run on; 2 once it is out of time
+    int clockCheck;         // minimax calls until the next clock read
+    int timeoutTurn;        // this turn's budget in ms (from info_timeout_turn or the caller)
+    int timeLeft;           // this turn's copy of info_time_left
+    int searchDepth;        // depth the last yourTurn reached (0 when it kept an earlier result)
+    int finishedDepth = 0;  // the deepest depth the last yourTurn searched to its end
+    int searchValue;        // value of the last yourTurn's search
+    int64_t turnNodes;      // stones placed by the last yourTurn's searches
     // Iterative deepening starts a depth only when the growth of the depths before says at
     // least its first half ends within the turn, tries the last depth's best move first and
     // keeps the best finished move of a depth cut short (the tournament engine); false: a
@@ -203,6 +208,11 @@ class AIVazeru : public OXPlayer {
     bool rootThreat = false;  // the opponent had a forced win if we passed (the turn is unclear)
     // Makes the threat searches' own table (below), if it is not made yet.
     void useThreatTable();
+    // This turn's (threatsOn): a search outside its window also leaves an entry, its bound and
+    // the reply that refuted the move, and candidates of equal priority are ordered by the
+    // cut-offs they made earlier in the turn (history).
+    bool boundsAndHistory = false;
+    uint32_t history[2][MAX_X][MAX_Y] = {};  // [side][cell]: depth squared per cut-off
 
   private:
     // The threat searches' own table: attack positions proven won (plies and first move) or

@@ -38,6 +38,10 @@ inline unsigned patternPair(const AIVazeru::OXCell& c, int dir) {
 
 // The ordering value of the transposition table's stored reply: above every other candidate.
 constexpr int kStoredReply = 10000;
+// With boundsAndHistory, the priorities move up by these bits and history fills them.
+constexpr int kHistoryBits = 12;
+constexpr uint32_t kHistoryMax = (1u << kHistoryBits) - 1;
+constexpr uint32_t kHistoryCap = 1u << 30;  // a long turn's sums stop here, never wrap
 
 // The lowest set bit's column as an internal x, and the mask without it: the row masks'
 // candidates in the order a left-to-right scan meets them.
@@ -54,6 +58,7 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
     terminateAI = 0;
     clockCheck = 0;
     searchDepth = 0;
+    finishedDepth = 0;
     searchValue = 0;
     turnNodes = 0;
     rootFirstX = rootFirstY = 0;
@@ -67,6 +72,8 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
     // reads know nothing of forbidden cells.
     threatsOn = threatSearch && info_renju == 0 && info_exact5 == 0;
     if (threatsOn) useThreatTable();
+    boundsAndHistory = threatsOn;
+    if (boundsAndHistory) std::memset(history, 0, sizeof history);
     timeoutTurn = info_timeout_turn;
     timeLeft = info_time_left;
     startTime = getTime();
@@ -98,6 +105,7 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
         y = resultY(r) - 4;
         value = resultValue(r);
         reached = depth;
+        finishedDepth = depth;
     } else if (threatsOn && threatRoot(x, y, value)) {
         reached = 1;  // a forced win, played at once
         threatDeadline = 0;
@@ -141,6 +149,7 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
             y = bestY;
             value = resultValue(r);
             reached = d;
+            finishedDepth = d;
             // Growing the table clears it: the tournament engine sized it for the whole turn
             // up front, and a clear of a hundred megabytes mid-turn would come late on the
             // clock.
@@ -270,6 +279,16 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
         if (j >= hashSize) j -= hashSize;
         __builtin_prefetch(hashTable + j);
     }
+    if (boundsAndHistory && n >= 2) {
+        // History breaks the ties of the candidates' priorities; the stored reply stays first.
+        for (int i = 0; i < n; ++i) {
+            OXMove& m = list[i];
+            m.value = m.value == kStoredReply ? kStoredReply << kHistoryBits
+                                              : m.value << kHistoryBits |
+                                                    static_cast<int>(std::min<uint32_t>(
+                                                        history[who][m.x][m.y] >> 2, kHistoryMax));
+        }
+    }
     if (n >= 2) {
         std::sort(list, list + n,
                   [](const OXMove& a, const OXMove& b) { return candComp(&a, &b) < 0; });
@@ -325,9 +344,22 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
             }
             const HashEntry* e = hashCurrent;
             int r;
-            if (e != nullptr && e->check1 == hashCheck1 && e->check2 == hashCheck2 &&
-                ((e->depth >= depth - 1 && (e->depth - (depth - 1)) % 2 == 0) ||
-                 std::abs(e->value) >= WIN_MIN)) {
+            const bool same = e != nullptr && e->check1 == hashCheck1 && e->check2 == hashCheck2;
+            const bool deepEnough =
+                same && e->depth >= depth - 1 && (e->depth - (depth - 1)) % 2 == 0;
+            if (same && e->bound != kExact && deepEnough && !root &&
+                ((e->bound == kAtMost && e->value <= best) ||
+                 (e->bound == kAtLeast && e->value > beta))) {
+                // A bound that settles the move here: it cannot beat the best so far, or it
+                // beats beta.
+                r = e->value;
+                hashCheck1 -= hashValB[k];
+                hashCheck2 -= hashValC[k];
+                hashIndex = savedIndex;
+                if (hashSize != 0) hashCurrent = hashTable + hashIndex;
+                nodes += 1;
+            } else if (same && e->bound == kExact &&
+                       (deepEnough || std::abs(e->value) >= WIN_MIN)) {
                 r = e->value;
                 hashCheck1 -= hashValB[k];
                 hashCheck2 -= hashValC[k];
@@ -373,6 +405,23 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
                     w.depth = static_cast<int16_t>(depth - 1);
                     w.x = static_cast<unsigned char>(resultX(child));
                     w.y = static_cast<unsigned char>(resultY(child));
+                    w.bound = kExact;
+                } else if (boundsAndHistory && placed && depth >= 2 && terminateAI == 0 &&
+                           hashCurrent != nullptr && std::abs(r) < WIN_MIN) {
+                    // Outside the window the value is a bound: below it the child's cut-off
+                    // (its reply is the refutation the next depth tries first), above it a
+                    // child that found nothing. An exact entry of this position stays.
+                    HashEntry& w = *hashCurrent;
+                    if (!(w.check1 == hashCheck1 && w.check2 == hashCheck2 && w.bound == kExact &&
+                          w.depth >= depth - 1)) {
+                        w.check1 = hashCheck1;
+                        w.check2 = hashCheck2;
+                        w.value = static_cast<int16_t>(r);
+                        w.depth = static_cast<int16_t>(depth - 1);
+                        w.x = static_cast<unsigned char>(resultX(child));
+                        w.y = static_cast<unsigned char>(resultY(child));
+                        w.bound = r < -childBeta ? kAtMost : kAtLeast;
+                    }
                 }
                 if (placed) {
                     undo();
@@ -394,6 +443,10 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
                 bestX = m.x;
                 bestY = m.y;
                 if (r > beta) {
+                    if (boundsAndHistory && !root) {
+                        uint32_t& h = history[who][m.x][m.y];
+                        h = std::min(h + static_cast<uint32_t>(depth * depth), kHistoryCap);
+                    }
                     cut = true;
                     return true;
                 }

@@ -291,10 +291,15 @@ int plainNegamax(AIVazeru& ai, int depth, bool root) {
         if (n == 0) return 0;
     }
     int best = -AIVazeru::INF - 1;
+    // undo takes a stone's key off the position's, though these stones never put it on.
+    const uint64_t check1 = ai.hashCheck1, check2 = ai.hashCheck2, index = ai.hashIndex;
+    AIVazeru::HashEntry* const current = ai.hashCurrent;
     for (int i = 0; i < n; ++i) {
         ai._move(list[i].x, list[i].y, false);
         const int v = plainNegamax(ai, depth - 1, false);
         ai.undo();
+        ai.hashCheck1 = check1, ai.hashCheck2 = check2, ai.hashIndex = index;
+        ai.hashCurrent = current;
         int r = -v;
         if (v >= AIVazeru::WIN_MIN) r = -v + 1;
         if (v <= -AIVazeru::WIN_MIN) r = -v - 1;
@@ -309,7 +314,8 @@ void placeWithoutTable(AIVazeru& ai, const Cells& cells) {
     for (const auto& c : cells) ai._move(c.first + 4, c.second + 4, false);
 }
 
-TEST(AIVazeruSearch, AlphaBetaAgreesWithPlainNegamax) {
+// A middle game, and random stones around the centre or along an edge, 8 to 19 of them.
+std::vector<Cells> negamaxGames() {
     std::vector<Cells> games;
     games.push_back({{6, 6}, {7, 6}, {5, 7}, {8, 5}, {6, 7}, {6, 5}, {7, 5}, {4, 8},
                      {5, 6}, {5, 8}, {7, 8}, {4, 5}, {8, 7}, {4, 7}, {4, 6}, {6, 9},
@@ -327,17 +333,27 @@ TEST(AIVazeruSearch, AlphaBetaAgreesWithPlainNegamax) {
         }
         games.push_back(cells);
     }
+    return games;
+}
+
+// A search to the depth, the turn's clock never running out.
+int64_t searchTo(AIVazeru& ai, int depth) {
+    ai.startTime = ai.getTime();
+    ai.timeoutTurn = 1000000;
+    ai.timeLeft = info_time_left;
+    ai.terminateAI = 0;
+    ai.clockCheck = 0;
+    return ai.minimax(depth, true, -AIVazeru::INF, AIVazeru::INF);
+}
+
+TEST(AIVazeruSearch, AlphaBetaAgreesWithPlainNegamax) {
+    const std::vector<Cells> games = negamaxGames();
     for (size_t g = 0; g < games.size(); ++g)
         for (int depth = 1; depth <= 3; ++depth) {
             SCOPED_TRACE(::testing::Message() << "game " << g << " depth " << depth);
             auto ai = std::make_unique<AIVazeru>();
             placeWithoutTable(*ai, games[g]);
-            ai->startTime = ai->getTime();
-            ai->timeoutTurn = 1000000;
-            ai->timeLeft = info_time_left;
-            ai->terminateAI = 0;
-            ai->clockCheck = 0;
-            const int64_t r = ai->minimax(depth, true, -AIVazeru::INF, AIVazeru::INF);
+            const int64_t r = searchTo(*ai, depth);
             ASSERT_EQ(ai->hashTable, nullptr);
             EXPECT_EQ(static_cast<int>(r >> 32), plainNegamax(*ai, depth, true));
         }
@@ -596,6 +612,98 @@ TEST(AIVazeruSearch, TableStoresExactValuesOnly) {
         }
     }
     EXPECT_GE(checked, 2);  // at least the first move of each search
+}
+
+// Each entry a depth-3 search left for a root move is exact or a true bound of the move's
+// value; counts the bounds.
+void checkRootEntries(AIVazeru& ai, int& bounds) {
+    OXMove list[AIVazeru::MAX_CAND];
+    int n = 0;
+    ai.generateCand(list, n);
+    for (int i = 0; i < n; ++i) {
+        ai._move(list[i].x, list[i].y, true);
+        const AIVazeru::HashEntry e = *ai.hashCurrent;
+        if (e.check1 == ai.hashCheck1 && e.check2 == ai.hashCheck2 && e.depth == 2) {
+            SCOPED_TRACE(::testing::Message() << "move " << list[i].x - 4 << "," << list[i].y - 4);
+            const int v = plainNegamax(ai, 2, false);
+            int plain = -v;
+            if (v >= AIVazeru::WIN_MIN) plain = -v + 1;
+            if (v <= -AIVazeru::WIN_MIN) plain = -v - 1;
+            switch (e.bound) {
+                case AIVazeru::kExact:
+                    EXPECT_EQ(e.value, plain);
+                    break;
+                case AIVazeru::kAtMost:
+                    EXPECT_LE(plain, e.value);
+                    break;
+                case AIVazeru::kAtLeast:
+                    EXPECT_GE(plain, e.value);
+                    break;
+                default:
+                    ADD_FAILURE() << "bound " << int{e.bound};
+            }
+            bounds += e.bound != AIVazeru::kExact;
+        }
+        ai.undo();
+    }
+}
+
+// The tournament engine's table also keeps bounds, and history reorders its moves: deepening
+// one depth after another on the same table, every depth's value is still the plain one, and
+// every entry left for a root move is exact or a true bound of that move's value.
+TEST(AIVazeruSearch, BoundsAndHistoryKeepTheValues) {
+    const std::vector<Cells> games = negamaxGames();
+    int bounds = 0;
+    for (size_t g = 0; g < games.size(); ++g) {
+        auto ai = std::make_unique<AIVazeru>();
+        placeWithoutTable(*ai, games[g]);
+        ai->reserveTable();
+        ai->growTable(100000);
+        ai->boundsAndHistory = true;
+        for (int depth = 1; depth <= 4; ++depth) {
+            SCOPED_TRACE(::testing::Message() << "game " << g << " depth " << depth);
+            const int64_t r = searchTo(*ai, depth);
+            EXPECT_EQ(static_cast<int>(r >> 32), plainNegamax(*ai, depth, true));
+            if (depth == 3) checkRootEntries(*ai, bounds);
+        }
+    }
+    EXPECT_GE(bounds, 5);  // the root's moves that could not beat the first one
+
+    // Bounds that settle nothing are passed by: planted below every root move (at most
+    // a near win, at least a near loss), they leave the value as it is.
+    for (const unsigned char bound : {AIVazeru::kAtMost, AIVazeru::kAtLeast}) {
+        SCOPED_TRACE(::testing::Message() << "bound " << int{bound});
+        auto ai = std::make_unique<AIVazeru>();
+        placeWithoutTable(*ai, negamaxGames()[0]);
+        ai->reserveTable();
+        ai->growTable(100000);
+        ai->boundsAndHistory = true;
+        OXMove first[AIVazeru::MAX_CAND], second[AIVazeru::MAX_CAND];
+        int n = 0;
+        ai->generateCand(first, n);
+        int planted = 0;
+        for (int i = 0; i < n; ++i) {
+            ai->_move(first[i].x, first[i].y, true);
+            int m = 0;
+            ai->generateCand(second, m);
+            for (int j = 0; j < m; ++j) {
+                ai->_move(second[j].x, second[j].y, true);
+                AIVazeru::HashEntry& e = *ai->hashCurrent;
+                e.check1 = ai->hashCheck1;
+                e.check2 = ai->hashCheck2;
+                e.value = bound == AIVazeru::kAtMost ? 20000 : -20000;
+                e.depth = 1;
+                e.x = e.y = 0;
+                e.bound = bound;
+                ++planted;
+                ai->undo();
+            }
+            ai->undo();
+        }
+        ASSERT_GT(planted, 20);
+        const int64_t r = searchTo(*ai, 3);
+        EXPECT_EQ(static_cast<int>(r >> 32), plainNegamax(*ai, 3, true));
+    }
 }
 
 }  // namespace
