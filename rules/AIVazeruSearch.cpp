@@ -347,19 +347,14 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
             const bool same = e != nullptr && e->check1 == hashCheck1 && e->check2 == hashCheck2;
             const bool deepEnough =
                 same && e->depth >= depth - 1 && (e->depth - (depth - 1)) % 2 == 0;
-            if (same && e->bound != kExact && deepEnough && !root &&
-                ((e->bound == kAtMost && e->value <= best) ||
-                 (e->bound == kAtLeast && e->value > beta))) {
-                // A bound that settles the move here: it cannot beat the best so far, or it
-                // beats beta.
-                r = e->value;
-                hashCheck1 -= hashValB[k];
-                hashCheck2 -= hashValC[k];
-                hashIndex = savedIndex;
-                if (hashSize != 0) hashCurrent = hashTable + hashIndex;
-                nodes += 1;
-            } else if (same && e->bound == kExact &&
-                       (deepEnough || std::abs(e->value) >= WIN_MIN)) {
+            // An exact entry settles the move; a bound only when it says enough here: the move
+            // cannot beat the best so far, or it beats beta.
+            const bool settled =
+                same && (e->bound == kExact ? deepEnough || std::abs(e->value) >= WIN_MIN
+                                            : deepEnough && !root &&
+                                                  ((e->bound == kAtMost && e->value <= best) ||
+                                                   (e->bound == kAtLeast && e->value > beta)));
+            if (settled) {
                 r = e->value;
                 hashCheck1 -= hashValB[k];
                 hashCheck2 -= hashValC[k];
@@ -396,31 +391,24 @@ int64_t AIVazeru::minimax(int depth, bool root, int alpha, int beta) {
                 r = -v;
                 if (v >= WIN_MIN) r = -v + 1;
                 if (v <= -WIN_MIN) r = -v - 1;
-                if (-childBeta <= r && r <= -childAlpha && terminateAI == 0 &&
-                    hashCurrent != nullptr) {
+                if (terminateAI == 0 && hashCurrent != nullptr) {
                     HashEntry& w = *hashCurrent;
-                    w.check1 = hashCheck1;
-                    w.check2 = hashCheck2;
-                    w.value = static_cast<int16_t>(r);
-                    w.depth = static_cast<int16_t>(depth - 1);
-                    w.x = static_cast<unsigned char>(resultX(child));
-                    w.y = static_cast<unsigned char>(resultY(child));
-                    w.bound = kExact;
-                } else if (boundsAndHistory && placed && depth >= 2 && terminateAI == 0 &&
-                           hashCurrent != nullptr && std::abs(r) < WIN_MIN) {
+                    const bool exact = -childBeta <= r && r <= -childAlpha;
                     // Outside the window the value is a bound: below it the child's cut-off
                     // (its reply is the refutation the next depth tries first), above it a
                     // child that found nothing. An exact entry of this position stays.
-                    HashEntry& w = *hashCurrent;
-                    if (!(w.check1 == hashCheck1 && w.check2 == hashCheck2 && w.bound == kExact &&
-                          w.depth >= depth - 1)) {
+                    const bool bound = !exact && boundsAndHistory && placed && depth >= 2 &&
+                                       std::abs(r) < WIN_MIN &&
+                                       !(w.check1 == hashCheck1 && w.check2 == hashCheck2 &&
+                                         w.bound == kExact && w.depth >= depth - 1);
+                    if (exact || bound) {
                         w.check1 = hashCheck1;
                         w.check2 = hashCheck2;
                         w.value = static_cast<int16_t>(r);
                         w.depth = static_cast<int16_t>(depth - 1);
                         w.x = static_cast<unsigned char>(resultX(child));
                         w.y = static_cast<unsigned char>(resultY(child));
-                        w.bound = r < -childBeta ? kAtMost : kAtLeast;
+                        w.bound = exact ? kExact : r < -childBeta ? kAtMost : kAtLeast;
                     }
                 }
                 if (placed) {
