@@ -2,8 +2,9 @@
 // of each game, when the game goes on for two more), each searched as a turn with the engine's
 // settings on a clock that moves one millisecond per read, so that a turn is a fixed amount of
 // work (about a thousand nodes per millisecond) and every run gives the same depths. It prints
-// the depths the turns finished and their nodes; the wall time shows the speed besides. Run it
-// from two builds to see what a change to the search buys in depth.
+// the depths the turns finished and their nodes; the wall time (which holds each turn's table
+// clear, as a game's first turn does) shows the speed besides. Run it from two builds to see
+// what a change to the search buys in depth.
 //
 //   bench_deepening [--turn MS] [FOLDER]
 //
@@ -14,11 +15,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/ai/BenchPositions.h"
+#include "app/ai/LevelAI.h"
 #include "rules/AIVazeru.h"
 #include "rules/OpeningBook.h"
 
@@ -45,30 +46,27 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_deepening: %s\n", error.c_str());
         return 1;
     }
-    AIVazeru::init();
     info_book = 0;  // the book answers at once; the search is what is measured
-    info_timeout_turn = turn;
     int positions = 0, decided = 0;
     long long depthSum = 0, nodes = 0;
     std::map<int, int> depths;
     double ms = 0;
-    // One engine for all the turns, as one engine plays a whole match: its table's pages are
-    // mapped once, not once a turn.
-    auto ai = std::make_unique<AIVazeru>();
-    ai->growthDeepening = true;
-    ai->threatSearch = true;
+    // One engine for all the turns, set up as the tournament engine is, as one engine plays
+    // a whole match: its table's pages are mapped once, not once a turn.
+    LevelAI engine(LevelAI::FREE);
+    engine.setBudget(turn);
+    AIVazeru* ai = engine.strongAI();
     int64_t t = 0;
     ai->setClock([&t] { return t++; });
     for (const auto& game : games)
         for (size_t stones : {8, 12, 16}) {
             if (game.moves.size() < stones + 2) continue;
-            ai->start(13);
-            for (size_t i = 0; i < stones; ++i) ai->move(game.moves[i].first, game.moves[i].second);
-            ai->reserveTable();
-            ai->growTable(uint64_t{1} << 22);
+            engine.start(13);
+            for (size_t i = 0; i < stones; ++i)
+                engine.move(game.moves[i].first, game.moves[i].second);
             int x = -1, y = -1;
             const auto t0 = std::chrono::steady_clock::now();
-            ai->yourTurn(x, y, 0, 0);
+            engine.choose(x, y);
             ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                       .count();
             nodes += ai->turnNodes;

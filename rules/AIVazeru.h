@@ -212,9 +212,9 @@ class AIVazeru : public OXPlayer {
     // the reply that refuted the move, and candidates of equal priority are ordered by the
     // cut-offs they made earlier in the turn (history).
     bool boundsAndHistory = false;
-    uint32_t history[2][MAX_X][MAX_Y] = {};  // [side][cell]: depth squared per cut-off
 
   private:
+    uint32_t history[2][MAX_X][MAX_Y] = {};  // [side][cell]: depth squared per cut-off
     // The threat searches' own table: attack positions proven won (plies and first move) or
     // searched to some plies without a win, by side to move and kind of search. Made on the
     // first turn with threatsOn, kept over the game (a position's threats do not change),

@@ -270,6 +270,13 @@ TEST(AIVazeruSearch, DeepensWhileTimeAllows) {
     EXPECT_GT(nodes[1], nodes[0]);
 }
 
+// A child's value as the move that led to it is worth: negated, a win or loss one ply further.
+int moveValue(int v) {
+    if (v >= AIVazeru::WIN_MIN) return -v + 1;
+    if (v <= -AIVazeru::WIN_MIN) return -v - 1;
+    return -v;
+}
+
 // Plain negamax over the same candidates, threat answers and evaluation, with no window, no
 // cut-offs and no table: what alpha-beta must agree with at the root.
 int plainNegamax(AIVazeru& ai, int depth, bool root) {
@@ -300,9 +307,7 @@ int plainNegamax(AIVazeru& ai, int depth, bool root) {
         ai.undo();
         ai.hashCheck1 = check1, ai.hashCheck2 = check2, ai.hashIndex = index;
         ai.hashCurrent = current;
-        int r = -v;
-        if (v >= AIVazeru::WIN_MIN) r = -v + 1;
-        if (v <= -AIVazeru::WIN_MIN) r = -v - 1;
+        const int r = moveValue(v);
         best = std::max(best, r);
     }
     return best;
@@ -601,11 +606,7 @@ TEST(AIVazeruSearch, TableStoresExactValuesOnly) {
                 SCOPED_TRACE(::testing::Message()
                              << "depth " << depth << " move " << k - 4 << "," << l - 4);
                 EXPECT_EQ(e.depth, depth - 1);
-                const int v = plainNegamax(*ai, e.depth, false);
-                int r = -v;
-                if (v >= AIVazeru::WIN_MIN) r = -v + 1;
-                if (v <= -AIVazeru::WIN_MIN) r = -v - 1;
-                EXPECT_EQ(e.value, r);
+                EXPECT_EQ(e.value, moveValue(plainNegamax(*ai, e.depth, false)));
                 ++checked;
             }
             ai->undo();
@@ -625,10 +626,7 @@ void checkRootEntries(AIVazeru& ai, int& bounds) {
         const AIVazeru::HashEntry e = *ai.hashCurrent;
         if (e.check1 == ai.hashCheck1 && e.check2 == ai.hashCheck2 && e.depth == 2) {
             SCOPED_TRACE(::testing::Message() << "move " << list[i].x - 4 << "," << list[i].y - 4);
-            const int v = plainNegamax(ai, 2, false);
-            int plain = -v;
-            if (v >= AIVazeru::WIN_MIN) plain = -v + 1;
-            if (v <= -AIVazeru::WIN_MIN) plain = -v - 1;
+            const int plain = moveValue(plainNegamax(ai, 2, false));
             switch (e.bound) {
                 case AIVazeru::kExact:
                     EXPECT_EQ(e.value, plain);
@@ -674,7 +672,7 @@ TEST(AIVazeruSearch, BoundsAndHistoryKeepTheValues) {
     for (const unsigned char bound : {AIVazeru::kAtMost, AIVazeru::kAtLeast}) {
         SCOPED_TRACE(::testing::Message() << "bound " << int{bound});
         auto ai = std::make_unique<AIVazeru>();
-        placeWithoutTable(*ai, negamaxGames()[0]);
+        placeWithoutTable(*ai, games[0]);
         ai->reserveTable();
         ai->growTable(100000);
         ai->boundsAndHistory = true;
