@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The tournament engine against an earlier build of itself, measured the way its match goals
+# are: the tournament referee at 1000 ms a move, 40 random openings each played twice with the
+# colours swapped (80 games), on 13 x 13 and on 15 x 15. Prints each size's score, by colour,
+# and both sides' thinking times.
+# Usage: bench/EngineMatch.sh BASE [NEW (build/app/tessel-ai)]
+#   BASE is a tessel-ai binary, or a git revision whose tree is unpacked under the output
+#   folder and built there (tessel-ai only, Release). The engine of the match goals is 1be39a4's.
+# Environment: SEED (1, the referee's own default; the openings follow from it), JOBS (games
+#   played at once, 2: each game needs a core of its own, or the clock is shared), SIZES
+#   ("13 15"), TURN (1000 ms), OPENINGS (40), MATCH (the referee, ../shared/tools/match.py
+#   beside the repository), OUT (where the records go; a new folder under /tmp).
+# Pin it to as many cores as JOBS on a shared machine: taskset -c 0-6 env JOBS=7 bench/…
+# The first player wins most of these openings, so one 80-game run moves by several points
+# from seed to seed: compare builds over the same seeds, and over more than one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+[ $# -ge 1 ] && [ $# -le 2 ] && [ "$1" != --help ] || {
+    sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'
+    [ "${1:-}" = --help ]
+    exit
+}
+seed=${SEED:-1}
+jobs=${JOBS:-2}
+sizes=${SIZES:-13 15}
+turn=${TURN:-1000}
+openings=${OPENINGS:-40}
+match=${MATCH:-$root/../shared/tools/match.py}
+out=${OUT:-$(mktemp -d /tmp/tessel-match.XXXXXX)}
+mkdir -p "$out"
+new=$(realpath "${2:-build/app/tessel-ai}")
+[ -x "$new" ] || { echo "no engine at $new (build tessel-ai first)" >&2; exit 1; }
+[ -f "$match" ] || { echo "no referee at $match (set MATCH)" >&2; exit 1; }
+
+if [ -x "$1" ] && [ ! -d "$1" ]; then
+    base=$(realpath "$1")
+else
+    rev=$(git rev-parse --verify --quiet "$1^{commit}") || { echo "$1: neither a binary nor a revision" >&2; exit 1; }
+    tree=$out/base-${rev:0:12}
+    if [ ! -x "$tree/build/app/tessel-ai" ]; then
+        echo "building the base engine of ${rev:0:12} in $tree"
+        mkdir -p "$tree"
+        git archive "$rev" | tar -x -C "$tree"
+        cmake -S "$tree" -B "$tree/build" -G Ninja -DCMAKE_BUILD_TYPE=Release > "$out/base-build.log"
+        ninja -C "$tree/build" tessel-ai >> "$out/base-build.log"
+    fi
+    base=$tree/build/app/tessel-ai
+fi
+
+echo "new: $new"
+echo "base: $base"
+echo "seed $seed, $openings openings, $turn ms a move, $jobs games at once; records in $out"
+for size in $sizes; do
+    record=$out/match-$size-s$seed.jsonl
+    rm -f "$record"
+    python3 "$match" --a "$new engine" --b "$base engine" --name-a new --name-b base \
+        --size "$size" --turn "$turn" --random-openings "$openings" --seed "$seed" \
+        --jobs "$jobs" --record "$record" > "$out/match-$size-s$seed.txt" 2>&1 ||
+        { tail -n 5 "$out/match-$size-s$seed.txt" >&2; exit 1; }
+    echo "== $size x $size"
+    python3 bench/match_stats.py "$record"
+done
