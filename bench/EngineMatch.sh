@@ -8,8 +8,9 @@
 #   folder and built there (tessel-ai only, Release). The engine of the match goals is 1be39a4's.
 # Environment: SEED (1, the referee's own default; the openings follow from it), JOBS (games
 #   played at once, 2: each game needs a core of its own, or the clock is shared), SIZES
-#   ("13 15"), TURN (1000 ms), OPENINGS (40), MATCH (the referee, ../shared/tools/match.py
-#   beside the repository), OUT (where the records go; a new folder under /tmp).
+#   ("13 15"), TURN (1000 ms), NEW_TURN (NEW's own time a move, for time odds; TURN),
+#   OPENINGS (40), MATCH (the referee, ../shared/tools/match.py beside the repository),
+#   OUT (where the records go; a new folder under /tmp).
 # Pin it to as many cores as JOBS on a shared machine: taskset -c 0-6 env JOBS=7 bench/…
 # The first player wins most of these openings, so one 80-game run moves by several points
 # from seed to seed: compare builds over the same seeds, and over more than one.
@@ -18,7 +19,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 
 [ $# -ge 1 ] && [ $# -le 2 ] && [ "$1" != --help ] || {
-    sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'
     [ "${1:-}" = --help ]
     exit
 }
@@ -26,6 +27,7 @@ seed=${SEED:-1}
 jobs=${JOBS:-2}
 sizes=${SIZES:-13 15}
 turn=${TURN:-1000}
+new_turn=${NEW_TURN:-$turn}
 openings=${OPENINGS:-40}
 match=${MATCH:-$root/../shared/tools/match.py}
 out=${OUT:-$(mktemp -d /tmp/tessel-match.XXXXXX)}
@@ -51,12 +53,12 @@ fi
 
 echo "new: $new"
 echo "base: $base"
-echo "seed $seed, $openings openings, $turn ms a move, $jobs games at once; records in $out"
+echo "seed $seed, $openings openings, $turn ms a move (new: $new_turn ms), $jobs games at once; records in $out"
 for size in $sizes; do
     record=$out/match-$size-s$seed.jsonl
     rm -f "$record"
     python3 "$match" --a "$new engine" --b "$base engine" --name-a new --name-b base \
-        --size "$size" --turn "$turn" --random-openings "$openings" --seed "$seed" \
+        --size "$size" --turn "$turn" --turn-a "$new_turn" --random-openings "$openings" --seed "$seed" \
         --jobs "$jobs" --record "$record" > "$out/match-$size-s$seed.txt" 2>&1 ||
         { tail -n 5 "$out/match-$size-s$seed.txt" >&2; exit 1; }
     echo "== $size x $size"
