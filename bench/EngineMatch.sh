@@ -45,8 +45,9 @@ else
         echo "building the base engine of ${rev:0:12} in $tree"
         mkdir -p "$tree"
         git archive "$rev" | tar -x -C "$tree"
-        cmake -S "$tree" -B "$tree/build" -G Ninja -DCMAKE_BUILD_TYPE=Release > "$out/base-build.log"
-        ninja -C "$tree/build" tessel-ai >> "$out/base-build.log"
+        { cmake -S "$tree" -B "$tree/build" -G Ninja -DCMAKE_BUILD_TYPE=Release &&
+            ninja -C "$tree/build" tessel-ai; } > "$out/base-build.log" 2>&1 ||
+            { tail -n 20 "$out/base-build.log" >&2; echo "the base engine did not build: $out/base-build.log" >&2; exit 1; }
     fi
     base=$tree/build/app/tessel-ai
 fi
