@@ -15,14 +15,19 @@
 # The first player wins most of these openings, so one 80-game run moves by several points
 # from seed to seed: compare builds over the same seeds, and over more than one.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-root=$PWD
 
 [ $# -ge 1 ] && [ $# -le 2 ] && [ "$1" != --help ] || {
-    sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'
+    # the comment block above, without its marks
+    awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"
     [ "${1:-}" = --help ]
     exit
 }
+# Paths on the command line are the caller's; everything else is the repository's.
+base_arg=$1
+[ -e "$base_arg" ] && base_arg=$(realpath "$base_arg")
+new_arg=${2:+$(realpath -m "$2")}
+cd "$(dirname "$0")/.."
+root=$PWD
 seed=${SEED:-1}
 jobs=${JOBS:-2}
 sizes=${SIZES:-13 15}
@@ -32,14 +37,15 @@ openings=${OPENINGS:-40}
 match=${MATCH:-$root/../shared/tools/match.py}
 out=${OUT:-$(mktemp -d /tmp/tessel-match.XXXXXX)}
 mkdir -p "$out"
-new=$(realpath "${2:-build/app/tessel-ai}")
+new=${new_arg:-$root/build/app/tessel-ai}
 [ -x "$new" ] || { echo "no engine at $new (build tessel-ai first)" >&2; exit 1; }
 [ -f "$match" ] || { echo "no referee at $match (set MATCH)" >&2; exit 1; }
 
-if [ -x "$1" ] && [ ! -d "$1" ]; then
-    base=$(realpath "$1")
+if [ -x "$base_arg" ] && [ ! -d "$base_arg" ]; then
+    base=$base_arg
 else
-    rev=$(git rev-parse --verify --quiet "$1^{commit}") || { echo "$1: neither a binary nor a revision" >&2; exit 1; }
+    rev=$(git rev-parse --verify --quiet "$base_arg^{commit}") ||
+        { echo "$base_arg: neither a binary nor a revision" >&2; exit 1; }
     tree=$out/base-${rev:0:12}
     if [ ! -x "$tree/build/app/tessel-ai" ]; then
         echo "building the base engine of ${rev:0:12} in $tree"
