@@ -121,6 +121,11 @@ class AIVazeru : public OXPlayer {
     static int candComp(const void* a, const void* b);
     int quickWinSearch();
     int64_t stopTime();
+    // Whether the newest of a turn's finished depths (values, oldest first, n of them) has lost
+    // more than 40 against the depth two back. A depth that ends on the mover's own stone reads
+    // about 150 higher than one that ends on the opponent's, so only depths that end on the
+    // same side's stone can be compared.
+    static bool valueFell(const int* values, int n);
     int64_t getTime();
     // The opening book: true with a board cell when the position is a known shape.
     bool databaseMove(int& x, int& y);

@@ -112,7 +112,9 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
     } else {
         threatDeadline = 0;  // the leaves' short searches go by their node budget alone
         int previousNodes = -1;
-        int previousValue = 0, stableDepths = 0;
+        int values[64];  // the finished depths' values, oldest first (one a depth, 2 to 50)
+        int finished = 0;
+        int stableDepths = 0;
         double growth[2] = {0, 0};  // node growth of the last two depths, newest first
         for (int d = 2; d <= 50; ++d) {
             const int64_t t0 = getTime();
@@ -143,8 +145,8 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
             }
             const int bestX = resultX(r) - 4, bestY = resultY(r) - 4;
             stableDepths = d > 2 && bestX == x && bestY == y ? stableDepths + 1 : 0;
-            const bool dropped = d > 2 && resultValue(r) < previousValue - 40;
-            previousValue = resultValue(r);
+            if (finished < 64) values[finished++] = resultValue(r);
+            const bool dropped = valueFell(values, finished);
             x = bestX;
             y = bestY;
             value = resultValue(r);
@@ -215,6 +217,10 @@ int64_t AIVazeru::stopTime() {
     // end, and on a busy machine the last clock read, a table growing between depths or the
     // answer's way out can come late.
     return startTime + turn - 30 - (threatsOn ? turn / 20 : 0);
+}
+
+bool AIVazeru::valueFell(const int* values, int n) {
+    return n >= 3 && values[n - 1] < values[n - 3] - 40;
 }
 
 int AIVazeru::candComp(const void* a, const void* b) {

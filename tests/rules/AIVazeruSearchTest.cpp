@@ -270,6 +270,29 @@ TEST(AIVazeruSearch, DeepensWhileTimeAllows) {
     EXPECT_GT(nodes[1], nodes[0]);
 }
 
+// The tournament engine spends the rest of its turn when the value falls. Its depths' values
+// swing by about 150 between depths that end on its own stone and on the opponent's, so a
+// fall is only a fall against the depth two back.
+TEST(AIVazeruSearch, ValueFallsAgainstTheDepthTwoBack) {
+    // A real turn's values from depth 2 on: steady, although every second depth reads lower.
+    const int steady[] = {-22, 114, -4, 131, -1, 140, -1, 145, 16, 159, 25};
+    for (int n = 1; n <= 11; ++n) EXPECT_FALSE(AIVazeru::valueFell(steady, n)) << n;
+    struct Case {
+        std::vector<int> values;
+        bool fell;
+    };
+    const Case cases[] = {
+        {{-22, 114, -4, 131, -1, 60}, true},         // 131 -> 60 on the same side's depths
+        {{-22, 114, -4, 131, -1, 95}, false},        // down by 36: within the margin
+        {{-22, 114, -4, 131, -70}, true},            // -4 -> -70
+        {{-22, 114, -4, 131, -1, 140, 300}, false},  // a rise
+        {{200, -100}, false},                        // too few depths to compare
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AIVazeru::valueFell(c.values.data(), static_cast<int>(c.values.size())), c.fell)
+            << ::testing::PrintToString(c.values);
+}
+
 // A child's value as the move that led to it is worth: negated, a win or loss one ply further.
 int moveValue(int v) {
     if (v >= AIVazeru::WIN_MIN) return -v + 1;
