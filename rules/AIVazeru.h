@@ -287,8 +287,6 @@ class AIVazeru : public OXPlayer {
     // The tournament engine's look at the root before deepening: a win of ours by force is
     // played at once (true); a forced win the opponent holds bans the root moves that leave it.
     bool threatRoot(int& x, int& y, int& value);
-    // The book's answer (internal cell) leaves the opponent no forced win, and we had none.
-    bool bookMoveIsSafe(int bx, int by);
     // The best move of each finished depth, checked once with a long threat search from the
     // opponent's side: true when it loses by force and has been banned, so that the depth is
     // searched again without it (unless no other move is left).

@@ -87,11 +87,10 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
         y = boardHeight / 2;
         return;
     }
-    if (databaseMove(x, y)) {
-        // The book knows shapes, not threats: the tournament engine plays its answer only when
-        // that leaves the opponent no forced win the threat search can find.
-        if (!threatsOn || bookMoveIsSafe(x + 4, y + 4)) return;
-    }
+    // The book's answers are the levels' own. The tournament engine searches every move from
+    // the second stone on: in matches that scores as well overall, and better as the second
+    // player.
+    if (!threatsOn && databaseMove(x, y)) return;
     if (time >= 1) timeoutTurn = time * 1000;
 
     int value = 0;

@@ -254,19 +254,6 @@ bool AIVazeru::threatRoot(int& x, int& y, int& value) {
     return false;
 }
 
-bool AIVazeru::bookMoveIsSafe(int bx, int by) {
-    if (bx < 4 || by < 4 || bx >= boardWidth + 4 || by >= boardHeight + 4 ||
-        cell[bx][by].piece != PIECE_EMPTY)
-        return false;
-    threatDeadline = startTime + (stopTime() - startTime) / 4;
-    // A win of our own is worth more than the book's move.
-    if (vcf(40, 20000) > 0) return false;
-    _move(bx, by, true);
-    const bool lost = quickWinSearch() > 0 || vcf(40, 20000) > 0 || vct(17, 30000) > 0;
-    undo();
-    return !lost;
-}
-
 bool AIVazeru::losesToThreats(int bx, int by) {
     if (bx == 0 || rootChecked[bx][by] || (rootFilter && rootBanned[bx][by])) return false;
     rootChecked[bx][by] = true;

@@ -270,6 +270,33 @@ TEST(AIVazeruThreats, BestMoveIsCheckedAtLength) {
     EXPECT_EQ(ai->vct(21, 200000), 0) << "after " << x << "," << y;
 }
 
+// A pair of stones in the middle is a shape the opening book knows. The levels answer it from
+// the book at once; the tournament engine searches it like any other position.
+TEST(AIVazeruThreats, EngineSearchesWhereTheBookAnswers) {
+    for (const bool engine : {false, true}) {
+        SCOPED_TRACE(engine ? "tournament engine" : "level");
+        auto ai = std::make_unique<AIVazeru>();
+        ai->start(kSize);
+        ai->move(6, 6);
+        ai->move(7, 6);
+        int x = -1, y = -1;
+        ASSERT_TRUE(ai->databaseMove(x, y));
+        SteppingClock clock(2);
+        if (engine) {
+            engineTurn(*ai, clock, 200, x, y);
+            EXPECT_GT(ai->turnNodes, 0);
+            EXPECT_GT(ai->finishedDepth, 0);
+        } else {
+            ai->setClock(clock.fn());
+            ai->yourTurn(x, y, 0, 1);
+            EXPECT_EQ(ai->turnNodes, 0);
+            EXPECT_EQ(ai->finishedDepth, 0);
+            EXPECT_TRUE(y == 5 || y == 7) << x << "," << y;  // the book's rows
+        }
+        EXPECT_EQ(ai->cell[x + 4][y + 4].piece, PIECE_EMPTY);
+    }
+}
+
 // The turn's clock: a quiet middle game never runs past the budget, and the answer to a four
 // comes at once, with no search at all.
 TEST(AIVazeruThreats, EngineTurnKeepsToItsBudget) {
