@@ -111,11 +111,12 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
     } else {
         threatDeadline = 0;  // the leaves' short searches go by their node budget alone
         int previousNodes = -1;
-        int values[64];  // the finished depths' values, oldest first (one a depth, 2 to 50)
+        constexpr int kDeepest = 50;
+        int values[kDeepest - 1];  // the finished depths' values, oldest first: one a depth
         int finished = 0;
         int stableDepths = 0;
         double growth[2] = {0, 0};  // node growth of the last two depths, newest first
-        for (int d = 2; d <= 50; ++d) {
+        for (int d = 2; d <= kDeepest; ++d) {
             const int64_t t0 = getTime();
             nodes = 0;
             rootDone = false;
@@ -144,7 +145,7 @@ void AIVazeru::yourTurn(int& x, int& y, int depth, int time) {
             }
             const int bestX = resultX(r) - 4, bestY = resultY(r) - 4;
             stableDepths = d > 2 && bestX == x && bestY == y ? stableDepths + 1 : 0;
-            if (finished < 64) values[finished++] = resultValue(r);
+            values[finished++] = resultValue(r);
             const bool dropped = valueFell(values, finished);
             x = bestX;
             y = bestY;
