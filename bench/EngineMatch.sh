@@ -13,7 +13,10 @@
 #   OUT (where the records go; a new folder under /tmp).
 # Pin it to as many cores as JOBS on a shared machine: taskset -c 0-6 env JOBS=7 bench/…
 # The first player wins most of these openings, so one 80-game run moves by several points
-# from seed to seed: compare builds over the same seeds, and over more than one.
+# from seed to seed, and by about five on the same seed: compare builds over the same seeds,
+# and over more than one. Short turns (TURN=300 OPENINGS=120: 240 games in about 3 minutes a
+# size with JOBS=7) repeat within a point or two, but they do not tell what 1000 ms will say:
+# a change that gained 4-5 points on 15 x 15 at 300 ms lost about 5 there at 1000 ms.
 set -euo pipefail
 
 [ $# -ge 1 ] && [ $# -le 2 ] && [ "$1" != --help ] || {
