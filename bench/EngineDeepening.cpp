@@ -21,7 +21,6 @@
 #include "app/ai/BenchPositions.h"
 #include "app/ai/LevelAI.h"
 #include "rules/AIVazeru.h"
-#include "rules/OpeningBook.h"
 
 #ifndef TESSEL_BENCH_DIR
 #define TESSEL_BENCH_DIR "bench"
@@ -46,7 +45,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_deepening: %s\n", error.c_str());
         return 1;
     }
-    info_book = 0;  // the book answers at once; the search is what is measured
     int positions = 0, decided = 0;
     long long depthSum = 0, nodes = 0;
     std::map<int, int> depths;
