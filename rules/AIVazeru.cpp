@@ -78,6 +78,7 @@ AIVazeru::AIVazeru()
 AIVazeru::~AIVazeru() {
     freeTable();
     std::free(threatTable);
+    std::free(proofTable);
 }
 
 void AIVazeru::start(int n) {
@@ -91,6 +92,8 @@ void AIVazeru::start(int width, int height) {
     // The board's edges are part of every line: what was proven on another board is not.
     if (threatTable != nullptr && (width != boardWidth || height != boardHeight))
         std::memset(threatTable, 0, kThreatEntries * sizeof(ThreatEntry));
+    if (proofTable != nullptr && (width != boardWidth || height != boardHeight))
+        std::memset(proofTable, 0, kProofEntries * sizeof(ProofEntry));
     boardWidth = width;
     boardHeight = height;
     for (int x = 0; x < width + 8; ++x)
@@ -662,7 +665,13 @@ void AIVazeru::freeTable() {
 // system: its pages cost no resident memory until an entry on them is written.
 void AIVazeru::reserveTable() {
     const int64_t memory = info_max_memory == 0 ? 1000000000 : info_max_memory;
-    const int64_t budget = std::max<int64_t>(memory, 7500000) - 7000000;
+    // The rest of the process takes about 7 MB; the tournament engine's threat searches keep
+    // tables of their own besides.
+    const int64_t own =
+        7000000 + (threatSearch ? static_cast<int64_t>(kThreatEntries * sizeof(ThreatEntry) +
+                                                       kProofEntries * sizeof(ProofEntry))
+                                : 0);
+    const int64_t budget = std::max<int64_t>(memory, own + 500000) - own;
     const uint64_t wanted = static_cast<uint64_t>(budget) / sizeof(HashEntry);
     if (hashCapacity <= wanted && wanted <= 2 * hashCapacity) return;
     freeTable();

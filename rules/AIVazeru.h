@@ -201,6 +201,12 @@ class AIVazeru : public OXPlayer {
     // the first move of a win found, internal coordinates.
     int vcf(int maxPlies, int budget);
     int vct(int maxPlies, int budget);
+    // The question vct asks, by proof-number search: true when the side to move wins by
+    // threes and fours within budget nodes (and before threatDeadline, when not 0). It goes
+    // first where the defender has fewest answers, so it proves the long attacks that vct
+    // needs many times the nodes for, but it gives no length. Its own table, made on the first
+    // call, keeps what it learnt over the game.
+    bool proveWin(int budget);
     bool threatSearch = false;  // the tournament engine's threat search, under freestyle rules
     bool threatsOn = false;     // this turn's: threatSearch, and the rules are freestyle
     int threatX = 0, threatY = 0;
@@ -232,6 +238,24 @@ class AIVazeru : public OXPlayer {
     };
     static constexpr uint64_t kThreatEntries = uint64_t{1} << 17;  // 2 MB
     ThreatEntry* threatTable = nullptr;
+    // proveWin's table: a position's proof and disproof numbers, by side to move and
+    // attacker. A proven win (proof 0) holds wherever the position comes up again; a
+    // disproof may only mean the attack ran past kProofPlies, which costs a win found, never a
+    // false one.
+    struct ProofEntry {
+        uint64_t key;
+        uint32_t proof, disproof;
+    };
+    static constexpr uint64_t kProofEntries = uint64_t{1} << 20;  // 16 MB
+    static constexpr int kProofPlies = 41;
+    ProofEntry* proofTable = nullptr;
+    int proofAttacker = 0;
+    int64_t proofBudget = 0;
+    int64_t proofCount = 0;
+    uint64_t proofKey(uint64_t check1, uint64_t check2, int toMove) const;
+    int proofMoves(bool attack, int ply, OXMove* list, int& n);
+    void proveNode(uint32_t maxProof, uint32_t maxDisproof, int ply, uint32_t& proof,
+                   uint32_t& disproof);
     // Both sides' line levels of one direction, STATUS1[a][b] | STATUS1[b][a] << 8 at index
     // a | b << 8 for the cell's pattern bytes a, b: one lookup per changed line.
     static uint16_t PAIR_LEVEL[65536];
@@ -279,6 +303,11 @@ class AIVazeru : public OXPlayer {
     void countLine(const OXCell* q, int (&count)[2][10]) const;
     template <int SIDE, int DIR, int T>
     void countAfter(const OXCell* q, int (&count)[2][10]) const;
+    // The attacker's moves, best first: its fours, and its open threes too when `threes`.
+    int threatAttackMoves(bool threes, OXMove* list) const;
+    // The defender's answers to the attacker's open three, best first: -1 when there are
+    // more than a list holds.
+    int threatDefenceMoves(OXMove* list) const;
     int threatAttack(int plies, bool threes, bool top);
     int threatAttackAt(int plies, bool threes, int& mx, int& my);
     int threatDefend(int plies, bool threes);
@@ -292,7 +321,6 @@ class AIVazeru : public OXPlayer {
     // searched again without it (unless no other move is left).
     bool losesToThreats(int bx, int by);
     static constexpr int kCheckBudget = 150000;
-    static constexpr int kCheckPlies = 21;
     bool rootChecked[MAX_X][MAX_Y] = {};
     int rootMoves = -1;  // root moves not banned, counted at the first check of a turn
     int threatBudget = 0;

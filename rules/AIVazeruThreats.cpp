@@ -58,6 +58,45 @@ bool AIVazeru::findLevel(int side, int level, int& cx, int& cy) const {
     return false;
 }
 
+int AIVazeru::threatAttackMoves(bool threes, OXMove* list) const {
+    int n = 0;
+    for (int y = box.top; y <= box.bottom; ++y)
+        for (int x = box.left; x <= box.right && n < MAX_CAND; ++x) {
+            const OXCell& c = cell[x][y];
+            if (c.piece != PIECE_EMPTY) continue;
+            const int s = c.status4[who];
+            if (!makesFour(s) && !(threes && makesThree(s))) continue;
+            // Fours first (a four with a three first of all), then double threes; the
+            // defender's level at the cell breaks ties: attacking there also blocks.
+            const int o = c.status4[opp];
+            const int v = (makesFour(s) ? 100 + 10 * s : 10 * s) + (o >= 1 && o <= 8 ? o : 0);
+            list[n++] =
+                OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(v)};
+        }
+    std::stable_sort(list, list + n,
+                     [](const OXMove& a, const OXMove& b) { return a.value > b.value; });
+    return n;
+}
+
+int AIVazeru::threatDefenceMoves(OXMove* list) const {
+    // Against an open three: every cell where the attacker would make a four, and every four
+    // of the defender's own. A list cut short could leave out the answer that holds.
+    int n = 0;
+    for (int y = box.top; y <= box.bottom; ++y)
+        for (int x = box.left; x <= box.right; ++x) {
+            const OXCell& c = cell[x][y];
+            if (c.piece != PIECE_EMPTY) continue;
+            const int a = c.status4[who], b = c.status4[opp];
+            if (!makesFour(a) && !(b >= 4 && b <= 8)) continue;
+            if (n == MAX_CAND) return -1;
+            list[n++] = OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y),
+                               static_cast<int16_t>(b * 10 + a)};
+        }
+    std::stable_sort(list, list + n,
+                     [](const OXMove& a, const OXMove& b) { return a.value > b.value; });
+    return n;
+}
+
 int AIVazeru::threatAttack(int plies, bool threes, bool top) {
     ThreatEntry* e = nullptr;
     uint64_t key = 0;
@@ -117,22 +156,7 @@ int AIVazeru::threatAttackAt(int plies, bool threes, int& mx, int& my) {
     // then only fours keep the initiative.
     const bool tryThrees = threes && plies >= 5 && statusCount[opp][7] == 0;
     OXMove list[MAX_CAND];
-    int n = 0;
-    for (int y = box.top; y <= box.bottom; ++y)
-        for (int x = box.left; x <= box.right && n < MAX_CAND; ++x) {
-            const OXCell& c = cell[x][y];
-            if (c.piece != PIECE_EMPTY) continue;
-            const int s = c.status4[who];
-            if (!makesFour(s) && !(tryThrees && makesThree(s))) continue;
-            // Fours first (a four with a three first of all), then double threes; the
-            // defender's level at the cell breaks ties: attacking there also blocks.
-            const int o = c.status4[opp];
-            const int v = (makesFour(s) ? 100 + 10 * s : 10 * s) + (o >= 1 && o <= 8 ? o : 0);
-            list[n++] =
-                OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(v)};
-        }
-    std::stable_sort(list, list + n,
-                     [](const OXMove& a, const OXMove& b) { return a.value > b.value; });
+    const int n = threatAttackMoves(tryThrees, list);
     for (int i = 0; i < n; ++i) {
         _move(list[i].x, list[i].y, true);
         const int r = threatDefend(plies - 1, threes);
@@ -160,21 +184,9 @@ int AIVazeru::threatDefend(int plies, bool threes) {
     }
     if (!threes || statusCount[opp][7] == 0) return 0;  // nothing forces the defender
     if (threatOutOfTime()) return 0;
-    // Against an open three: every cell where the attacker would make a four, and every four
-    // of the defender's own.
     OXMove list[MAX_CAND];
-    int n = 0;
-    for (int y = box.top; y <= box.bottom; ++y)
-        for (int x = box.left; x <= box.right && n < MAX_CAND; ++x) {
-            const OXCell& c = cell[x][y];
-            if (c.piece != PIECE_EMPTY) continue;
-            const int a = c.status4[who], b = c.status4[opp];
-            if (!makesFour(a) && !(b >= 4 && b <= 8)) continue;
-            list[n++] = OXMove{static_cast<int16_t>(x), static_cast<int16_t>(y),
-                               static_cast<int16_t>(b * 10 + a)};
-        }
-    std::stable_sort(list, list + n,
-                     [](const OXMove& a, const OXMove& b) { return a.value > b.value; });
+    const int n = threatDefenceMoves(list);
+    if (n < 0) return 0;
     int longest = 0;
     for (int i = 0; i < n; ++i) {
         _move(list[i].x, list[i].y, true);
@@ -271,7 +283,7 @@ bool AIVazeru::losesToThreats(int bx, int by) {
     threatDeadline = now + (stop - now) / 2;
     _move(bx, by, true);
     const bool lost =
-        quickWinSearch() > 0 || vcf(40, kCheckBudget / 3) > 0 || vct(kCheckPlies, kCheckBudget) > 0;
+        quickWinSearch() > 0 || vcf(40, kCheckBudget / 3) > 0 || proveWin(kCheckBudget);
     undo();
     threatDeadline = 0;
     if (!lost) return false;

@@ -105,6 +105,16 @@ TEST(AIVazeruThreats, KnownPositions) {
         EXPECT_GE(r, 1);
         EXPECT_EQ(ai->moveCount, static_cast<int>(c.attacker.size() + c.defender.size()));
     }
+    // The proof-number search answers the same question: a win by fours is one by threes
+    // and fours too, and where threes and fours find none, neither does it.
+    for (const auto& c : cases) {
+        if (!c.threes && !c.wins) continue;
+        SCOPED_TRACE(c.what);
+        auto ai = std::make_unique<AIVazeru>();
+        setUp(*ai, c.attacker, c.defender);
+        EXPECT_EQ(ai->proveWin(100000), c.wins);
+        EXPECT_EQ(ai->moveCount, static_cast<int>(c.attacker.size() + c.defender.size()));
+    }
 }
 
 // A budget too small for the win finds nothing, and finds nothing false either.
@@ -176,6 +186,82 @@ TEST(AIVazeruThreats, TableKeepsOnlyWhatWasSettled) {
     ai->threatNodes = 0;
     EXPECT_GT(ai->vct(17, 20000), 0);
     EXPECT_GT(ai->threatNodes, 1);
+}
+
+// Positions from games the engine lost as second player, right after its losing move: the
+// first player wins by threes and fours in 15 to 23 plies. The depth-by-depth search needs
+// half a million nodes or more to see these; the engine's long check has 150 000.
+constexpr int kLongCheck = 150000;
+struct LongAttack {
+    const char* what;
+    Cells moves;  // in play order, the first player's first
+};
+const LongAttack kLongAttacks[] = {
+    {"a 15-ply attack", {{8, 5}, {4, 6}, {7, 6}, {4, 4}, {8, 7}, {4, 5}, {4, 7}, {5, 3}}},
+    {"a 19-ply attack", {{6, 4}, {7, 8}, {4, 7}, {8, 8}, {4, 6}, {8, 9}}},
+    {"a 23-ply attack",
+     {{6, 8},
+      {8, 7},
+      {4, 8},
+      {7, 8},
+      {5, 7},
+      {7, 9},
+      {6, 6},
+      {7, 5},
+      {6, 9},
+      {6, 7},
+      {7, 7},
+      {5, 6},
+      {4, 5},
+      {8, 8}}},
+};
+
+TEST(AIVazeruThreats, ProofFindsLongAttacks) {
+    for (const auto& c : kLongAttacks) {
+        SCOPED_TRACE(c.what);
+        auto ai = std::make_unique<AIVazeru>();
+        play(*ai, c.moves);
+        const uint64_t key = ai->hashCheck1;
+        // A budget too small proves nothing, and leaves nothing that hides the win later.
+        EXPECT_FALSE(ai->proveWin(100));
+        ai->threatNodes = 0;
+        EXPECT_TRUE(ai->proveWin(kLongCheck));
+        EXPECT_EQ(ai->moveCount, static_cast<int>(c.moves.size()));
+        EXPECT_EQ(ai->hashCheck1, key);
+        // Asked again: the table has the proof.
+        ai->threatNodes = 0;
+        EXPECT_TRUE(ai->proveWin(kLongCheck));
+        EXPECT_LE(ai->threatNodes, 1);
+        // A board of another size starts with an empty table: the proof is searched again.
+        ai->start(kSize + 2);
+        for (const auto& m : c.moves) ai->move(m.first, m.second);
+        ai->threatNodes = 0;
+        EXPECT_TRUE(ai->proveWin(kLongCheck));
+        EXPECT_GT(ai->threatNodes, 1);
+    }
+}
+
+// No false wins: along a real game, every win the proof-number search claims is one that
+// the depth-by-depth search finds too, given the plies and nodes.
+TEST(AIVazeruThreats, EveryProofIsAWin) {
+    const Cells game = {{6, 4}, {7, 5}, {7, 6}, {6, 5}, {8, 5}, {9, 4}, {5, 6}, {6, 6}, {5, 7},
+                        {5, 8}, {4, 6}, {6, 8}, {5, 5}, {6, 7}, {6, 9}, {7, 3}, {4, 8}, {3, 7},
+                        {5, 4}, {5, 3}, {4, 4}, {7, 4}, {2, 4}, {3, 4}, {4, 5}, {4, 7}, {3, 5},
+                        {1, 3}, {4, 2}, {4, 3}, {1, 5}, {2, 5}, {3, 3}, {5, 1}};
+    auto ai = std::make_unique<AIVazeru>();
+    ai->useThreatTable();
+    ai->start(kSize);
+    int proofs = 0;
+    for (const auto& m : game) {
+        ai->move(m.first, m.second);
+        const int s = ai->who, o = ai->opp;
+        if (ai->statusCount[s][8] > 0 || ai->statusCount[o][8] > 0 || ai->statusCount[s][7] > 0)
+            continue;  // a five or an open four: nothing to search
+        if (!ai->proveWin(20000)) continue;
+        ++proofs;
+        EXPECT_GT(ai->vct(31, 300000), 0) << "after stone " << ai->moveCount;
+    }
+    EXPECT_GE(proofs, 5);
 }
 
 // A virtual clock that moves on by `step` ms at every read.
@@ -252,22 +338,36 @@ TEST(AIVazeruThreats, DefendsAgainstAForcedAttack) {
     }
 }
 
-// From the same lost game, one move earlier (second player to move): the search's favourite
-// gives the first player a win by threes and fours that the check of every candidate is too
-// short to see; the best move of each depth is checked at length, and a move that holds is
-// played instead.
+// The second player to move, in lost games, where the search's favourite lets the first
+// player in by a long attack of threes and fours:
+// - in the first, the check of every candidate is too short to see it, and the best move of
+//   each depth is checked at length;
+// - in the second, the attack takes 19 plies, which the depth-by-depth search did not see
+//   within the long check's budget; the proof search does.
+// Either way a move that holds is played instead.
 TEST(AIVazeruThreats, BestMoveIsCheckedAtLength) {
-    const Cells before(kLongAttack.begin(), kLongAttack.end() - 1);
-    auto ai = std::make_unique<AIVazeru>();
-    play(*ai, before);
-    SteppingClock clock(1);
-    int x = -1, y = -1;
-    engineTurn(*ai, clock, 1000, x, y);
-    ASSERT_TRUE(x >= 0 && y >= 0 && x < kSize && y < kSize);
-    ASSERT_EQ(ai->cell[x + 4][y + 4].piece, PIECE_EMPTY);
-    ai->move(x, y);
-    EXPECT_EQ(ai->vcf(40, 200000), 0) << "after " << x << "," << y;
-    EXPECT_EQ(ai->vct(21, 200000), 0) << "after " << x << "," << y;
+    const Cells positions[] = {
+        Cells(kLongAttack.begin(), kLongAttack.end() - 1),
+        {{6, 8}, {4, 6}, {5, 5}, {4, 5}, {4, 7}, {3, 6}, {2, 6}, {5, 4}, {2, 7}},
+    };
+    for (const auto& before : positions) {
+        SCOPED_TRACE(::testing::Message() << before.size() << " stones");
+        auto ai = std::make_unique<AIVazeru>();
+        play(*ai, before);
+        SteppingClock clock(1);
+        int x = -1, y = -1;
+        engineTurn(*ai, clock, 1000, x, y);
+        ASSERT_TRUE(x >= 0 && y >= 0 && x < kSize && y < kSize);
+        ASSERT_EQ(ai->cell[x + 4][y + 4].piece, PIECE_EMPTY);
+        // Judged afresh, without what the turn's own searches left in their tables.
+        Cells after = before;
+        after.emplace_back(x, y);
+        auto judge = std::make_unique<AIVazeru>();
+        play(*judge, after);
+        EXPECT_EQ(judge->vcf(40, 200000), 0) << "after " << x << "," << y;
+        EXPECT_EQ(judge->vct(21, 300000), 0) << "after " << x << "," << y;
+        EXPECT_FALSE(judge->proveWin(300000)) << "after " << x << "," << y;
+    }
 }
 
 // A pair of stones in the middle is a shape the opening book knows. The levels answer it from
