@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
             allNodes += ai->threatNodes;
             if (r > 0) {
                 ++wins;
-                winPlies += proof ? 0 : r;
+                winPlies += r;
                 winNodes += ai->threatNodes;
             }
         }

@@ -303,6 +303,9 @@ class AIVazeru : public OXPlayer {
     void countLine(const OXCell* q, int (&count)[2][10]) const;
     template <int SIDE, int DIR, int T>
     void countAfter(const OXCell* q, int (&count)[2][10]) const;
+    // Whether the attacker's block of the defender's four at (bx, by) keeps the attack going:
+    // the block makes a four, or (with threes) an open three, or an open four stands ready.
+    bool blockKeepsInitiative(int bx, int by, bool threes) const;
     // The attacker's moves, best first: its fours, and its open threes too when `threes`.
     int threatAttackMoves(bool threes, OXMove* list) const;
     // The defender's answers to the attacker's open three, best first: -1 when there are

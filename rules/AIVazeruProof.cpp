@@ -15,14 +15,6 @@ inline uint32_t sum(uint32_t a, uint32_t b) {
     return std::min(kInfinite, a + b);
 }
 
-// The status4 levels that make a four (7: an open or double four) and an open three.
-inline bool makesFour(int s) {
-    return s >= 4 && s <= 7;
-}
-inline bool makesThree(int s) {
-    return s >= 1 && s <= 3;
-}
-
 }  // namespace
 
 uint64_t AIVazeru::proofKey(uint64_t check1, uint64_t check2, int toMove) const {
@@ -40,9 +32,7 @@ int AIVazeru::proofMoves(bool attack, int ply, OXMove* list, int& n) {
         if (statusCount[opp][8] == 1) {
             // The defender's four is blocked first, and the attack goes on only when the
             // block keeps the initiative.
-            if (!findLevel(opp, 8, bx, by)) return -1;
-            const int s = cell[bx][by].status4[who];
-            if (!makesFour(s) && !makesThree(s) && statusCount[who][7] == 0) return -1;
+            if (!findLevel(opp, 8, bx, by) || !blockKeepsInitiative(bx, by, true)) return -1;
             list[n++] = OXMove{static_cast<int16_t>(bx), static_cast<int16_t>(by), 0};
             return 0;
         }

@@ -58,6 +58,11 @@ bool AIVazeru::findLevel(int side, int level, int& cx, int& cy) const {
     return false;
 }
 
+bool AIVazeru::blockKeepsInitiative(int bx, int by, bool threes) const {
+    const int s = cell[bx][by].status4[who];
+    return makesFour(s) || (threes && (makesThree(s) || statusCount[who][7] > 0));
+}
+
 int AIVazeru::threatAttackMoves(bool threes, OXMove* list) const {
     int n = 0;
     for (int y = box.top; y <= box.bottom; ++y)
@@ -137,8 +142,7 @@ int AIVazeru::threatAttackAt(int plies, bool threes, int& mx, int& my) {
         // initiative (the defender's turn then meets a threat, or the line ends).
         int bx = 0, by = 0;
         if (!findLevel(opp, 8, bx, by) || threatOutOfTime()) return 0;
-        const int s = cell[bx][by].status4[who];
-        if (!makesFour(s) && !(threes && (makesThree(s) || statusCount[who][7] > 0))) return 0;
+        if (!blockKeepsInitiative(bx, by, threes)) return 0;
         _move(bx, by, true);
         const int r = threatDefend(plies - 1, threes);
         undo();
